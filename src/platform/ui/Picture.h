@@ -1,0 +1,54 @@
+// Picture: an ARGB image that can be drawn, drawn into (from any one thread at a time),
+// decoded from PNG or JPEG and saved as JPEG.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+class FolderItem;
+class Graphics;
+
+class Picture : public Object {
+public:
+    enum class Formats { JPEG, PNG };
+
+    // A fully transparent picture; width and height must be 1..32767 (InvalidArgumentException).
+    Picture(int width, int height);
+    // Takes ownership of an ARGB32 image surface.
+    explicit Picture(cairo_surface_t* surface);
+    ~Picture() override;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // A context drawing into this picture (a new one per call).
+    Ref<platform::Graphics> Graphics();
+
+    // PNG, JPEG and the other formats the system decodes, at their own pixel size.
+    // Nil item: NilObjectException; missing, folder or unreadable: IOException;
+    // a file that exists but cannot be decoded: Nil.
+    static Ref<Picture> Open(const Ref<FolderItem>& file);
+    // Encoded bytes (JPEG or PNG); Nil when they are no picture.
+    static Ref<Picture> FromData(const std::string& bytes);
+    // Writes the whole picture and replaces the file; False on failure, never raises.
+    bool Save(const Ref<FolderItem>& file, Formats format, int quality = 80) const;
+    // The encoded bytes (for covers kept in memory); empty on failure.
+    std::string ToData(Formats format, int quality = 80) const;
+
+    // The pixel at x, y as 0xAARRGGBB with AA = opacity (for tests and hit checks).
+    uint32_t PixelAt(int x, int y) const;
+
+    cairo_surface_t* Surface() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+}  // namespace platform
