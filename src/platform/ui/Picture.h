@@ -2,7 +2,10 @@
 // decoded from PNG or JPEG and saved as JPEG.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -42,7 +45,21 @@ public:
     // The encoded bytes (for covers kept in memory); empty on failure.
     std::string ToData(Formats format, int quality = 80) const;
 
-    // The pixel at x, y as 0xAARRGGBB with AA = opacity (for tests and hit checks).
+    // Named pictures: the first of names that exists in the resources folder, decoded.
+    // Missing, unreadable or undecodable: Nil. With no resources folder at all the
+    // missing-resources report is made (once) and the result is Nil. Any thread.
+    static Ref<Picture> OpenResource(const std::vector<std::string>& names);
+    static Ref<Picture> OpenResource(const std::string& name) {
+        return OpenResource(std::vector<std::string>{name});
+    }
+    // One file of the resources folder; Nil for every failure, with no report.
+    static Ref<Picture> ResourceLookup(const std::string& name);
+    // Runs when OpenResource finds no resources folder, after the error text went to standard
+    // error; at most once per reporter set. It runs on the thread that asked. Empty: stderr only.
+    static void SetMissingResourcesReporter(std::function<void(const std::string&)> reporter);
+
+    // The pixel at x, y as 0xAARRGGBB with AA = opacity, colour not premultiplied (for tests
+    // and hit checks); 0 outside the picture.
     uint32_t PixelAt(int x, int y) const;
 
     cairo_surface_t* Surface() const { return surface_; }

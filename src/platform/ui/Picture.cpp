@@ -1,0 +1,142 @@
+// Picture over a cairo ARGB32 image surface; files are read and written whole.
+#include "platform/ui/Picture.h"
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/internal/FileDescriptor.h"
+#include "platform/io/internal/PathText.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/internal/PictureCodec.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxSide = 32767;
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int err) {
+    throw IOException(what + " \"" + path + "\": " + std::strerror(err), err);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) ThrowErrno("Cannot open", path, errno);
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0) ThrowErrno("Cannot read", path, errno);
+    if (S_ISDIR(st.st_mode)) ThrowErrno("Cannot open", path, EISDIR);
+    std::string bytes;
+    if (st.st_size > 0) bytes.reserve(size_t(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("Cannot read", path, errno);
+        }
+        if (n == 0) break;
+        bytes.append(buf, size_t(n));
+    }
+    return bytes;
+}
+
+// Writes a temporary file beside target and renames it over target. Returns 0 or errno.
+int WriteReplacing(const std::string& target, const std::string& bytes) {
+    static std::atomic<unsigned> counter{0};
+    std::string tmp = pathtext::ParentPath(target) + "/." +
+                      pathtext::LastComponent(target) + "." +
+                      std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    internal::FileDescriptor fd(
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) return errno;
+    int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
+    if (!err && ::fsync(fd.Get()) != 0) err = errno;
+    if (fd.Close() != 0 && !err) err = errno;
+    if (!err && ::rename(tmp.c_str(), target.c_str()) != 0) err = errno;
+    if (err) ::unlink(tmp.c_str());
+    return err;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height) : surface_(nullptr) {
+    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
+        throw InvalidArgumentException("A picture's width and height must be 1 to 32767, not " +
+                                       std::to_string(width) + " x " + std::to_string(height) +
+                                       ".");
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface_);
+        throw RuntimeException("Not enough memory for a picture of " + std::to_string(width) +
+                               " x " + std::to_string(height) + ".");
+    }
+}
+
+Picture::Picture(cairo_surface_t* surface) : surface_(surface) {
+    if (!surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
+        if (surface_) cairo_surface_destroy(surface_);
+        throw InvalidArgumentException("A picture needs an ARGB32 image surface.");
+    }
+}
+
+Picture::~Picture() { cairo_surface_destroy(surface_); }
+
+int Picture::Width() const { return cairo_image_surface_get_width(surface_); }
+
+int Picture::Height() const { return cairo_image_surface_get_height(surface_); }
+
+Ref<Graphics> Picture::Graphics() {
+    cairo_t* cr = cairo_create(surface_);
+    auto g = New<platform::Graphics>(cr, Width(), Height());
+    cairo_destroy(cr);  // the Graphics holds its own reference
+    return g;
+}
+
+Ref<Picture> Picture::Open(const Ref<FolderItem>& file) {
+    std::string path = file->Path();
+    return FromData(ReadWholeFile(path));
+}
+
+Ref<Picture> Picture::FromData(const std::string& bytes) {
+    cairo_surface_t* surface = internal::DecodePicture(bytes);
+    if (!surface) return nullptr;
+    return New<Picture>(surface);
+}
+
+std::string Picture::ToData(Formats format, int quality) const {
+    return format == Formats::JPEG ? internal::EncodeJpeg(surface_, quality)
+                                   : internal::EncodePng(surface_);
+}
+
+bool Picture::Save(const Ref<FolderItem>& file, Formats format, int quality) const {
+    if (!file) return false;
+    std::string bytes = ToData(format, quality);
+    if (bytes.empty()) return false;
+    const std::string& path = file->Path();
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+    return WriteReplacing(path, bytes) == 0;
+}
+
+uint32_t Picture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_) + size_t(y) * cairo_image_surface_get_stride(surface_);
+    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
+           straight(p & 0xFF);
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+// GdkPixbuf decoding into premultiplied ARGB32 and encoding back out of it.
+#include "platform/ui/internal/PictureCodec.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace platform::internal {
+namespace {
+
+constexpr int kMaxSide = 32767;
+
+struct LoaderState {
+    bool rejected = false;
+};
+
+// Refuses sizes a picture cannot have before the loader allocates anything for them.
+void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        static_cast<LoaderState*>(data)->rejected = true;
+        gdk_pixbuf_loader_set_size(loader, 1, 1);
+    }
+}
+
+cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pb) {
+    if (gdk_pixbuf_get_colorspace(pb) != GDK_COLORSPACE_RGB ||
+        gdk_pixbuf_get_bits_per_sample(pb) != 8)
+        return nullptr;
+    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+    int channels = gdk_pixbuf_get_n_channels(pb);
+    bool alpha = gdk_pixbuf_get_has_alpha(pb);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || channels < (alpha ? 4 : 3))
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    const guchar* src = gdk_pixbuf_read_pixels(pb);
+    int srcStride = gdk_pixbuf_get_rowstride(pb);
+    unsigned char* dst = cairo_image_surface_get_data(surface);
+    int dstStride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const guchar* s = src + size_t(y) * srcStride;
+        auto* d = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
+        for (int x = 0; x < w; ++x, s += channels) {
+            uint32_t a = alpha ? s[3] : 255;
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            d[x] = (a << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// A pixbuf copy of the surface: with straight alpha, or without alpha composed over black.
+GdkPixbuf* PixbufFromSurface(cairo_surface_t* surface, bool withAlpha) {
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, withAlpha, 8, w, h);
+    if (!pb) return nullptr;
+    guchar* dst = gdk_pixbuf_get_pixels(pb);
+    int dstStride = gdk_pixbuf_get_rowstride(pb);
+    int channels = gdk_pixbuf_get_n_channels(pb);
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    int srcStride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* s = reinterpret_cast<const uint32_t*>(src + size_t(y) * srcStride);
+        guchar* d = dst + size_t(y) * dstStride;
+        for (int x = 0; x < w; ++x, d += channels) {
+            uint32_t p = s[x];
+            uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (withAlpha) {
+                // Premultiplied values over black are already the colour seen; undo it here.
+                auto straight = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+                d[0] = guchar(straight(r));
+                d[1] = guchar(straight(g));
+                d[2] = guchar(straight(b));
+                d[3] = guchar(a);
+            } else {
+                d[0] = guchar(r);
+                d[1] = guchar(g);
+                d[2] = guchar(b);
+            }
+        }
+    }
+    return pb;
+}
+
+std::string SaveToBuffer(GdkPixbuf* pb, const char* type, const char* key, const char* value) {
+    if (!pb) return {};
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    gboolean ok = key ? gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, key, value,
+                                                  nullptr)
+                      : gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, nullptr);
+    g_object_unref(pb);
+    std::string out;
+    if (ok && buffer) out.assign(buffer, size);
+    g_free(buffer);
+    g_clear_error(&error);
+    return out;
+}
+
+bool IsArgbImage(cairo_surface_t* surface) {
+    return surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+}
+
+}  // namespace
+
+cairo_surface_t* DecodePicture(std::string_view bytes) {
+    if (bytes.empty()) return nullptr;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    LoaderState state;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &state);
+    GError* error = nullptr;
+    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
+                                      bytes.size(), &error);
+    g_clear_error(&error);
+    // Always closed, also after a failed write, so the loader ends cleanly.
+    ok = gdk_pixbuf_loader_close(loader, &error) && ok;
+    g_clear_error(&error);
+    cairo_surface_t* surface = nullptr;
+    if (ok && !state.rejected) {
+        if (GdkPixbuf* pb = gdk_pixbuf_loader_get_pixbuf(loader)) surface = SurfaceFromPixbuf(pb);
+    }
+    g_object_unref(loader);
+    return surface;
+}
+
+std::string EncodeJpeg(cairo_surface_t* surface, int quality) {
+    if (!IsArgbImage(surface)) return {};
+    std::string q = std::to_string(std::clamp(quality, 0, 100));
+    return SaveToBuffer(PixbufFromSurface(surface, false), "jpeg", "quality", q.c_str());
+}
+
+std::string EncodePng(cairo_surface_t* surface) {
+    if (!IsArgbImage(surface)) return {};
+    return SaveToBuffer(PixbufFromSurface(surface, true), "png", nullptr, nullptr);
+}
+
+}  // namespace platform::internal
