@@ -1,0 +1,38 @@
+// zelvora-artwork: draws every named picture of the interface into a resources folder, or all
+// of them onto one labelled contact sheet.
+//   zelvora-artwork <output folder>
+//   zelvora-artwork --contact-sheet <file.png>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "ContactSheet.h"
+#include "Render.h"
+#include "Save.h"
+
+int main(int argc, char** argv) {
+    using namespace artwork;
+    const bool sheet = argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0;
+    if (!(argc == 2 && argv[1][0] != '-') && !sheet) {
+        std::cerr << "usage: zelvora-artwork <output folder>\n"
+                     "       zelvora-artwork --contact-sheet <file.png>\n";
+        return 2;
+    }
+    try {
+        const std::vector<Art> set = OrderedArt();
+        if (sheet) {
+            SavePicture(ContactSheet(set, RenderAll(set)).get(), argv[2]);
+            return 0;
+        }
+        const std::filesystem::path folder = argv[1];
+        std::filesystem::create_directories(folder);
+        ParallelFor(set.size(), [&](std::size_t i) {
+            SavePicture(Render(set[i]).get(), folder / (set[i].name + set[i].extension));
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "zelvora-artwork: " << e.what() << '\n';
+        return 1;
+    }
+}
