@@ -1,0 +1,301 @@
+// Pictures: size limits, stretched drawing from a source rectangle, decoding and saving.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "drawing_support.h"
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+
+namespace {
+
+using namespace drawing_test;
+using platform::FolderItem;
+using platform::Graphics;
+namespace fs = std::filesystem;
+
+const Color kRed = Color::RGB(255, 0, 0);
+const Color kGreen = Color::RGB(0, 255, 0);
+const Color kBlue = Color::RGB(0, 0, 255);
+
+// Four one-pixel columns: red, green, blue, white.
+Ref<Picture> Stripes() {
+    auto p = New<Picture>(4, 3);
+    auto g = p->Graphics();
+    const Color colours[] = {kRed, kGreen, kBlue, Color::White()};
+    for (int x = 0; x < 4; ++x) {
+        g->SetDrawingColor(colours[x]);
+        g->FillRectangle(x, 0, 1, 3);
+    }
+    return p;
+}
+
+class DrawingPictureFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zelvora-pictures-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    Ref<FolderItem> Item(const std::string& name) { return FolderItem::FromPath(dir_ + "/" + name); }
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string dir_;
+};
+
+TEST(DrawingPicture, SizesOutside1To32767AreRefused) {
+    const std::pair<int, int> bad[] = {{0, 1}, {1, 0}, {-1, 5}, {5, -300}, {32768, 1}, {1, 32768}};
+    for (auto [w, h] : bad) EXPECT_THROW(New<Picture>(w, h), platform::InvalidArgumentException) << w << "x" << h;
+    auto tall = New<Picture>(1, 32767);
+    EXPECT_EQ(tall->Width(), 1);
+    EXPECT_EQ(tall->Height(), 32767);
+}
+
+TEST(DrawingPicture, NewPictureIsTransparent) {
+    auto p = New<Picture>(3, 2);
+    EXPECT_EQ(p->Width(), 3);
+    EXPECT_EQ(p->Height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(p->PixelAt(x, y), 0u);
+    EXPECT_EQ(p->PixelAt(-1, 0), 0u);
+    EXPECT_EQ(p->PixelAt(3, 0), 0u);
+}
+
+TEST(DrawingPicture, DrawAtOwnSize) {
+    auto out = New<Picture>(6, 5);
+    out->Graphics()->DrawPicture(Stripes(), 2, 1);
+    EXPECT_EQ(out->PixelAt(2, 1), Argb(kRed));
+    EXPECT_EQ(out->PixelAt(3, 3), Argb(kGreen));
+    EXPECT_EQ(out->PixelAt(5, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(out->PixelAt(1, 1), 0u);
+    EXPECT_EQ(out->PixelAt(2, 4), 0u);
+}
+
+TEST(DrawingPicture, SourceColumnStretchedTakesNothingFromItsNeighbours) {
+    // The green column alone, stretched 10 wide and 10 high: no red or blue at the edges.
+    auto out = New<Picture>(12, 12);
+    out->Graphics()->DrawPicture(Stripes(), 1, 1, 10, 10, 1, 0, 1, 3);
+    for (int x = 1; x <= 10; ++x) {
+        EXPECT_EQ(out->PixelAt(x, 1), Argb(kGreen)) << x;
+        EXPECT_EQ(out->PixelAt(x, 10), Argb(kGreen)) << x;
+    }
+    EXPECT_EQ(out->PixelAt(0, 5), 0u);
+    EXPECT_EQ(out->PixelAt(11, 5), 0u);
+    EXPECT_EQ(out->PixelAt(5, 11), 0u);
+}
+
+TEST(DrawingPicture, EachAxisScalesOnItsOwn) {
+    // 4 × 3 into 8 × 12: twice as wide, four times as high; the outer columns stay pure.
+    auto out = New<Picture>(8, 12);
+    out->Graphics()->DrawPicture(Stripes(), 0, 0, 8, 12, 0, 0, 4, 3);
+    for (int y : {0, 5, 11}) {
+        EXPECT_EQ(out->PixelAt(0, y), Argb(kRed));
+        EXPECT_EQ(out->PixelAt(7, y), 0xFFFFFFFFu);
+        EXPECT_EQ(Opacity(out, 4, y), 255);
+    }
+    // Shrunk to 2 × 1: every pixel drawn, no hole.
+    auto small = New<Picture>(2, 1);
+    small->Graphics()->DrawPicture(Stripes(), 0, 0, 2, 1, 0, 0, 4, 3);
+    EXPECT_EQ(Opacity(small, 0, 0), 255);
+    EXPECT_EQ(Opacity(small, 1, 0), 255);
+}
+
+TEST(DrawingPicture, FractionalDestinationCoversPartialPixels) {
+    // A column stretched to 2.5 pixels high from y 0.25: rows 0 and 2 partly, row 1 fully.
+    auto out = New<Picture>(1, 4);
+    out->Graphics()->DrawPicture(Stripes(), 0, 0.25, 1, 2.5, 0, 0, 1, 3);
+    EXPECT_NEAR(Opacity(out, 0, 0), 191, 3);
+    EXPECT_EQ(Opacity(out, 0, 1), 255);
+    EXPECT_NEAR(Opacity(out, 0, 2), 191, 3);
+    EXPECT_EQ(Opacity(out, 0, 3), 0);
+}
+
+TEST(DrawingPicture, SourceOutsideThePictureDrawsNothingThere) {
+    // Source x from 2 to 6 of a 4-wide picture: only the first half of the destination is drawn.
+    auto out = New<Picture>(8, 3);
+    out->Graphics()->DrawPicture(Stripes(), 0, 0, 8, 3, 2, 0, 4, 3);
+    EXPECT_EQ(out->PixelAt(0, 1), Argb(kBlue));
+    EXPECT_EQ(out->PixelAt(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(out->PixelAt(4, 1), 0u);
+    EXPECT_EQ(out->PixelAt(7, 1), 0u);
+
+    // Empty or inverted rectangles and non-finite values draw nothing and raise nothing.
+    auto g = out->Graphics();
+    g->ClearRectangle(0, 0, 8, 3);
+    g->DrawPicture(Stripes(), 0, 0, 0, 3, 0, 0, 4, 3);
+    g->DrawPicture(Stripes(), 0, 0, 8, 3, 0, 0, -4, 3);
+    g->DrawPicture(Stripes(), 0, 0, 8, 3, 10, 10, 4, 3);
+    g->DrawPicture(Stripes(), 0, 0, 8, 3, 0, 0, 4, std::nan(""));
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(out->PixelAt(x, 1), 0u);
+}
+
+TEST(DrawingPicture, AlphaOfThePictureIsRespected) {
+    auto half = New<Picture>(2, 2);
+    {
+        auto g = half->Graphics();
+        g->SetDrawingColor(Color::RGB(0, 0, 255, 128));
+        g->FillRectangle(0, 0, 1, 2);  // right column stays transparent
+    }
+    auto out = Filled(4, 2, Color::White());
+    out->Graphics()->DrawPicture(half, 0, 0, 4, 2, 0, 0, 2, 2);
+    EXPECT_TRUE(Near(out->PixelAt(0, 0), 0xFF7F7FFF, 3));
+    EXPECT_EQ(out->PixelAt(3, 0), 0xFFFFFFFFu);
+}
+
+TEST(DrawingPicture, NilPictureRaisesBeforeDrawing) {
+    auto out = New<Picture>(2, 2);
+    auto g = out->Graphics();
+    Ref<Picture> nil;
+    EXPECT_THROW(g->DrawPicture(nil, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(g->DrawPicture(nil, 0, 0, 2, 2, 0, 0, 1, 1), platform::NilObjectException);
+}
+
+TEST(DrawingPicture, PngRoundTripKeepsEveryPixelAndItsAlpha) {
+    auto p = Stripes();
+    {
+        auto g = p->Graphics();
+        g->ClearRectangle(0, 2, 4, 1);
+        g->SetDrawingColor(Color::RGB(10, 200, 30, 100));
+        g->FillRectangle(1, 2, 2, 1);
+    }
+    auto back = Picture::FromData(p->ToData(Picture::Formats::PNG));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Width(), 4);
+    ASSERT_EQ(back->Height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_TRUE(Near(back->PixelAt(x, y), p->PixelAt(x, y), 1)) << x << "," << y;
+}
+
+TEST(DrawingPicture, BytesThatAreNoPictureGiveNil) {
+    std::string png = Filled(8, 8, kRed)->ToData(Picture::Formats::PNG);
+    std::string jpeg = Filled(8, 8, kRed)->ToData(Picture::Formats::JPEG, 80);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    const std::string cases[] = {"", "not a picture", std::string(100, '\0'), png.substr(0, 40),
+                                 png.substr(0, 8), jpeg.substr(0, jpeg.size() / 3)};
+    for (const std::string& bytes : cases) EXPECT_FALSE(Picture::FromData(bytes)) << bytes.size();
+    EXPECT_TRUE(Picture::FromData(png));
+    EXPECT_TRUE(Picture::FromData(jpeg));
+}
+
+// A real PNG of the given size, made by GdkPixbuf itself.
+std::string PngOfSize(int w, int h) {
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h);
+    gdk_pixbuf_fill(pb, 0x336699FF);
+    gchar* buf = nullptr;
+    gsize size = 0;
+    EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pb, &buf, &size, "png", nullptr, nullptr));
+    std::string bytes(buf, size);
+    g_free(buf);
+    g_object_unref(pb);
+    return bytes;
+}
+
+TEST(DrawingPicture, FileWiderOrTallerThanAPictureDecodesToNil) {
+    EXPECT_TRUE(Picture::FromData(PngOfSize(32767, 1)));
+    EXPECT_FALSE(Picture::FromData(PngOfSize(40000, 1)));
+    EXPECT_FALSE(Picture::FromData(PngOfSize(1, 32768)));
+}
+
+TEST_F(DrawingPictureFiles, OpenDecodesAFileAtItsOwnSize) {
+    WriteFile("a.png", Stripes()->ToData(Picture::Formats::PNG));
+    auto p = Picture::Open(Item("a.png"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Width(), 4);
+    EXPECT_EQ(p->Height(), 3);
+    EXPECT_EQ(p->PixelAt(2, 0), Argb(kBlue));
+}
+
+TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {
+    EXPECT_THROW(Picture::Open(Ref<FolderItem>()), platform::NilObjectException);
+    try {
+        Picture::Open(Item("missing.png"));
+        FAIL() << "no exception";
+    } catch (const platform::IOException& e) {
+        EXPECT_EQ(e.ErrorNumber(), ENOENT);
+    }
+    fs::create_directory(dir_ + "/folder.png");
+    EXPECT_THROW(Picture::Open(Item("folder.png")), platform::IOException);
+
+    WriteFile("empty.png", "");
+    WriteFile("junk.jpg", "this is text, not a JPEG");
+    EXPECT_FALSE(Picture::Open(Item("empty.png")));
+    EXPECT_FALSE(Picture::Open(Item("junk.jpg")));
+
+    if (::geteuid() != 0) {  // root reads anything
+        WriteFile("locked.png", Stripes()->ToData(Picture::Formats::PNG));
+        ::chmod((dir_ + "/locked.png").c_str(), 0);
+        EXPECT_THROW(Picture::Open(Item("locked.png")), platform::IOException);
+    }
+}
+
+TEST_F(DrawingPictureFiles, JpegSaveRoundTripsWithTransparentPixelsBlack) {
+    auto p = New<Picture>(32, 16);
+    {
+        auto g = p->Graphics();
+        g->SetDrawingColor(Color::RGB(200, 40, 40));
+        g->FillRectangle(0, 0, 16, 16);  // the right half stays transparent
+    }
+    ASSERT_TRUE(p->Save(Item("out.jpg"), Picture::Formats::JPEG, 100));
+    auto back = Picture::Open(Item("out.jpg"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 32);
+    EXPECT_EQ(back->Height(), 16);
+    EXPECT_TRUE(Near(back->PixelAt(4, 8), 0xFFC82828, 6));
+    EXPECT_TRUE(Near(back->PixelAt(28, 8), 0xFF000000, 6));
+}
+
+TEST_F(DrawingPictureFiles, JpegQualityChangesTheFileAndSaveReplacesIt) {
+    // Noise-like content so that quality matters.
+    auto p = New<Picture>(300, 300);
+    {
+        auto g = p->Graphics();
+        for (int i = 0; i < 300; i += 3) {
+            g->SetDrawingColor(Color::RGB(i % 256, (i * 7) % 256, (i * 13) % 256));
+            g->FillRectangle(i, 0, 2, 300);
+            g->FillRectangle(0, i, 300, 1);
+        }
+    }
+    ASSERT_TRUE(p->Save(Item("cover.jpg"), Picture::Formats::JPEG, 100));
+    auto big = fs::file_size(dir_ + "/cover.jpg");
+    ASSERT_TRUE(p->Save(Item("cover.jpg"), Picture::Formats::JPEG, 30));
+    auto small = fs::file_size(dir_ + "/cover.jpg");
+    EXPECT_LT(small, big);
+    // Out-of-range qualities are taken as the nearest limit.
+    EXPECT_TRUE(p->Save(Item("q.jpg"), Picture::Formats::JPEG, 500));
+    EXPECT_EQ(fs::file_size(dir_ + "/q.jpg"), big);
+    // Nothing but the two files is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(DrawingPictureFiles, SaveFailuresReturnFalseAndLeaveNothingBehind) {
+    auto p = Filled(4, 4, kRed);
+    EXPECT_FALSE(p->Save(Item("no such folder/x.jpg"), Picture::Formats::JPEG, 80));
+    fs::create_directory(dir_ + "/taken.jpg");
+    EXPECT_FALSE(p->Save(Item("taken.jpg"), Picture::Formats::JPEG, 80));
+    EXPECT_FALSE(p->Save(Ref<FolderItem>(), Picture::Formats::JPEG, 80));
+    if (::geteuid() != 0) {
+        fs::create_directory(dir_ + "/ro");
+        WriteFile("ro/old.jpg", "old");
+        ::chmod((dir_ + "/ro").c_str(), 0555);
+        EXPECT_FALSE(p->Save(Item("ro/old.jpg"), Picture::Formats::JPEG, 80));
+        ::chmod((dir_ + "/ro").c_str(), 0755);
+        std::ifstream in(dir_ + "/ro/old.jpg");
+        std::string kept((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(kept, "old");
+    }
+    // Only the folders made above remain.
+    for (auto& e : fs::directory_iterator(dir_)) EXPECT_TRUE(e.is_directory()) << e.path();
+}
+
+}  // namespace
