@@ -1,0 +1,293 @@
+// JSONItem over nlohmann's ordered_json, which keeps members in insertion order.
+#include "platform/data/JSONItem.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+
+namespace platform {
+
+using json = nlohmann::ordered_json;
+
+struct JSONItem::Impl {
+    json value = json::object();
+
+    // A new item holding a copy of a nested object or array.
+    static Ref<JSONItem> Make(const json& j, bool compact);
+};
+
+namespace {
+
+std::string_view TrimJsonSpace(std::string_view s) {
+    constexpr std::string_view space = " \t\r\n\f\v";
+    size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    size_t last = s.find_last_not_of(space);
+    return s.substr(first, last - first + 1);
+}
+
+JSONItem::Type TypeOfValue(const json& j) {
+    using T = JSONItem::Type;
+    switch (j.type()) {
+        case json::value_t::boolean: return T::Boolean;
+        case json::value_t::number_integer: {
+            int64_t v = j.get<int64_t>();
+            bool fits = v >= std::numeric_limits<int32_t>::min() &&
+                        v <= std::numeric_limits<int32_t>::max();
+            return fits ? T::Integer : T::Int64;
+        }
+        case json::value_t::number_unsigned:
+            return j.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max()) ? T::Integer
+                                                                                      : T::Int64;
+        case json::value_t::number_float: return T::Double;
+        case json::value_t::string: return T::String;
+        case json::value_t::object: return T::Object;
+        case json::value_t::array: return T::Array;
+        default: return T::Nil;
+    }
+}
+
+[[noreturn]] void Mismatch(const json& j, const char* wanted) {
+    throw TypeMismatchException(std::string("A JSON ") + j.type_name() + " cannot be read as " +
+                                wanted + ".");
+}
+
+bool ToBoolean(const json& j) {
+    if (!j.is_boolean()) Mismatch(j, "a Boolean");
+    return j.get<bool>();
+}
+
+int64_t ToInt64(const json& j) {
+    if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        constexpr uint64_t max = uint64_t(std::numeric_limits<int64_t>::max());
+        return v > max ? std::numeric_limits<int64_t>::max() : int64_t(v);
+    }
+    if (j.is_number_integer()) return j.get<int64_t>();
+    if (j.is_number_float()) return TruncToInt64(j.get<double>());
+    Mismatch(j, "an integer");
+}
+
+int ToInteger(const json& j) {
+    if (j.is_number_float()) return TruncToInt(j.get<double>());
+    if (!j.is_number()) Mismatch(j, "an integer");
+    return ClampToInt(ToInt64(j));
+}
+
+double ToDouble(const json& j) {
+    if (!j.is_number()) Mismatch(j, "a number");
+    return j.get<double>();
+}
+
+std::string ToText(const json& j) {
+    if (!j.is_string()) Mismatch(j, "a text");
+    return j.get<std::string>();
+}
+
+}  // namespace
+
+JSONItem::JSONItem() : impl_(std::make_unique<Impl>()) {}
+JSONItem::~JSONItem() = default;
+
+Ref<JSONItem> JSONItem::Clone() const {
+    auto item = New<JSONItem>();
+    item->impl_->value = impl_->value;
+    item->compact_ = compact_;
+    return item;
+}
+
+void JSONItem::Load(const std::string& text) {
+    std::string_view body = TrimJsonSpace(text);
+    if (body.empty()) body = "{}";
+    json parsed = json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) throw JSONException("The text is not valid JSON.");
+    if (!parsed.is_object() && !parsed.is_array())
+        throw JSONException("The JSON text holds neither an object nor an array.");
+    impl_->value = std::move(parsed);
+}
+
+std::string JSONItem::ToString() const {
+    constexpr auto replace = json::error_handler_t::replace;
+    if (compact_) return impl_->value.dump(-1, ' ', false, replace);
+    return impl_->value.dump(4, ' ', false, replace) + "\n";
+}
+
+bool JSONItem::IsArray() const noexcept { return impl_->value.is_array(); }
+
+int JSONItem::Count() const noexcept { return static_cast<int>(impl_->value.size()); }
+
+namespace {
+
+const json& ObjectOf(const json& j) {
+    if (!j.is_object()) throw JSONException("A JSON array has no named members.");
+    return j;
+}
+
+json& ObjectOf(json& j) {
+    if (!j.is_object()) throw JSONException("A JSON array has no named members.");
+    return j;
+}
+
+const json& Member(const json& j, const std::string& name) {
+    const json& o = ObjectOf(j);
+    auto it = o.find(name);
+    if (it == o.end()) throw KeyNotFoundException("The JSON object has no member \"" + name + "\".");
+    return *it;
+}
+
+// Nullptr when absent or null, for the lookups with a default.
+const json* Present(const json& j, const std::string& name) {
+    const json& o = ObjectOf(j);
+    auto it = o.find(name);
+    if (it == o.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+const json& Element(const json& j, int index) {
+    if (!j.is_array()) throw JSONException("A JSON object has no elements by index.");
+    if (index < 0 || size_t(index) >= j.size())
+        throw OutOfBoundsException("Index " + Str(index) + " is outside the JSON array.");
+    return j[size_t(index)];
+}
+
+json& ArrayOf(json& j) {
+    if (!j.is_array()) throw JSONException("Elements can be added to a JSON array only.");
+    return j;
+}
+
+}  // namespace
+
+Ref<JSONItem> JSONItem::Impl::Make(const json& j, bool compact) {
+    if (!j.is_object() && !j.is_array()) Mismatch(j, "a JSON object or array");
+    auto item = New<JSONItem>();
+    item->impl_->value = j;
+    item->compact_ = compact;
+    return item;
+}
+
+bool JSONItem::HasName(const std::string& name) const {
+    const json& o = ObjectOf(impl_->value);
+    return o.find(name) != o.end();
+}
+
+std::string JSONItem::Name(int index) const {
+    const json& o = ObjectOf(impl_->value);
+    if (index < 0 || size_t(index) >= o.size())
+        throw OutOfBoundsException("Index " + Str(index) + " is outside the JSON object.");
+    return std::next(o.get_ref<const json::object_t&>().begin(), index)->first;
+}
+
+std::vector<std::string> JSONItem::Names() const {
+    const json& o = ObjectOf(impl_->value);
+    std::vector<std::string> names;
+    names.reserve(o.size());
+    for (auto it = o.begin(); it != o.end(); ++it) names.push_back(it.key());
+    return names;
+}
+
+JSONItem::Type JSONItem::TypeOf(const std::string& name) const {
+    return TypeOfValue(Member(impl_->value, name));
+}
+
+bool JSONItem::BooleanValue(const std::string& name) const {
+    return ToBoolean(Member(impl_->value, name));
+}
+int JSONItem::IntegerValue(const std::string& name) const {
+    return ToInteger(Member(impl_->value, name));
+}
+int64_t JSONItem::Int64Value(const std::string& name) const {
+    return ToInt64(Member(impl_->value, name));
+}
+double JSONItem::DoubleValue(const std::string& name) const {
+    return ToDouble(Member(impl_->value, name));
+}
+std::string JSONItem::StringValue(const std::string& name) const {
+    return ToText(Member(impl_->value, name));
+}
+Ref<JSONItem> JSONItem::Child(const std::string& name) const {
+    return Impl::Make(Member(impl_->value, name), compact_);
+}
+
+bool JSONItem::Lookup(const std::string& name, bool defaultValue) const {
+    const json* v = Present(impl_->value, name);
+    return v ? ToBoolean(*v) : defaultValue;
+}
+int JSONItem::Lookup(const std::string& name, int defaultValue) const {
+    const json* v = Present(impl_->value, name);
+    return v ? ToInteger(*v) : defaultValue;
+}
+int64_t JSONItem::Lookup(const std::string& name, int64_t defaultValue) const {
+    const json* v = Present(impl_->value, name);
+    return v ? ToInt64(*v) : defaultValue;
+}
+double JSONItem::Lookup(const std::string& name, double defaultValue) const {
+    const json* v = Present(impl_->value, name);
+    return v ? ToDouble(*v) : defaultValue;
+}
+std::string JSONItem::Lookup(const std::string& name, const std::string& defaultValue) const {
+    const json* v = Present(impl_->value, name);
+    return v ? ToText(*v) : defaultValue;
+}
+std::string JSONItem::Lookup(const std::string& name, const char* defaultValue) const {
+    return Lookup(name, std::string(defaultValue ? defaultValue : ""));
+}
+
+void JSONItem::SetValue(const std::string& name, bool value) {
+    ObjectOf(impl_->value)[name] = value;
+}
+void JSONItem::SetValue(const std::string& name, int value) {
+    ObjectOf(impl_->value)[name] = int64_t(value);
+}
+void JSONItem::SetValue(const std::string& name, int64_t value) {
+    ObjectOf(impl_->value)[name] = value;
+}
+void JSONItem::SetValue(const std::string& name, double value) {
+    ObjectOf(impl_->value)[name] = value;
+}
+void JSONItem::SetValue(const std::string& name, const std::string& value) {
+    ObjectOf(impl_->value)[name] = value;
+}
+void JSONItem::SetValue(const std::string& name, const char* value) {
+    SetValue(name, std::string(value ? value : ""));
+}
+void JSONItem::SetValue(const std::string& name, const Ref<JSONItem>& item) {
+    // Copied first: the item may be this one.
+    json copy = item ? item->impl_->value : json(nullptr);
+    ObjectOf(impl_->value)[name] = std::move(copy);
+}
+void JSONItem::SetNil(const std::string& name) { ObjectOf(impl_->value)[name] = nullptr; }
+
+void JSONItem::Remove(const std::string& name) {
+    json& o = ObjectOf(impl_->value);
+    if (o.erase(name) == 0)
+        throw KeyNotFoundException("The JSON object has no member \"" + name + "\".");
+}
+
+JSONItem::Type JSONItem::TypeAt(int index) const {
+    return TypeOfValue(Element(impl_->value, index));
+}
+bool JSONItem::BooleanAt(int index) const { return ToBoolean(Element(impl_->value, index)); }
+int JSONItem::IntegerAt(int index) const { return ToInteger(Element(impl_->value, index)); }
+int64_t JSONItem::Int64At(int index) const { return ToInt64(Element(impl_->value, index)); }
+double JSONItem::DoubleAt(int index) const { return ToDouble(Element(impl_->value, index)); }
+std::string JSONItem::StringAt(int index) const { return ToText(Element(impl_->value, index)); }
+Ref<JSONItem> JSONItem::ChildAt(int index) const {
+    return Impl::Make(Element(impl_->value, index), compact_);
+}
+
+void JSONItem::Add(bool value) { ArrayOf(impl_->value).push_back(value); }
+void JSONItem::Add(int value) { ArrayOf(impl_->value).push_back(int64_t(value)); }
+void JSONItem::Add(int64_t value) { ArrayOf(impl_->value).push_back(value); }
+void JSONItem::Add(double value) { ArrayOf(impl_->value).push_back(value); }
+void JSONItem::Add(const std::string& value) { ArrayOf(impl_->value).push_back(value); }
+void JSONItem::Add(const char* value) { Add(std::string(value ? value : "")); }
+void JSONItem::Add(const Ref<JSONItem>& item) {
+    json copy = item ? item->impl_->value : json(nullptr);
+    ArrayOf(impl_->value).push_back(std::move(copy));
+}
+
+}  // namespace platform
