@@ -12,6 +12,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/io/internal/FileDescriptor.h"
 #include "platform/io/internal/PathText.h"
+#include "platform/io/internal/TempFile.h"
 
 namespace platform {
 namespace {
@@ -23,9 +24,8 @@ namespace {
 // Copies from an open file into a new temporary file beside target, then renames it over
 // target. Returns 0 or errno; on failure nothing is left behind.
 int CopyReplacing(int from, mode_t mode, const std::string& target) {
-    std::string tmpl = pathtext::ParentPath(target) + "/." + pathtext::LastComponent(target) +
-                       ".XXXXXX";
-    internal::FileDescriptor to(::mkstemp(tmpl.data()));
+    std::string tmpl;
+    internal::FileDescriptor to(internal::CreateTempBeside(target, tmpl));
     if (!to) return errno;
     auto fail = [&](int err) {
         to.Close();
@@ -43,7 +43,8 @@ int CopyReplacing(int from, mode_t mode, const std::string& target) {
         if (int err = internal::WriteAll(to.Get(), buf.data(), static_cast<size_t>(n)))
             return fail(err);
     }
-    if (::fchmod(to.Get(), mode & 07777) != 0) return fail(errno);
+    // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
+    if (::fchmod(to.Get(), mode & 0777) != 0) return fail(errno);
     if (to.Close() != 0) return fail(errno);
     if (::rename(tmpl.c_str(), target.c_str()) != 0) {
         int err = errno;
@@ -113,6 +114,14 @@ double FolderItem::ModificationTime() const noexcept {
     int rc = trueItem_ ? ::lstat(path_.c_str(), &st) : ::stat(path_.c_str(), &st);
     if (rc != 0) return 0;
     return static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9;
+}
+
+std::optional<DateTime> FolderItem::ModificationDateTime() const noexcept {
+    struct stat st;
+    int rc = trueItem_ ? ::lstat(path_.c_str(), &st) : ::stat(path_.c_str(), &st);
+    if (rc != 0) return std::nullopt;
+    return DateTime::FromUnixMicroseconds(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000 +
+                                          st.st_mtim.tv_nsec / 1000);
 }
 
 Ref<FolderItem> FolderItem::Child(const std::string& name) const {

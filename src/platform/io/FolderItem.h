@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -45,6 +47,8 @@ public:
     int64_t Length() const noexcept;
     // Last modification as seconds since the Unix epoch (with fraction); 0 when missing.
     double ModificationTime() const noexcept;
+    // Last modification as local date and time; nothing when the item is missing.
+    std::optional<DateTime> ModificationDateTime() const noexcept;
 
     // The name joined below this item (the name may contain "/").
     Ref<FolderItem> Child(const std::string& name) const;
