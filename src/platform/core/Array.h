@@ -16,7 +16,7 @@ namespace platform {
 
 template <class T>
 class Array : public Object {
-public:
+  public:
     Array() = default;
     Array(std::initializer_list<T> items) : items_(items) {}
     explicit Array(std::vector<T> items) : items_(std::move(items)) {}
@@ -56,7 +56,7 @@ public:
 
     bool operator==(const Array& o) const { return items_ == o.items_; }
 
-private:
+  private:
     void Check(int i) const {
         if (i < 0 || i >= Count()) OutOfBounds(i);
     }

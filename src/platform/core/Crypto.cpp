@@ -7,7 +7,8 @@ namespace Crypto {
 
 std::string MD5(std::string_view bytes) {
     GChecksum* checksum = g_checksum_new(G_CHECKSUM_MD5);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()),
+                      static_cast<gssize>(bytes.size()));
     guint8 digest[16];
     gsize length = sizeof digest;
     g_checksum_get_digest(checksum, digest, &length);

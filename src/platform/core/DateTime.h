@@ -8,7 +8,7 @@
 namespace platform {
 
 class DateTime {
-public:
+  public:
     // The Unix epoch.
     DateTime() noexcept;
     // The moment given in microseconds since the Unix epoch, in the local time zone.
@@ -35,7 +35,7 @@ public:
     bool operator==(const DateTime& o) const noexcept { return us_ == o.us_; }
     auto operator<=>(const DateTime& o) const noexcept { return us_ <=> o.us_; }
 
-private:
+  private:
     explicit DateTime(int64_t us) noexcept;
 
     int64_t us_ = 0;

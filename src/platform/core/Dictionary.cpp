@@ -71,8 +71,9 @@ void Dictionary::RemoveAll() noexcept {
 
 const Variant& Dictionary::Key(int index) const {
     if (index < 0 || index >= KeyCount())
-        throw OutOfBoundsException("Key index " + std::to_string(index) + " is outside the dictionary of " +
-                                   std::to_string(KeyCount()) + " keys.");
+        throw OutOfBoundsException("Key index " + std::to_string(index) +
+                                   " is outside the dictionary of " + std::to_string(KeyCount()) +
+                                   " keys.");
     return entries_[static_cast<std::size_t>(index)].first;
 }
 

@@ -16,7 +16,7 @@
 namespace platform {
 
 class Dictionary : public Object {
-public:
+  public:
     Dictionary() = default;
     Dictionary(std::initializer_list<std::pair<Variant, Variant>> entries);
 
@@ -40,12 +40,14 @@ public:
     Array<Variant> Keys() const;
     Array<Variant> Values() const;
 
-private:
+  private:
     struct Hash {
         std::size_t operator()(const Variant& v) const noexcept { return v.KeyHash(); }
     };
     struct Equal {
-        bool operator()(const Variant& a, const Variant& b) const noexcept { return a.KeyEquals(b); }
+        bool operator()(const Variant& a, const Variant& b) const noexcept {
+            return a.KeyEquals(b);
+        }
     };
 
     std::vector<std::pair<Variant, Variant>> entries_;

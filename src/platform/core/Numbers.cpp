@@ -98,9 +98,11 @@ namespace Integer {
 int FromString(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && s[i] == '-') ++i;
-    if (i == s.size()) throw InvalidArgumentException("\"" + std::string(s) + "\" is not an integer.");
+    if (i == s.size())
+        throw InvalidArgumentException("\"" + std::string(s) + "\" is not an integer.");
     for (std::size_t j = i; j < s.size(); ++j)
-        if (!IsDigit(s[j])) throw InvalidArgumentException("\"" + std::string(s) + "\" is not an integer.");
+        if (!IsDigit(s[j]))
+            throw InvalidArgumentException("\"" + std::string(s) + "\" is not an integer.");
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size())

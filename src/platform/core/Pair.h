@@ -9,14 +9,14 @@
 namespace platform {
 
 class Pair : public Object {
-public:
+  public:
     Pair() = default;
     Pair(Variant left, Variant right) : left_(std::move(left)), right_(std::move(right)) {}
 
     const Variant& Left() const noexcept { return left_; }
     const Variant& Right() const noexcept { return right_; }
 
-private:
+  private:
     Variant left_;
     Variant right_;
 };

@@ -10,7 +10,7 @@
 namespace platform {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A whole number in lo..hi, both included; lo <= hi.
     virtual int64_t InRange(int64_t lo, int64_t hi) = 0;
@@ -19,13 +19,13 @@ public:
 // A Mersenne Twister seeded from the system's entropy once, or from a fixed seed for
 // repeatable runs. Safe to share between threads.
 class SeededRandomSource final : public RandomSource {
-public:
+  public:
     SeededRandomSource();
     explicit SeededRandomSource(uint64_t seed);
     ~SeededRandomSource() override;
     int64_t InRange(int64_t lo, int64_t hi) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -33,12 +33,12 @@ private:
 // Gives the listed numbers in turn (each clamped into the asked range), then the last
 // one again; with no numbers, always lo.
 class ScriptedRandomSource final : public RandomSource {
-public:
+  public:
     explicit ScriptedRandomSource(std::vector<int64_t> values) : values_(std::move(values)) {}
     int64_t InRange(int64_t lo, int64_t hi) override;
     int Draws() const noexcept { return draws_; }
 
-private:
+  private:
     std::vector<int64_t> values_;
     std::size_t next_ = 0;
     int draws_ = 0;
@@ -48,7 +48,7 @@ RandomSource& CurrentRandomSource();
 void SetRandomSource(std::shared_ptr<RandomSource> source);  // nullptr restores the default
 
 class Random {
-public:
+  public:
     Random() = default;
     // A whole number from lo to hi, both included; the bounds may come in either order.
     int InRange(int lo, int hi);
@@ -56,7 +56,7 @@ public:
     int64_t Seed() const noexcept { return seed_; }
     void SetSeed(int64_t seed) noexcept { seed_ = seed; }
 
-private:
+  private:
     int64_t seed_ = 0;
 };
 

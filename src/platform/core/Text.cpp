@@ -70,7 +70,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
             if (!(x.invalid && y.invalid && a[si] == b[sj])) return false;
             continue;
         }
-        if (x.c != y.c && g_unichar_toupper(static_cast<gunichar>(x.c)) != g_unichar_toupper(static_cast<gunichar>(y.c)))
+        if (x.c != y.c && g_unichar_toupper(static_cast<gunichar>(x.c)) !=
+                              g_unichar_toupper(static_cast<gunichar>(y.c)))
             return false;
     }
     return i == a.size() && j == b.size();
@@ -80,7 +81,9 @@ bool EndsWithIgnoreCase(std::string_view s, std::string_view suffix) {
     return EqualsIgnoreCase(Right(s, Len(suffix)), suffix);
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) noexcept { return s.starts_with(prefix); }
+bool StartsWith(std::string_view s, std::string_view prefix) noexcept {
+    return s.starts_with(prefix);
+}
 bool EndsWith(std::string_view s, std::string_view suffix) noexcept { return s.ends_with(suffix); }
 bool Contains(std::string_view s, std::string_view part) noexcept {
     return s.find(part) != std::string_view::npos;

@@ -37,14 +37,22 @@ bool Variant::IsNumeric() const noexcept {
 
 const char* Variant::TypeName() const noexcept {
     switch (GetType()) {
-    case Type::Nil: return "Nil";
-    case Type::Boolean: return "Boolean";
-    case Type::Integer: return "Integer";
-    case Type::Int64: return "Int64";
-    case Type::Double: return "Double";
-    case Type::String: return "String";
-    case Type::TextList: return "text list";
-    case Type::Object: return "object";
+        case Type::Nil:
+            return "Nil";
+        case Type::Boolean:
+            return "Boolean";
+        case Type::Integer:
+            return "Integer";
+        case Type::Int64:
+            return "Int64";
+        case Type::Double:
+            return "Double";
+        case Type::String:
+            return "String";
+        case Type::TextList:
+            return "text list";
+        case Type::Object:
+            return "object";
     }
     return "?";
 }
@@ -56,61 +64,96 @@ void Variant::Mismatch(const char* to) const {
 
 bool Variant::BooleanValue() const {
     switch (GetType()) {
-    case Type::Nil: return false;
-    case Type::Boolean: return std::get<bool>(value_);
-    case Type::Integer: return std::get<int32_t>(value_) != 0;
-    case Type::Int64: return std::get<int64_t>(value_) != 0;
-    case Type::Double: return std::get<double>(value_) != 0.0;
-    case Type::String: return TextIsTrue(std::get<std::string>(value_));
-    default: Mismatch("Boolean");
+        case Type::Nil:
+            return false;
+        case Type::Boolean:
+            return std::get<bool>(value_);
+        case Type::Integer:
+            return std::get<int32_t>(value_) != 0;
+        case Type::Int64:
+            return std::get<int64_t>(value_) != 0;
+        case Type::Double:
+            return std::get<double>(value_) != 0.0;
+        case Type::String:
+            return TextIsTrue(std::get<std::string>(value_));
+        default:
+            Mismatch("Boolean");
     }
 }
 
 int Variant::IntegerValue() const {
     switch (GetType()) {
-    case Type::Nil: return 0;
-    case Type::Boolean: return std::get<bool>(value_) ? 1 : 0;
-    case Type::Integer: return std::get<int32_t>(value_);
-    case Type::Int64: return ClampToInt(std::get<int64_t>(value_));
-    case Type::Double: return TruncToInt(std::get<double>(value_));
-    case Type::String: return Val(std::get<std::string>(value_));
-    default: Mismatch("Integer");
+        case Type::Nil:
+            return 0;
+        case Type::Boolean:
+            return std::get<bool>(value_) ? 1 : 0;
+        case Type::Integer:
+            return std::get<int32_t>(value_);
+        case Type::Int64:
+            return ClampToInt(std::get<int64_t>(value_));
+        case Type::Double:
+            return TruncToInt(std::get<double>(value_));
+        case Type::String:
+            return Val(std::get<std::string>(value_));
+        default:
+            Mismatch("Integer");
     }
 }
 
 int64_t Variant::Int64Value() const {
     switch (GetType()) {
-    case Type::Nil: return 0;
-    case Type::Boolean: return std::get<bool>(value_) ? 1 : 0;
-    case Type::Integer: return std::get<int32_t>(value_);
-    case Type::Int64: return std::get<int64_t>(value_);
-    case Type::Double: return TruncToInt64(std::get<double>(value_));
-    case Type::String: return ValInt64(std::get<std::string>(value_));
-    default: Mismatch("Int64");
+        case Type::Nil:
+            return 0;
+        case Type::Boolean:
+            return std::get<bool>(value_) ? 1 : 0;
+        case Type::Integer:
+            return std::get<int32_t>(value_);
+        case Type::Int64:
+            return std::get<int64_t>(value_);
+        case Type::Double:
+            return TruncToInt64(std::get<double>(value_));
+        case Type::String:
+            return ValInt64(std::get<std::string>(value_));
+        default:
+            Mismatch("Int64");
     }
 }
 
 double Variant::DoubleValue() const {
     switch (GetType()) {
-    case Type::Nil: return 0.0;
-    case Type::Boolean: return std::get<bool>(value_) ? 1.0 : 0.0;
-    case Type::Integer: return std::get<int32_t>(value_);
-    case Type::Int64: return static_cast<double>(std::get<int64_t>(value_));
-    case Type::Double: return std::get<double>(value_);
-    case Type::String: return ValDouble(std::get<std::string>(value_));
-    default: Mismatch("Double");
+        case Type::Nil:
+            return 0.0;
+        case Type::Boolean:
+            return std::get<bool>(value_) ? 1.0 : 0.0;
+        case Type::Integer:
+            return std::get<int32_t>(value_);
+        case Type::Int64:
+            return static_cast<double>(std::get<int64_t>(value_));
+        case Type::Double:
+            return std::get<double>(value_);
+        case Type::String:
+            return ValDouble(std::get<std::string>(value_));
+        default:
+            Mismatch("Double");
     }
 }
 
 std::string Variant::StringValue() const {
     switch (GetType()) {
-    case Type::Nil: return {};
-    case Type::Boolean: return std::get<bool>(value_) ? "True" : "False";
-    case Type::Integer: return Str(std::get<int32_t>(value_));
-    case Type::Int64: return Str(std::get<int64_t>(value_));
-    case Type::Double: return Str(std::get<double>(value_));
-    case Type::String: return std::get<std::string>(value_);
-    default: Mismatch("String");
+        case Type::Nil:
+            return {};
+        case Type::Boolean:
+            return std::get<bool>(value_) ? "True" : "False";
+        case Type::Integer:
+            return Str(std::get<int32_t>(value_));
+        case Type::Int64:
+            return Str(std::get<int64_t>(value_));
+        case Type::Double:
+            return Str(std::get<double>(value_));
+        case Type::String:
+            return std::get<std::string>(value_);
+        default:
+            Mismatch("String");
     }
 }
 
@@ -130,10 +173,12 @@ bool Variant::KeyEquals(const Variant& o) const noexcept {
     if (IsNumeric() && o.IsNumeric()) {
         if (a != Type::Double && b != Type::Double) {
             int64_t x = a == Type::Integer ? std::get<int32_t>(value_) : std::get<int64_t>(value_);
-            int64_t y = b == Type::Integer ? std::get<int32_t>(o.value_) : std::get<int64_t>(o.value_);
+            int64_t y =
+                b == Type::Integer ? std::get<int32_t>(o.value_) : std::get<int64_t>(o.value_);
             return x == y;
         }
-        if (a == Type::Double && b == Type::Double) return std::get<double>(value_) == std::get<double>(o.value_);
+        if (a == Type::Double && b == Type::Double)
+            return std::get<double>(value_) == std::get<double>(o.value_);
         // One whole number against one double: equal only when the double is that number.
         const Variant& d = a == Type::Double ? *this : o;
         const Variant& n = a == Type::Double ? o : *this;
@@ -143,46 +188,57 @@ bool Variant::KeyEquals(const Variant& o) const noexcept {
     }
     if (a != b) return false;
     switch (a) {
-    case Type::Nil: return true;
-    case Type::Boolean: return std::get<bool>(value_) == std::get<bool>(o.value_);
-    case Type::String: {
-        const std::string& x = std::get<std::string>(value_);
-        const std::string& y = std::get<std::string>(o.value_);
-        if (x.size() != y.size()) return false;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (FoldAscii(x[i]) != FoldAscii(y[i])) return false;
-        return true;
-    }
-    case Type::TextList: return TextListValue() == o.TextListValue();
-    case Type::Object: return std::get<std::shared_ptr<Object>>(value_) == std::get<std::shared_ptr<Object>>(o.value_);
-    default: return false;
+        case Type::Nil:
+            return true;
+        case Type::Boolean:
+            return std::get<bool>(value_) == std::get<bool>(o.value_);
+        case Type::String: {
+            const std::string& x = std::get<std::string>(value_);
+            const std::string& y = std::get<std::string>(o.value_);
+            if (x.size() != y.size()) return false;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                if (FoldAscii(x[i]) != FoldAscii(y[i])) return false;
+            return true;
+        }
+        case Type::TextList:
+            return TextListValue() == o.TextListValue();
+        case Type::Object:
+            return std::get<std::shared_ptr<Object>>(value_) ==
+                   std::get<std::shared_ptr<Object>>(o.value_);
+        default:
+            return false;
     }
 }
 
 std::size_t Variant::KeyHash() const noexcept {
     switch (GetType()) {
-    case Type::Nil: return 0x9e3779b9u;
-    case Type::Boolean: return std::hash<bool>()(std::get<bool>(value_));
-    case Type::Integer: return std::hash<int64_t>()(std::get<int32_t>(value_));
-    case Type::Int64: return std::hash<int64_t>()(std::get<int64_t>(value_));
-    case Type::Double: {
-        // Whole doubles hash as the integer they equal, so 3.0 and 3 meet.
-        double d = std::get<double>(value_);
-        int64_t whole;
-        if (WholeInt64(d, whole)) return std::hash<int64_t>()(whole);
-        return std::hash<double>()(d);
-    }
-    case Type::String: {
-        std::string folded = std::get<std::string>(value_);
-        for (char& c : folded) c = FoldAscii(c);
-        return std::hash<std::string>()(folded);
-    }
-    case Type::TextList: {
-        std::size_t h = 0;
-        for (const std::string& s : TextListValue()) h = h * 31 + std::hash<std::string>()(s);
-        return h;
-    }
-    case Type::Object: return std::hash<const void*>()(std::get<std::shared_ptr<Object>>(value_).get());
+        case Type::Nil:
+            return 0x9e3779b9u;
+        case Type::Boolean:
+            return std::hash<bool>()(std::get<bool>(value_));
+        case Type::Integer:
+            return std::hash<int64_t>()(std::get<int32_t>(value_));
+        case Type::Int64:
+            return std::hash<int64_t>()(std::get<int64_t>(value_));
+        case Type::Double: {
+            // Whole doubles hash as the integer they equal, so 3.0 and 3 meet.
+            double d = std::get<double>(value_);
+            int64_t whole;
+            if (WholeInt64(d, whole)) return std::hash<int64_t>()(whole);
+            return std::hash<double>()(d);
+        }
+        case Type::String: {
+            std::string folded = std::get<std::string>(value_);
+            for (char& c : folded) c = FoldAscii(c);
+            return std::hash<std::string>()(folded);
+        }
+        case Type::TextList: {
+            std::size_t h = 0;
+            for (const std::string& s : TextListValue()) h = h * 31 + std::hash<std::string>()(s);
+            return h;
+        }
+        case Type::Object:
+            return std::hash<const void*>()(std::get<std::shared_ptr<Object>>(value_).get());
     }
     return 0;
 }

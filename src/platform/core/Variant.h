@@ -19,16 +19,18 @@
 
 namespace platform {
 
+template <class I>
+concept WholeNumber = std::integral<I> && !std::same_as<I, bool>;
+
 class Variant {
-public:
+  public:
     enum class Type { Nil, Boolean, Integer, Int64, Double, String, TextList, Object };
 
     Variant() noexcept = default;
     Variant(std::nullptr_t) noexcept {}
     Variant(bool v) noexcept : value_(v) {}
     // Signed integers of up to 32 bits (and smaller unsigned ones) are Integers, wider ones Int64.
-    template <std::integral I>
-        requires(!std::same_as<I, bool>)
+    template <WholeNumber I>
     Variant(I v) noexcept {
         if constexpr (std::is_signed_v<I> ? sizeof(I) <= 4 : sizeof(I) < 4)
             value_ = static_cast<int32_t>(v);
@@ -47,8 +49,7 @@ public:
     Variant(std::vector<std::string> list)
         : value_(std::make_shared<const std::vector<std::string>>(std::move(list))) {}
     // A shared object; a nil Ref gives Nil.
-    template <class T>
-        requires std::derived_from<T, Object>
+    template <std::derived_from<Object> T>
     Variant(const Ref<T>& object) noexcept {
         if (object) value_ = std::shared_ptr<Object>(object.shared());
     }
@@ -85,7 +86,7 @@ public:
     bool KeyEquals(const Variant& other) const noexcept;
     std::size_t KeyHash() const noexcept;
 
-private:
+  private:
     [[noreturn]] void Mismatch(const char* to) const;
 
     std::variant<std::monostate, bool, int32_t, int64_t, double, std::string,

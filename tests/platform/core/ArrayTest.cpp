@@ -1,10 +1,9 @@
-#include "platform/core/Array.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/Array.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Pair.h"
 #include "platform/core/Ref.h"

@@ -1,8 +1,8 @@
-#include "platform/core/Crypto.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/core/Crypto.h"
 
 using namespace platform;
 

@@ -1,5 +1,3 @@
-#include "platform/core/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 
 using namespace platform;
 
@@ -15,7 +14,7 @@ namespace {
 
 // Pins the local time zone for one test and restores the one before.
 class TimeZone {
-public:
+  public:
     explicit TimeZone(const char* tz) {
         const char* old = std::getenv("TZ");
         if (old) old_ = old;
@@ -24,12 +23,14 @@ public:
         tzset();
     }
     ~TimeZone() {
-        if (had_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
-private:
+  private:
     std::string old_;
     bool had_ = false;
 };
@@ -45,9 +46,9 @@ TEST(DateTime, FieldsOfKnownMomentsInUtc) {
     TimeZone tz("UTC0");
     const Moment cases[] = {
         {0, 1970, 1, 1, 0, 0, 0, 5, 1},
-        {1709210096, 2024, 2, 29, 12, 34, 56, 5, 60},   // leap day, Thursday
-        {1767571199, 2026, 1, 4, 23, 59, 59, 1, 4},     // Sunday is 1
-        {1767398400, 2026, 1, 3, 0, 0, 0, 7, 3},        // Saturday is 7
+        {1709210096, 2024, 2, 29, 12, 34, 56, 5, 60},  // leap day, Thursday
+        {1767571199, 2026, 1, 4, 23, 59, 59, 1, 4},    // Sunday is 1
+        {1767398400, 2026, 1, 3, 0, 0, 0, 7, 3},       // Saturday is 7
         {-1, 1969, 12, 31, 23, 59, 59, 4, 365},
     };
     for (const Moment& m : cases) {
@@ -96,7 +97,8 @@ TEST(DateTime, NowIsLocalTimeOfTheReplacedClock) {
 }
 
 TEST(DateTime, EnglishDayNamesAndOutOfRange) {
-    const char* names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char* names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                           "Thursday", "Friday", "Saturday"};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(DateTime::EnglishDayName(i), names[i - 1]);
     EXPECT_EQ(DateTime::EnglishDayName(0), "");
     EXPECT_EQ(DateTime::EnglishDayName(8), "");

@@ -1,5 +1,3 @@
-#include "platform/core/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 using namespace platform;
 
@@ -28,11 +27,22 @@ TEST(Numbers, ValIsLenient) {
         const char* text;
         int64_t value;
     } cases[] = {
-        {"", 0},           {"abc", 0},          {"42", 42},         {"  42", 42},
-        {"\t-17x", -17},   {"+8", 8},           {"12.9", 12},       {"3 4", 3},
-        {"-", 0},          {"007", 7},          {"1e3", 1},         {"-0", 0},
-        {"99999999999", 99999999999LL},         {"-9223372036854775808", INT64_MIN},
-        {"9223372036854775807", INT64_MAX},     {"9223372036854775808", INT64_MAX},
+        {"", 0},
+        {"abc", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"\t-17x", -17},
+        {"+8", 8},
+        {"12.9", 12},
+        {"3 4", 3},
+        {"-", 0},
+        {"007", 7},
+        {"1e3", 1},
+        {"-0", 0},
+        {"99999999999", 99999999999LL},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", INT64_MAX},
         {"-99999999999999999999", INT64_MIN},
     };
     for (const Case& c : cases) {

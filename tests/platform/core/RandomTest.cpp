@@ -1,10 +1,10 @@
-#include "platform/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <vector>
+
+#include "platform/core/Random.h"
 
 using namespace platform;
 

@@ -1,11 +1,10 @@
-#include "platform/core/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
 
 using namespace platform;
 
@@ -118,15 +117,20 @@ TEST(Text, CaseMappingIsUnicode) {
     EXPECT_EQ(Uppercase("straße"), "STRASSE");
     EXPECT_EQ(Uppercase(""), "");
     // Invalid bytes and NUL survive as they are; the valid text around them is mapped.
-    EXPECT_EQ(Uppercase("a\xFF" "b"), "A\xFF" "B");
+    EXPECT_EQ(Uppercase("a\xFF"
+                        "b"),
+              "A\xFF"
+              "B");
     EXPECT_EQ(Uppercase(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
 
 TEST(Text, TrimRemovesUnicodeWhiteSpaceAtBothEnds) {
     EXPECT_EQ(Trim("  22 "), "22");
     EXPECT_EQ(Trim("\t\n\v\f\r 22\r\n"), "22");
-    EXPECT_EQ(Trim("\xC2\xA0" "22\xE2\x80\x83"), "22");  // no-break space, em space
-    EXPECT_EQ(Trim("\xE2\x80\xA8x\xC2\x85"), "x");       // line separator, next line
+    EXPECT_EQ(Trim("\xC2\xA0"
+                   "22\xE2\x80\x83"),
+              "22");                                // no-break space, em space
+    EXPECT_EQ(Trim("\xE2\x80\xA8x\xC2\x85"), "x");  // line separator, next line
     EXPECT_EQ(Trim(" 2 2 "), "2 2");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim(""), "");

@@ -1,5 +1,3 @@
-#include "platform/core/Variant.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Pair.h"
+#include "platform/core/Variant.h"
 
 using namespace platform;
 
@@ -36,11 +35,25 @@ TEST(Variant, ToBoolean) {
         Variant v;
         bool expected;
     } cases[] = {
-        {Variant(), false},    {true, true},        {false, false},       {0, false},
-        {-1, true},            {int64_t{0}, false}, {int64_t{1} << 40, true},
-        {0.0, false},          {0.25, true},        {"true", true},       {"TRUE", true},
-        {"tRuE", true},        {"1", true},         {"", false},          {"yes", false},
-        {" true", false},      {"01", false},       {"True ", false},     {"2", false},
+        {Variant(), false},
+        {true, true},
+        {false, false},
+        {0, false},
+        {-1, true},
+        {int64_t{0}, false},
+        {int64_t{1} << 40, true},
+        {0.0, false},
+        {0.25, true},
+        {"true", true},
+        {"TRUE", true},
+        {"tRuE", true},
+        {"1", true},
+        {"", false},
+        {"yes", false},
+        {" true", false},
+        {"01", false},
+        {"True ", false},
+        {"2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v.TypeName());
@@ -84,10 +97,10 @@ TEST(Variant, ToString) {
         Variant v;
         const char* expected;
     } cases[] = {
-        {Variant(), ""},       {true, "True"},       {false, "False"},
-        {150, "150"},          {-5, "-5"},           {int64_t{-1234567890123}, "-1234567890123"},
-        {254.0, "254"},        {0.1, "0.1"},         {-0.75, "-0.75"},
-        {"héllo", "héllo"},    {"", ""},
+        {Variant(), ""},    {true, "True"}, {false, "False"},
+        {150, "150"},       {-5, "-5"},     {int64_t{-1234567890123}, "-1234567890123"},
+        {254.0, "254"},     {0.1, "0.1"},   {-0.75, "-0.75"},
+        {"héllo", "héllo"}, {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
