@@ -30,9 +30,8 @@ void ReportMissingResources() {
 }
 
 // Nil for any failure: the caller only wants a picture or none.
-Ref<Picture> TryOpen(const Ref<FolderItem>& folder, const std::string& name) {
+Ref<Picture> TryOpen(const Ref<FolderItem>& file) {
     try {
-        Ref<FolderItem> file = folder->Child(name);
         if (!file->Exists() || file->IsFolder()) return nullptr;
         return Picture::Open(file);
     } catch (const RuntimeException&) {
@@ -50,7 +49,7 @@ Ref<Picture> Picture::OpenResource(const std::vector<std::string>& names) {
     }
     for (const std::string& name : names) {
         Ref<FolderItem> file = folder->Child(name);
-        if (file->Exists()) return TryOpen(folder, name);
+        if (file->Exists()) return TryOpen(file);
     }
     return nullptr;
 }
@@ -58,7 +57,7 @@ Ref<Picture> Picture::OpenResource(const std::vector<std::string>& names) {
 Ref<Picture> Picture::ResourceLookup(const std::string& name) {
     Ref<FolderItem> folder = ResourcesFolder();
     if (!folder) return nullptr;
-    return TryOpen(folder, name);
+    return TryOpen(folder->Child(name));
 }
 
 void Picture::SetMissingResourcesReporter(std::function<void(const std::string&)> reporter) {

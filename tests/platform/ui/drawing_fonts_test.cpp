@@ -1,0 +1,82 @@
+// The font rule and drawing from several threads at once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "drawing_support.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/internal/Fonts.h"
+
+namespace {
+
+using namespace drawing_test;
+namespace internal = platform::internal;
+
+TEST(DrawingFonts, SystemFontWithoutGtkIsTheFallback) {
+    internal::SystemFont font = internal::CurrentSystemFont();
+    EXPECT_EQ(font.family, "DejaVu Sans");
+    EXPECT_NEAR(font.sizePx, 13.33, 0.01);
+}
+
+TEST(DrawingFonts, EffectiveSizes) {
+    double system = internal::CurrentSystemFont().sizePx;
+    struct Case {
+        float size;
+        double px;
+    } cases[] = {{0, system}, {-3, system}, {std::nanf(""), system}, {22, 22},
+                 {21.428572f, 21.428572f}, {1000, 1000}, {1000.5f, 1000}, {1e9f, 1000}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(internal::EffectiveFontSize(c.size), c.px) << c.size;
+}
+
+TEST(DrawingFonts, DescriptionIsAnAbsoluteSizeInTheNamedFamily) {
+    auto desc = internal::MakeFontDescription("System", 22, true, true);
+    EXPECT_STREQ(pango_font_description_get_family(desc.get()), "DejaVu Sans");
+    EXPECT_TRUE(pango_font_description_get_size_is_absolute(desc.get()));
+    EXPECT_EQ(pango_font_description_get_size(desc.get()), 22 * PANGO_SCALE);
+    EXPECT_EQ(pango_font_description_get_weight(desc.get()), PANGO_WEIGHT_BOLD);
+    EXPECT_EQ(pango_font_description_get_style(desc.get()), PANGO_STYLE_ITALIC);
+    auto serif = internal::MakeFontDescription("DejaVu Serif", 0, false, false);
+    EXPECT_STREQ(pango_font_description_get_family(serif.get()), "DejaVu Serif");
+    EXPECT_EQ(pango_font_description_get_weight(serif.get()), PANGO_WEIGHT_NORMAL);
+}
+
+// A frame like the spinner's: a picture, text on it, and columns drawn stretched.
+Ref<Picture> RenderFrame(const Ref<Picture>& face) {
+    auto back = New<Picture>(120, 120);
+    auto g = back->Graphics();
+    g->DrawPicture(face, 0, 0, 120, 120, 0, 0, face->Width(), face->Height());
+    g->SetDrawingColor(Color::White());
+    g->SetFontSize(120.0f / 14);
+    g->DrawText("Track title", 10, 50);
+    g->DrawText("Artist", 10, 50 + g->FontSize() + 10);
+    auto out = New<Picture>(120, 140);
+    auto o = out->Graphics();
+    for (int x = 0; x < 120; ++x)
+        o->DrawPicture(back, x, 10 - x * 0.05, 1, 120 + x * 0.1, x, 0, 1, 120);
+    return out;
+}
+
+TEST(DrawingFonts, ThreadsDrawTextAndPicturesAtOnceWithTheSameResult) {
+    auto face = Filled(60, 60, Color::RGB(20, 90, 160));
+    Ref<Picture> expected = RenderFrame(face);
+    constexpr int kThreads = 6;
+    std::vector<Ref<Picture>> results(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 10; ++i) results[t] = RenderFrame(face);
+        });
+    for (auto& th : threads) th.join();
+    for (const auto& r : results) {
+        ASSERT_TRUE(r);
+        int differing = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 120; ++x) differing += r->PixelAt(x, y) != expected->PixelAt(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+}  // namespace
