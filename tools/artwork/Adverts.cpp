@@ -23,10 +23,15 @@ void DiagonalGradient(cairo_t* cr, double w, double h, Rgb from, Rgb to) {
     cairo_pattern_destroy(p);
 }
 
+// The colour DiagonalGradient gives at (x, y), for what shows through a disc's hole.
+Rgb GradientAt(double w, double h, Rgb from, Rgb to, double x, double y) {
+    return Mix(from, to, (x * w + y * h) / (w * w + h * h));
+}
+
 // Heading, sub-line and an accent bar on the left half of an advert.
 void Headline(cairo_t* cr, double h, const char* line1, const char* line2, const char* sub,
               Rgb accent) {
-    const double left = 64, width = 520;
+    const double left = 64, width = 470;
     Text(cr, line1, left, h * 0.30, 66, Weight::Bold, Ink, width, Align::Left);
     Text(cr, line2, left, h * 0.45, 66, Weight::Bold, accent, width, Align::Left);
     RoundedRect(cr, left, h * 0.56, 120, 10, 5);
@@ -37,12 +42,11 @@ void Headline(cairo_t* cr, double h, const char* line1, const char* line2, const
 }
 
 void Advert1(cairo_t* cr, double w, double h) {
-    DiagonalGradient(cr, w, h, Hex(0x07103A), Hex(0x00506E));
-    BeginGlyph(cr, w * 0.78, h * 0.5, h * 0.78);
-    GlyphDisc(cr, Magenta);
-    cairo_restore(cr);
-    BeginGlyph(cr, w * 0.66, h * 0.3, h * 0.34);
-    GlyphNote(cr, Ink);
+    const Rgb from = Hex(0x07103A), to = Hex(0x00506E);
+    DiagonalGradient(cr, w, h, from, to);
+    const double x = w * 0.78, y = h * 0.5;
+    BeginGlyph(cr, x, y, h * 0.74);
+    GlyphDisc(cr, Magenta, GradientAt(w, h, from, to, x, y));
     cairo_restore(cr);
     Headline(cr, h, "Your music.", "Your night.", "Touch the screen and pick the next song",
              Accent);
@@ -64,8 +68,7 @@ void Advert2(cairo_t* cr, double w, double h) {
         cairo_restore(cr);
         cairo_restore(cr);
     }
-    Headline(cr, h, "Pick a hit.", "Make it loud.", "Browse by genre, by album, by song",
-             Magenta);
+    Headline(cr, h, "Pick a hit.", "Make it loud.", "Browse by genre, by album, by song", Magenta);
 }
 
 void Advert3(cairo_t* cr, double w, double h) {
@@ -83,13 +86,12 @@ void Advert3(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? 80 : 33;
         const double a = -M_PI / 2 + i * M_PI / 5;
-        cairo_line_to(cr, w * 0.76 + r * std::cos(a), h * 0.22 + r * std::sin(a));
+        cairo_line_to(cr, x0 + 150 + r * std::cos(a), h * 0.22 + r * std::sin(a));
     }
     cairo_close_path(cr);
     SetColor(cr, Gold);
     cairo_fill(cr);
-    Headline(cr, h, "Tonight's", "favourites", "Tap the star to hear the most played songs",
-             Gold);
+    Headline(cr, h, "Tonight's", "favourites", "Tap the star to hear the most played songs", Gold);
 }
 
 // The fallback cover: a note in a ring on dark slate.
@@ -107,9 +109,10 @@ void FallbackCover(cairo_t* cr, double w, double h) {
 
 // Cover of an imported album: a disc sliding out of its sleeve, "NEW ALBUM" across the top.
 void NewAlbumCover(cairo_t* cr, double w, double h) {
-    DiagonalGradient(cr, w, h, Hex(0xB02A7A), Hex(0x2A0B5A));
+    const Rgb from = Hex(0xB02A7A), to = Hex(0x2A0B5A);
+    DiagonalGradient(cr, w, h, from, to);
     BeginGlyph(cr, w * 0.62, h * 0.6, w * 0.56);
-    GlyphDisc(cr, Accent);
+    GlyphDisc(cr, Accent, GradientAt(w, h, from, to, w * 0.62, h * 0.6));
     cairo_restore(cr);
     RoundedRect(cr, w * 0.1, h * 0.36, w * 0.46, w * 0.5, w * 0.02);
     SetColor(cr, Hex(0x140A2E));

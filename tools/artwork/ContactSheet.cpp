@@ -20,8 +20,8 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
     const double square = 10;
     for (int row = 0; row * square < h; ++row) {
         for (int col = 0; col * square < w; ++col) {
-            cairo_rectangle(cr, x + col * square, y + row * square, std::min(square, w - col * square),
-                            std::min(square, h - row * square));
+            cairo_rectangle(cr, x + col * square, y + row * square,
+                            std::min(square, w - col * square), std::min(square, h - row * square));
             SetColor(cr, (row + col) % 2 ? Hex(0x3A3F48) : Hex(0x2C3038));
             cairo_fill(cr);
         }

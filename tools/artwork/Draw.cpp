@@ -116,8 +116,8 @@ void Text(cairo_t* cr, const std::string& text, double x, double y, double px, W
     g_object_unref(layout);
 }
 
-void TextStroke(cairo_t* cr, const std::string& text, double x, double y, double px,
-                Weight weight, Rgb color, double lineWidth, double maxWidth, Align align) {
+void TextStroke(cairo_t* cr, const std::string& text, double x, double y, double px, Weight weight,
+                Rgb color, double lineWidth, double maxWidth, Align align) {
     PangoLayout* layout = PlaceLine(cr, text, x, y, px, weight, maxWidth, align);
     pango_cairo_layout_path(cr, layout);
     SetColor(cr, color);
@@ -175,47 +175,77 @@ void GlyphCross(cairo_t* cr, Rgb color, double width) {
     StrokeLine(cr, 76, 24, 24, 76, width);
 }
 
-void GlyphDisc(cairo_t* cr, Rgb label) {
-    // Silver disc with a faint rainbow sheen, a clear hub ring and the hole.
+void GlyphDisc(cairo_t* cr, Rgb label, Rgb hole) {
     cairo_pattern_t* silver = cairo_pattern_create_radial(38, 35, 4, 50, 50, 50);
     cairo_pattern_add_color_stop_rgb(silver, 0, 0.97, 0.98, 1.0);
-    cairo_pattern_add_color_stop_rgb(silver, 0.6, 0.78, 0.81, 0.86);
-    cairo_pattern_add_color_stop_rgb(silver, 1, 0.60, 0.64, 0.71);
+    cairo_pattern_add_color_stop_rgb(silver, 0.6, 0.80, 0.83, 0.88);
+    cairo_pattern_add_color_stop_rgb(silver, 1, 0.62, 0.66, 0.73);
     cairo_arc(cr, 50, 50, 49, 0, 2 * M_PI);
     cairo_set_source(cr, silver);
     cairo_fill(cr);
     cairo_pattern_destroy(silver);
 
-    const Rgb sheen[] = {Hex(0xFF4FA0, 0.22), Hex(0xFFD34F, 0.22), Hex(0x4FE3FF, 0.24),
-                         Hex(0x8A6BFF, 0.22)};
-    for (int i = 0; i < 8; ++i) {
-        const double a0 = -0.3 + i * M_PI / 4, a1 = a0 + 0.42;
-        cairo_move_to(cr, 50, 50);
-        cairo_arc(cr, 50, 50, 48, a0, a1);
-        cairo_close_path(cr);
-        SetColor(cr, sheen[i % 4]);
-        cairo_fill(cr);
+    // A smooth rainbow sheen that brightens twice a turn, as light falls on a real disc.
+    cairo_pattern_t* sheen = cairo_pattern_create_mesh();
+    const int sectors = 48;
+    for (int i = 0; i < sectors; ++i) {
+        const double a0 = 2 * M_PI * i / sectors, a1 = 2 * M_PI * (i + 1) / sectors;
+        auto colour = [](double a) {
+            const double hue = std::fmod(a * 2 / (2 * M_PI) + 0.1, 1.0);
+            Rgb c{0.5 + 0.5 * std::cos(2 * M_PI * hue),
+                  0.5 + 0.5 * std::cos(2 * M_PI * (hue - 1 / 3.0)),
+                  0.5 + 0.5 * std::cos(2 * M_PI * (hue - 2 / 3.0)), 0};
+            c.a = 0.1 + 0.32 * std::pow(std::abs(std::sin(2 * a + 0.6)), 3);
+            return c;
+        };
+        const Rgb c0 = colour(a0), c1 = colour(a1);
+        cairo_mesh_pattern_begin_patch(sheen);
+        cairo_mesh_pattern_move_to(sheen, 50 + 17 * std::cos(a0), 50 + 17 * std::sin(a0));
+        cairo_mesh_pattern_line_to(sheen, 50 + 49 * std::cos(a0), 50 + 49 * std::sin(a0));
+        cairo_mesh_pattern_line_to(sheen, 50 + 49 * std::cos(a1), 50 + 49 * std::sin(a1));
+        cairo_mesh_pattern_line_to(sheen, 50 + 17 * std::cos(a1), 50 + 17 * std::sin(a1));
+        cairo_mesh_pattern_set_corner_color_rgba(sheen, 0, c0.r, c0.g, c0.b, c0.a * 0.3);
+        cairo_mesh_pattern_set_corner_color_rgba(sheen, 1, c0.r, c0.g, c0.b, c0.a);
+        cairo_mesh_pattern_set_corner_color_rgba(sheen, 2, c1.r, c1.g, c1.b, c1.a);
+        cairo_mesh_pattern_set_corner_color_rgba(sheen, 3, c1.r, c1.g, c1.b, c1.a * 0.3);
+        cairo_mesh_pattern_end_patch(sheen);
     }
-    cairo_set_line_width(cr, 0.6);
-    for (double r = 22; r < 48; r += 4.5) {
+    cairo_arc(cr, 50, 50, 49, 0, 2 * M_PI);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+
+    cairo_set_line_width(cr, 0.5);
+    for (double r = 21; r < 48; r += 4.5) {
         cairo_arc(cr, 50, 50, r, 0, 2 * M_PI);
-        SetColor(cr, Hex(0xFFFFFF, 0.18));
+        SetColor(cr, Hex(0xFFFFFF, 0.16));
         cairo_stroke(cr);
     }
+    cairo_set_line_width(cr, 0.8);
+    cairo_arc(cr, 50, 50, 49, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x000000, 0.25));
+    cairo_stroke(cr);
+    // The label ring, then the clear plastic hub around the hole.
     cairo_arc(cr, 50, 50, 17, 0, 2 * M_PI);
     SetColor(cr, label);
     cairo_fill(cr);
-    cairo_arc(cr, 50, 50, 17, 0, 2 * M_PI);
-    cairo_arc_negative(cr, 50, 50, 6, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    SetColor(cr, Hex(0xFFFFFF, 0.35));
+    cairo_arc(cr, 50, 50, 10.5, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xE8EEF5));
     cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // The hole lets what lies beneath show through.
+    cairo_arc(cr, 50, 50, 10.5, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x000000, 0.2));
+    cairo_stroke(cr);
     cairo_save(cr);
     cairo_arc(cr, 50, 50, 5.5, 0, 2 * M_PI);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
+    if (hole.a == 0) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);  // what lies beneath shows through
+        cairo_fill(cr);
+    } else {
+        SetColor(cr, hole);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0x000000, 0.3));
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 

@@ -15,23 +15,22 @@ struct Rgb {
 };
 
 constexpr Rgb Hex(std::uint32_t rgb, double alpha = 1.0) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 // One palette for the whole interface: dark slate surfaces, one cyan accent, a few signal colours.
 namespace palette {
-constexpr Rgb Night = Hex(0x01002A);      // the window's own background colour
-constexpr Rgb Tile = Hex(0x1C2A3E);       // face of an ordinary button
-constexpr Rgb TileEdge = Hex(0x31476A);   // its rim
-constexpr Rgb Accent = Hex(0x00AEDB);     // lit state, highlights
+constexpr Rgb Night = Hex(0x01002A);     // the window's own background colour
+constexpr Rgb Tile = Hex(0x1C2A3E);      // face of an ordinary button
+constexpr Rgb TileEdge = Hex(0x31476A);  // its rim
+constexpr Rgb Accent = Hex(0x00AEDB);    // lit state, highlights
 constexpr Rgb AccentDeep = Hex(0x0087B0);
-constexpr Rgb Ink = Hex(0xF4F7FA);        // glyphs and text on dark or lit faces
+constexpr Rgb Ink = Hex(0xF4F7FA);  // glyphs and text on dark or lit faces
 constexpr Rgb Go = Hex(0x22B573);
 constexpr Rgb Stop = Hex(0xE2473B);
 constexpr Rgb Gold = Hex(0xF5B82E);
 constexpr Rgb Magenta = Hex(0xD63C8F);
-constexpr Rgb OffFace = Hex(0x2A3039);    // unlit state of a toggle
+constexpr Rgb OffFace = Hex(0x2A3039);  // unlit state of a toggle
 constexpr Rgb OffEdge = Hex(0x3C444F);
 constexpr Rgb OffInk = Hex(0x7D8694);
 }  // namespace palette
@@ -61,16 +60,16 @@ enum class Align { Centre, Left };
 void Text(cairo_t* cr, const std::string& text, double x, double y, double px, Weight weight,
           Rgb color, double maxWidth = 0, Align align = Align::Centre);
 // The same line's outline stroked `lineWidth` wide, for glows and rims behind a Text.
-void TextStroke(cairo_t* cr, const std::string& text, double x, double y, double px,
-                Weight weight, Rgb color, double lineWidth, double maxWidth = 0,
-                Align align = Align::Centre);
+void TextStroke(cairo_t* cr, const std::string& text, double x, double y, double px, Weight weight,
+                Rgb color, double lineWidth, double maxWidth = 0, Align align = Align::Centre);
 
 // Glyphs shared by several families (all in the 100 × 100 box).
-void GlyphNote(cairo_t* cr, Rgb color);                 // a pair of beamed quavers
-void GlyphArrow(cairo_t* cr, bool right, Rgb color);    // a solid arrow
+void GlyphNote(cairo_t* cr, Rgb color);               // a pair of beamed quavers
+void GlyphArrow(cairo_t* cr, bool right, Rgb color);  // a solid arrow
 void GlyphTick(cairo_t* cr, Rgb color, double width);
 void GlyphCross(cairo_t* cr, Rgb color, double width);
-void GlyphDisc(cairo_t* cr, Rgb label);                 // a silver compact disc
+// A silver compact disc; its hole shows `hole`, or is cut clear when that is transparent.
+void GlyphDisc(cairo_t* cr, Rgb label, Rgb hole = {0, 0, 0, 0});
 
 // Linear gradient from top to bottom over the whole picture.
 void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);

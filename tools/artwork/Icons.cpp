@@ -114,8 +114,8 @@ void ClockAt(cairo_t* cr, double cx, double cy, double r) {
                    cx + r * 0.84 * std::cos(a), cy + r * 0.84 * std::sin(a), r * 0.07);
     }
     SetColor(cr, Accent);
-    StrokeLine(cr, cx, cy, cx, cy - r * 0.62, r * 0.13);                    // minute hand on 12
-    StrokeLine(cr, cx, cy, cx - r * 0.40, cy - r * 0.23, r * 0.15);          // hour hand on 10
+    StrokeLine(cr, cx, cy, cx, cy - r * 0.62, r * 0.13);             // minute hand on 12
+    StrokeLine(cr, cx, cy, cx - r * 0.40, cy - r * 0.23, r * 0.15);  // hour hand on 10
     cairo_arc(cr, cx, cy, r * 0.12, 0, 2 * M_PI);
     cairo_fill(cr);
 }
@@ -508,7 +508,7 @@ void AddIcons(ArtList& list) {
                         cairo_restore(cr);
                     }});
     list.push_back(Icon("BackButtonImage", 76, 76, UTurn));
-    list.push_back(Icon("RejectButtonimage", 76, 76, Skip));
+    list.push_back(Icon("RejectButtonimage", 76, 76, Skip, 0.7));
     list.push_back(Icon("popularbuttonimage", 76, 76, Star, 0.68));
     list.push_back(Icon("SearchButtonSmall", 76, 76, Magnifier));
 

@@ -47,8 +47,8 @@ Surface Render(const Art& art) {
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("drawing " + art.name + " failed: " +
-                                 cairo_status_to_string(status));
+        throw std::runtime_error("drawing " + art.name +
+                                 " failed: " + cairo_status_to_string(status));
     cairo_surface_flush(surface.get());
     return surface;
 }

@@ -28,10 +28,10 @@ void LabelFace(cairo_t* cr, double w, double h, bool on, const std::string& labe
 }
 
 // The hour buttons' pictures, hour by hour: the On and the Off picture number of each hour.
-constexpr std::array<int, 24> kOnPicture = {46, 2,  6,  10, 14, 18, 22, 26, 30, 34, 38, 44,
-                                            48, 4,  8,  12, 16, 20, 24, 28, 32, 36, 40, 42};
-constexpr std::array<int, 24> kOffPicture = {47, 3,  7,  11, 15, 19, 23, 27, 31, 35, 39, 45,
-                                             1,  5,  9,  13, 17, 21, 25, 29, 33, 37, 41, 43};
+constexpr std::array<int, 24> kOnPicture = {46, 2, 6, 10, 14, 18, 22, 26, 30, 34, 38, 44,
+                                            48, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 42};
+constexpr std::array<int, 24> kOffPicture = {47, 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 45,
+                                             1,  5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 43};
 
 void AddHours(ArtList& list) {
     std::array<int, 49> seen{};
@@ -67,10 +67,9 @@ void AddWeekdays(ArtList& list) {
     for (const auto& day : days) {
         const std::string name = day[0], label = day[1];
         for (bool on : {true, false}) {
-            list.push_back({on ? name : name + "off", 100, 100,
-                            [on, label](cairo_t* cr, double w, double h) {
-                                LabelFace(cr, w, h, on, label);
-                            }});
+            list.push_back(
+                {on ? name : name + "off", 100, 100,
+                 [on, label](cairo_t* cr, double w, double h) { LabelFace(cr, w, h, on, label); }});
         }
     }
 }
@@ -100,38 +99,32 @@ void House(cairo_t* cr, const State& s) {
     cairo_fill(cr);
 }
 
-// A classic arched jukebox: the arch window, the record deck, the speaker grille.
+// A classic arched jukebox: the record behind its arched window, light tubes, the grille.
 void Kiosk(cairo_t* cr, const State& s) {
-    cairo_move_to(cr, 16, 92);
-    cairo_line_to(cr, 16, 42);
-    cairo_arc(cr, 50, 42, 34, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 84, 92);
+    cairo_move_to(cr, 14, 94);
+    cairo_line_to(cr, 14, 44);
+    cairo_arc(cr, 50, 44, 36, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 86, 94);
     cairo_close_path(cr);
     SetColor(cr, s.ink);
     cairo_fill(cr);
-    cairo_move_to(cr, 26, 50);
-    cairo_line_to(cr, 26, 42);
-    cairo_arc(cr, 50, 42, 24, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 74, 50);
+    cairo_move_to(cr, 28, 58);
+    cairo_line_to(cr, 28, 44);
+    cairo_arc(cr, 50, 44, 22, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 72, 58);
     cairo_close_path(cr);
     SetColor(cr, s.fill);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 50, 42);
-    cairo_scale(cr, 1, 0.35);
-    cairo_arc(cr, 0, 0, 16, 0, 2 * M_PI);
-    cairo_restore(cr);
+    cairo_arc(cr, 50, 45, 13, 0, 2 * M_PI);
     SetColor(cr, s.ink);
     cairo_fill(cr);
-    for (int i = 0; i < 4; ++i) {
-        RoundedRect(cr, 26 + i * 13, 56, 9, 6, 1.5);
-        SetColor(cr, s.fill);
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 4; ++i) {
-        SetColor(cr, s.fill);
-        StrokeLine(cr, 28, 70 + i * 5.5, 72, 70 + i * 5.5, 2.6);
-    }
+    cairo_arc(cr, 50, 45, 3.5, 0, 2 * M_PI);
+    SetColor(cr, s.fill);
+    cairo_fill(cr);
+    SetColor(cr, s.fill);
+    StrokeLine(cr, 21, 46, 21, 86, 3.5);
+    StrokeLine(cr, 79, 46, 79, 86, 3.5);
+    for (int i = 0; i < 4; ++i) StrokeLine(cr, 32, 67 + i * 6, 68, 67 + i * 6, 3);
 }
 
 void StyleFace(cairo_t* cr, double w, double h, bool on, void (*glyph)(cairo_t*, const State&)) {
@@ -147,10 +140,10 @@ void StyleFace(cairo_t* cr, double w, double h, bool on, void (*glyph)(cairo_t*,
 void AddToggles(ArtList& list) {
     AddWeekdays(list);
     AddHours(list);
-    list.push_back({"tickyes", 60, 60,
-                    [](cairo_t* cr, double w, double h) { TickBox(cr, w, h, true); }});
-    list.push_back({"tickno", 60, 60,
-                    [](cairo_t* cr, double w, double h) { TickBox(cr, w, h, false); }});
+    list.push_back(
+        {"tickyes", 60, 60, [](cairo_t* cr, double w, double h) { TickBox(cr, w, h, true); }});
+    list.push_back(
+        {"tickno", 60, 60, [](cairo_t* cr, double w, double h) { TickBox(cr, w, h, false); }});
     list.push_back({"House800", 800, 800,
                     [](cairo_t* cr, double w, double h) { StyleFace(cr, w, h, true, House); }});
     list.push_back({"HouseGrey800", 800, 800,
