@@ -48,8 +48,7 @@ void Advert1(cairo_t* cr, double w, double h) {
     BeginGlyph(cr, x, y, h * 0.74);
     GlyphDisc(cr, Magenta, GradientAt(w, h, from, to, x, y));
     cairo_restore(cr);
-    Headline(cr, h, "Your music.", "Your night.", "Touch the screen and pick the next song",
-             Accent);
+    Headline(cr, h, "Your music.", "Your night.", "Touch the screen, pick the next song", Accent);
 }
 
 void Advert2(cairo_t* cr, double w, double h) {
@@ -91,7 +90,7 @@ void Advert3(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     SetColor(cr, Gold);
     cairo_fill(cr);
-    Headline(cr, h, "Tonight's", "favourites", "Tap the star to hear the most played songs", Gold);
+    Headline(cr, h, "Tonight's", "favourites", "Tap the star for the most played songs", Gold);
 }
 
 // The fallback cover: a note in a ring on dark slate.
