@@ -1,0 +1,103 @@
+#include "app/Prefs.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/data/JSONItem.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/SpecialFolder.h"
+#include "platform/io/TextInputStream.h"
+
+using platform::JSONItem;
+using platform::Variant;
+
+namespace PreferencesModule {
+
+Prefs::Prefs(std::string appName)
+    : mPreferences(platform::New<JSONItem>()), mAppName(std::move(appName)) {
+    mPreferences->SetCompact(false);
+}
+
+Prefs::~Prefs() = default;
+
+Variant Prefs::Get(const std::string& key) const {
+    if (!mPreferences->HasName(key)) return {};
+    switch (mPreferences->TypeOf(key)) {
+        case JSONItem::Type::Boolean: return mPreferences->BooleanValue(key);
+        case JSONItem::Type::Integer: return mPreferences->IntegerValue(key);
+        case JSONItem::Type::Int64: return mPreferences->Int64Value(key);
+        case JSONItem::Type::Double: return mPreferences->DoubleValue(key);
+        case JSONItem::Type::String: return mPreferences->StringValue(key);
+        default: return {};
+    }
+}
+
+void Prefs::Set(const std::string& key, const Variant& value) {
+    switch (value.GetType()) {
+        case Variant::Type::Nil: mPreferences->SetNil(key); break;
+        case Variant::Type::Boolean: mPreferences->SetValue(key, value.BooleanValue()); break;
+        case Variant::Type::Integer: mPreferences->SetValue(key, value.IntegerValue()); break;
+        case Variant::Type::Int64: mPreferences->SetValue(key, value.Int64Value()); break;
+        case Variant::Type::Double: mPreferences->SetValue(key, value.DoubleValue()); break;
+        default: mPreferences->SetValue(key, value.StringValue()); break;
+    }
+    dirty_ = true;
+    if (changed_) changed_();
+}
+
+bool Prefs::Load() {
+    auto folder = platform::SpecialFolder::ApplicationData()->Child(mAppName);
+    if (!folder->Exists()) {
+        folder->CreateFolder(0700);
+        if (folder->LastErrorCode() == 0) folder->SetPermissions(0700);
+    }
+    file_ = folder->Child(mAppName + ".pref");
+    if (!file_->Exists()) return false;
+
+    std::string text;
+    try {
+        auto in = platform::TextInputStream::Open(file_);
+        text = in->ReadAll();
+        in->Close();
+    } catch (platform::IOException&) {
+        saveBlocked_ = true;
+        throw;
+    }
+
+    auto parsed = platform::New<JSONItem>();
+    try {
+        parsed->Load(text);
+    } catch (platform::JSONException&) {
+        parsed = nullptr;
+    }
+    if (!parsed || parsed->IsArray()) {
+        // Keep what the owner had before the defaults replace it.
+        try {
+            platform::WriteFileAtomically(folder->Child(mAppName + ".pref.bad"), text, 0600);
+        } catch (platform::IOException&) {
+        }
+        return false;
+    }
+    parsed->SetCompact(false);
+    mPreferences = parsed;
+    return true;
+}
+
+bool Prefs::Save() {
+    if (!file_ || saveBlocked_) return false;
+    try {
+        platform::WriteFileAtomically(file_, mPreferences->ToString(), 0600);
+    } catch (platform::IOException&) {
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+platform::Ref<Prefs>& Preferences() {
+    static platform::Ref<Prefs> store;
+    return store;
+}
+
+void Initialize(const std::string& appName) { Preferences() = platform::New<Prefs>(appName); }
+
+}  // namespace PreferencesModule

@@ -1,0 +1,82 @@
+// The preference store: every setting of the program as one JSON object in memory, kept in the
+// file "<app>/<app>.pref" of the user's application-data folder. Keys are exact texts; values
+// are Booleans, whole numbers and texts; an absent key reads as Nil.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Variant.h"
+
+namespace platform {
+class FolderItem;
+class JSONItem;
+}  // namespace platform
+
+namespace PreferencesModule {
+
+class Prefs : public platform::Object {
+public:
+    // The lookup operator's handle: reads convert to Variant, assignments call Set.
+    class Entry {
+    public:
+        Entry(Prefs& prefs, std::string key) : prefs_(prefs), key_(std::move(key)) {}
+        operator platform::Variant() const { return prefs_.Get(key_); }
+        Entry& operator=(const platform::Variant& value) {
+            prefs_.Set(key_, value);
+            return *this;
+        }
+        bool BooleanValue() const { return prefs_.Get(key_).BooleanValue(); }
+        int IntegerValue() const { return prefs_.Get(key_).IntegerValue(); }
+        std::string StringValue() const { return prefs_.Get(key_).StringValue(); }
+
+    private:
+        Prefs& prefs_;
+        std::string key_;
+    };
+
+    explicit Prefs(std::string appName);
+    ~Prefs() override;
+
+    // The key's value, Nil when absent (a JSON null reads as absent).
+    platform::Variant Get(const std::string& key) const;
+    // Sets the value in memory only; a change tells the change listener.
+    void Set(const std::string& key, const platform::Variant& value);
+    Entry operator[](const std::string& key) { return Entry(*this, key); }
+    platform::Variant operator[](const std::string& key) const { return Get(key); }
+
+    // Reads the file. True when it existed and held a JSON object. A file that is not valid
+    // JSON (or whose top level is not an object) gives False, leaves the store as it was and is
+    // kept as "<app>.pref.bad". An I/O error while reading propagates (IOException) and blocks
+    // every later Save of this run, so an unreadable file is never overwritten.
+    bool Load();
+    // Writes the whole store (pretty-printed, four-space indentation) atomically, the file 0600.
+    // False when Load never ran, when saving is blocked, or on an I/O error.
+    bool Save();
+
+    // Whether the store changed since the last successful Save.
+    bool IsDirty() const noexcept { return dirty_; }
+    // Whether Load met an unreadable file, so that nothing is written this run.
+    bool SaveBlocked() const noexcept { return saveBlocked_; }
+    // Runs after every Set (the application arms its debounced save with it).
+    void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+
+    const platform::Ref<platform::FolderItem>& PreferencesFile() const { return file_; }
+
+private:
+    platform::Ref<platform::JSONItem> mPreferences;
+    platform::Ref<platform::FolderItem> file_;
+    std::string mAppName;
+    bool dirty_ = false;
+    bool saveBlocked_ = false;
+    std::function<void()> changed_;
+};
+
+// The one store of the process; Nil until Initialize.
+platform::Ref<Prefs>& Preferences();
+// A new, empty store for appName; an earlier one is released unsaved.
+void Initialize(const std::string& appName);
+
+}  // namespace PreferencesModule

@@ -1,0 +1,174 @@
+// The preference store against a temporary home folder: first run, the load cases, the written
+// form, and the file kept whole when a save cannot complete.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Prefs.h"
+#include "platform/core/Exceptions.h"
+
+namespace fs = std::filesystem;
+using PreferencesModule::Prefs;
+using platform::Variant;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() /
+                ("zelvora-prefs-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        if (const char* h = std::getenv("HOME")) oldHome_ = h;
+        ::setenv("HOME", home_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("HOME", oldHome_.c_str(), 1);
+        fs::permissions(home_, fs::perms::owner_all, fs::perm_options::add);
+        if (fs::exists(Folder())) fs::permissions(Folder(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(home_);
+    }
+    fs::path Folder() const { return home_ / "Zelvora"; }
+    fs::path File() const { return Folder() / "Zelvora.pref"; }
+    void WritePref(const std::string& text) {
+        fs::create_directories(Folder());
+        std::ofstream(File(), std::ios::binary) << text;
+    }
+
+    fs::path home_;
+    std::string oldHome_;
+};
+
+TEST_F(PrefsTest, FirstRunCreatesPrivateFolderAndPrettyFile) {
+    Prefs prefs("Zelvora");
+    EXPECT_FALSE(prefs.Save()) << "no file is known before Load";
+    EXPECT_FALSE(fs::exists(Folder()));
+
+    EXPECT_FALSE(prefs.Load());
+    ASSERT_TRUE(fs::is_directory(Folder()));
+    EXPECT_EQ(fs::status(Folder()).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    prefs["GameState"] = false;
+    prefs["Volume"] = 200;
+    prefs["LanguageFile"] = "English.txt";
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(File()),
+              "{\n    \"GameState\": false,\n    \"Volume\": 200,\n"
+              "    \"LanguageFile\": \"English.txt\"\n}\n");
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PrefsTest, LoadCases) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool loaded;
+        const char* key;
+        Variant::Type type;
+        const char* shown;  // StringValue of the key's value
+    };
+    const Case cases[] = {
+        {"empty", "", true, "GameState", Variant::Type::Nil, ""},
+        {"white space", " \n\t ", true, "GameState", Variant::Type::Nil, ""},
+        {"invalid", "{\"GameState\": tru", false, "GameState", Variant::Type::Nil, ""},
+        {"top-level array", "[1, 2]", false, "GameState", Variant::Type::Nil, ""},
+        {"scalar", "42", false, "GameState", Variant::Type::Nil, ""},
+        {"null reads absent", "{\"Pin\": null}", true, "Pin", Variant::Type::Nil, ""},
+        {"boolean", "{\"FreePlay\": true}", true, "FreePlay", Variant::Type::Boolean, "True"},
+        {"integer", "{\"Volume\": 256}", true, "Volume", Variant::Type::Integer, "256"},
+        {"large integer", "{\"Ticks\": 6000000000}", true, "Ticks", Variant::Type::Int64,
+         "6000000000"},
+        {"fraction", "{\"Gain\": 0.5}", true, "Gain", Variant::Type::Double, "0.5"},
+        {"string", "{\"Pin\": \"1234\"}", true, "Pin", Variant::Type::String, "1234"},
+        {"case differs", "{\"gamestate\": true}", true, "GameState", Variant::Type::Nil, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WritePref(c.text);
+        Prefs prefs("Zelvora");
+        EXPECT_EQ(prefs.Load(), c.loaded);
+        Variant v = prefs.Get(c.key);
+        EXPECT_EQ(v.GetType(), c.type);
+        if (!v.IsNil()) EXPECT_EQ(v.StringValue(), c.shown);
+        EXPECT_EQ(fs::exists(Folder() / "Zelvora.pref.bad"), !c.loaded);
+        fs::remove(Folder() / "Zelvora.pref.bad");
+    }
+}
+
+TEST_F(PrefsTest, ValuesKeepTheirKindThroughSaveAndLoad) {
+    {
+        Prefs prefs("Zelvora");
+        prefs.Load();
+        prefs["B"] = true;
+        prefs["I"] = -7;
+        prefs["L"] = int64_t{1} << 40;
+        prefs["S"] = "x\"y";
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs again("Zelvora");
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.Get("B").GetType(), Variant::Type::Boolean);
+    EXPECT_EQ(again.Get("I").IntegerValue(), -7);
+    EXPECT_EQ(again.Get("I").GetType(), Variant::Type::Integer);
+    EXPECT_EQ(again.Get("L").Int64Value(), int64_t{1} << 40);
+    EXPECT_EQ(again.Get("S").StringValue(), "x\"y");
+}
+
+TEST_F(PrefsTest, InvalidFileIsKeptAsBadCopyBeforeDefaultsReplaceIt) {
+    WritePref("{ broken");
+    Prefs prefs("Zelvora");
+    EXPECT_FALSE(prefs.Load());
+    prefs["GameState"] = false;
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(Folder() / "Zelvora.pref.bad"), "{ broken");
+}
+
+TEST_F(PrefsTest, FailedSaveLeavesOldFileWhole) {
+    WritePref("{\"Volume\": 100}");
+    Prefs prefs("Zelvora");
+    ASSERT_TRUE(prefs.Load());
+    prefs["Volume"] = 50;
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.IsDirty());
+    EXPECT_EQ(ReadFile(File()), "{\"Volume\": 100}");
+    EXPECT_EQ(prefs.Get("Volume").IntegerValue(), 50) << "memory is untouched";
+}
+
+TEST_F(PrefsTest, UnreadableFileIsNeverOverwritten) {
+    // A folder where the file should be makes the read fail with an I/O error.
+    fs::create_directories(File());
+    Prefs prefs("Zelvora");
+    EXPECT_THROW(prefs.Load(), platform::IOException);
+    EXPECT_TRUE(prefs.SaveBlocked());
+    prefs["GameState"] = true;
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(fs::is_directory(File()));
+}
+
+TEST_F(PrefsTest, ChangeListenerRunsOnEverySet) {
+    Prefs prefs("Zelvora");
+    int changes = 0;
+    prefs.SetChangeListener([&] { ++changes; });
+    prefs["A"] = 1;
+    prefs["A"] = 1;
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(prefs.IsDirty());
+}
+
+}  // namespace
