@@ -8,6 +8,7 @@
 
 #include "platform/ui/Picture.h"
 #include "platform/ui/internal/Fonts.h"
+#include "platform/ui/internal/ScaledCopies.h"
 #include "platform/ui/internal/Shapes.h"
 
 namespace platform {
@@ -218,8 +219,18 @@ void Graphics::DrawPicture(const Ref<Picture>& p, double x, double y) {
 void Graphics::DrawPicture(const Ref<Picture>& p, double dx, double dy, double dw, double dh,
                            double sx, double sy, double sw, double sh) {
     Picture& picture = p.Get();
-    internal::DrawScaledSurface(cr_, picture.Surface(), picture.Width(), picture.Height(), dx, dy,
-                                dw, dh, sx, sy, sw, sh);
+    int w = picture.Width(), h = picture.Height();
+    if (sx == 0 && sy == 0 && sw == w && sh == h && internal::ScaledCopies::Worthwhile(w, h, dw, dh)) {
+        // A whole picture shrunk into a control: draw its copy already scaled to this size.
+        if (cairo_surface_t* copy = picture.scaled_->Get(picture.Surface(), dw, dh)) {
+            internal::DrawScaledSurface(cr_, copy, cairo_image_surface_get_width(copy),
+                                        cairo_image_surface_get_height(copy), dx, dy, dw, dh, 0, 0,
+                                        dw, dh);
+            cairo_surface_destroy(copy);
+            return;
+        }
+    }
+    internal::DrawScaledSurface(cr_, picture.Surface(), w, h, dx, dy, dw, dh, sx, sy, sw, sh);
 }
 
 Ref<Graphics> Graphics::Clip(double x, double y, double w, double h) {
@@ -234,6 +245,7 @@ Ref<Graphics> Graphics::Clip(double x, double y, double w, double h) {
     g->bold_ = bold_;
     g->italic_ = italic_;
     g->underline_ = underline_;
+    g->writer_ = writer_;
     return g;
 }
 

@@ -3,6 +3,7 @@
 // the "System" font at its default size.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,10 @@ public:
     cairo_t* Cairo() const { return cr_; }
 
 private:
+    friend class Picture;
+
     cairo_t* cr_;
+    std::shared_ptr<void> writer_;  // set when drawing into a picture: holds its scaled copies off
     double width_, height_;
     Color color_ = Color::Black();
     double penSize_ = 1;

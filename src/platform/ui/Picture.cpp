@@ -16,6 +16,7 @@
 #include "platform/io/internal/PathText.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/internal/PictureCodec.h"
+#include "platform/ui/internal/ScaledCopies.h"
 
 namespace platform {
 namespace {
@@ -66,7 +67,8 @@ int WriteReplacing(const std::string& target, const std::string& bytes) {
 
 }  // namespace
 
-Picture::Picture(int width, int height) : surface_(nullptr) {
+Picture::Picture(int width, int height)
+    : surface_(nullptr), scaled_(std::make_shared<internal::ScaledCopies>()) {
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
         throw InvalidArgumentException("A picture's width and height must be 1 to 32767, not " +
                                        std::to_string(width) + " x " + std::to_string(height) +
@@ -79,7 +81,8 @@ Picture::Picture(int width, int height) : surface_(nullptr) {
     }
 }
 
-Picture::Picture(cairo_surface_t* surface) : surface_(surface) {
+Picture::Picture(cairo_surface_t* surface)
+    : surface_(surface), scaled_(std::make_shared<internal::ScaledCopies>()) {
     if (!surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
         if (surface_) cairo_surface_destroy(surface_);
@@ -97,8 +100,11 @@ Ref<Graphics> Picture::Graphics() {
     cairo_t* cr = cairo_create(surface_);
     auto g = New<platform::Graphics>(cr, Width(), Height());
     cairo_destroy(cr);  // the Graphics holds its own reference
+    g->writer_ = internal::ScaledCopies::Writer(scaled_);
     return g;
 }
+
+void Picture::Changed() { scaled_->Drop(); }
 
 Ref<Picture> Picture::Open(const Ref<FolderItem>& file) {
     std::string path = file->Path();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
+namespace internal {
+class ScaledCopies;
+}
 
 class FolderItem;
 class Graphics;
@@ -63,9 +67,15 @@ public:
     uint32_t PixelAt(int x, int y) const;
 
     cairo_surface_t* Surface() const { return surface_; }
+    // Call after drawing into Surface() other than through Graphics(), so that no copy
+    // scaled before the change is drawn again.
+    void Changed();
 
 private:
+    friend class platform::Graphics;
+
     cairo_surface_t* surface_;
+    std::shared_ptr<internal::ScaledCopies> scaled_;
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+// Copies of a picture already scaled to the sizes it is drawn at, so that a picture shrunk
+// into a control on every repaint is filtered once. Copies are dropped whenever the picture
+// may have changed: while any Graphics of the picture is alive, nothing is kept.
+#pragma once
+
+#include <cairo.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform::internal {
+
+class ScaledCopies {
+public:
+    ScaledCopies() = default;
+    ~ScaledCopies();
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // Whether drawing the whole picture (w × h) at dw × dh is worth a scaled copy.
+    static bool Worthwhile(int w, int h, double dw, double dh);
+
+    // A new reference to the whole of source scaled to dw × dh (its pixel size rounded up,
+    // the content padded past dw and dh), made on first use; null while the picture is being
+    // drawn into. The caller destroys the reference.
+    cairo_surface_t* Get(cairo_surface_t* source, double dw, double dh);
+
+    // A token held by each Graphics drawing into the picture; the copies are dropped now and
+    // not made again until every token is gone.
+    static std::shared_ptr<void> Writer(const std::shared_ptr<ScaledCopies>& copies);
+    // The picture changed other than through a Graphics.
+    void Drop();
+
+private:
+    struct Entry {
+        double dw, dh;
+        cairo_surface_t* surface;
+    };
+    static constexpr size_t kMaxEntries = 4;
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;  // most recently used last
+    int writers_ = 0;
+};
+
+}  // namespace platform::internal
