@@ -1,0 +1,24 @@
+// GStreamer helpers of the media layer (used only inside src/platform/media).
+#pragma once
+
+#include <gst/gst.h>
+
+#include <string>
+
+namespace platform::media_internal {
+
+// Initialises GStreamer once; false when it cannot be used.
+bool EnsureGStreamer() noexcept;
+
+// The audio sink's element name: the environment's choice, else autoaudiosink.
+std::string AudioSinkName(const char* environmentValue);
+
+// The audio sink for a new pipeline (a named sink plays in real time); null when none can be
+// made.
+GstElement* MakeAudioSink();
+
+// Hands a pipeline to the teardown thread, which takes it to NULL and releases it, so the
+// main thread never waits for streaming threads to wind down. Takes over the reference.
+void TearDownLater(GstElement* pipeline) noexcept;
+
+}  // namespace platform::media_internal

@@ -1,0 +1,123 @@
+// The TagLib reader: fields, property map and cover of MP3 (ID3v2) and MP4 files.
+#include <taglib/attachedpictureframe.h>
+#include <taglib/fileref.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/tags/TagReader.h"
+
+namespace platform {
+namespace {
+
+std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
+TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
+
+std::string Bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
+
+std::string FirstApic(TagLib::MPEG::File& file) {
+    TagLib::ID3v2::Tag* id3 = file.ID3v2Tag(false);
+    if (!id3) return {};
+    const TagLib::ID3v2::FrameList& frames = id3->frameList("APIC");
+    for (TagLib::ID3v2::Frame* frame : frames)
+        if (auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame))
+            return Bytes(picture->picture());
+    return {};
+}
+
+std::string FirstCovr(TagLib::MP4::File& file) {
+    TagLib::MP4::Tag* tag = file.tag();
+    if (!tag || !tag->contains("covr")) return {};
+    TagLib::MP4::CoverArtList covers = tag->item("covr").toCoverArtList();
+    if (covers.isEmpty()) return {};
+    return Bytes(covers.front().data());
+}
+
+class TagLibReader final : public TagReader {
+public:
+    explicit TagLibReader(const std::string& path)
+        : path_(path), ref_(path.c_str(), /*readAudioProperties=*/false) {}
+
+    bool HasTag() const override { return !ref_.isNull() && ref_.tag(); }
+    std::string Title() const override { return HasTag() ? Utf8(ref_.tag()->title()) : ""; }
+    std::string Artist() const override { return HasTag() ? Utf8(ref_.tag()->artist()) : ""; }
+    std::string Album() const override { return HasTag() ? Utf8(ref_.tag()->album()) : ""; }
+    std::string Genre() const override { return HasTag() ? Utf8(ref_.tag()->genre()) : ""; }
+    int Year() const override {
+        unsigned year = HasTag() ? ref_.tag()->year() : 0;
+        return year > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(year);
+    }
+
+    Ref<Dictionary> Properties() const override {
+        auto result = New<Dictionary>();
+        if (ref_.isNull()) return result;
+        const TagLib::PropertyMap map = ref_.file()->properties();
+        for (const auto& [key, values] : map) {
+            std::vector<std::string> texts;
+            texts.reserve(values.size());
+            for (const TagLib::String& v : values) texts.push_back(Utf8(v));
+            result->SetValue(Utf8(key), Variant(std::move(texts)));
+        }
+        return result;
+    }
+
+    std::string CoverArt() const override {
+        if (ref_.isNull()) return {};
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return FirstApic(*mpeg);
+        if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file())) return FirstCovr(*mp4);
+        return {};
+    }
+
+    void SetProperties(const Dictionary& entries) override {
+        if (ref_.isNull()) throw IOException("The file's tags cannot be written.");
+        // TagLib replaces the whole map, so start from what the file holds.
+        TagLib::PropertyMap map = ref_.file()->properties();
+        for (int i = 0; i < entries.KeyCount(); ++i) {
+            const Variant& key = entries.Key(i);
+            const Variant& value = entries.Value(key);
+            TagLib::StringList list;
+            if (value.GetType() == Variant::Type::TextList) {
+                for (const std::string& s : value.TextListValue()) list.append(FromUtf8(s));
+            } else {
+                list.append(FromUtf8(value.StringValue()));
+            }
+            map.replace(FromUtf8(key.StringValue()), list);
+        }
+        ref_.file()->setProperties(map);
+    }
+
+    bool Save() override {
+        if (ref_.isNull()) return false;
+        bool saved;
+        // Write only the tag kinds the file has (ID3v2 is made when needed); adding an ID3v1
+        // tag the file never had would truncate every text to 30 bytes there.
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file()))
+            saved = mpeg->save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone,
+                               TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate);
+        else
+            saved = ref_.file()->save();
+        // TagLib may keep the last write in its stream buffer until the file is closed: close
+        // it, so the file on disk is whole now, and read on from what was written.
+        ref_ = TagLib::FileRef();
+        ref_ = TagLib::FileRef(path_.c_str(), /*readAudioProperties=*/false);
+        return saved;
+    }
+
+private:
+    std::string path_;
+    TagLib::FileRef ref_;
+};
+
+}  // namespace
+
+std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path) {
+    return std::make_unique<TagLibReader>(path);
+}
+
+}  // namespace platform

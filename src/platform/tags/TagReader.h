@@ -1,0 +1,47 @@
+// TagReader: what a tag file reference reads from and writes to one media file. The real one
+// is TagLib's; tests of the catalog put a fake in its place (SetTagReaderOpener).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Dictionary.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class TagReader {
+public:
+    virtual ~TagReader() = default;
+
+    // False when the file gives no tag (the file reference's tags is then Nil).
+    virtual bool HasTag() const = 0;
+    // The tag's fields, UTF-8; "" (Year 0) when absent.
+    virtual std::string Title() const = 0;
+    virtual std::string Artist() const = 0;
+    virtual std::string Album() const = 0;
+    virtual std::string Genre() const = 0;
+    virtual int Year() const = 0;
+
+    // Property name to value; TagLib's values are lists of texts.
+    virtual Ref<Dictionary> Properties() const = 0;
+    // The first embedded picture's bytes; "" when there is none.
+    virtual std::string CoverArt() const = 0;
+    // Each entry replaces that property (a text or a list of texts); the others stay.
+    virtual void SetProperties(const Dictionary& entries) = 0;
+    // Writes the tags into the file; false when nothing could be written.
+    virtual bool Save() = 0;
+};
+
+// Opens a reader for a file's absolute path; never null.
+using TagReaderOpener = std::function<std::unique_ptr<TagReader>(const std::string& path)>;
+// Tests: open files with this from now on; an empty opener restores TagLib.
+void SetTagReaderOpener(TagReaderOpener opener);
+std::unique_ptr<TagReader> OpenTagReader(const std::string& path);
+
+// TagLib's reader. A file TagLib cannot handle gives a reader without a tag, empty properties
+// and no cover, whose writes fail.
+std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,242 @@
+// The GStreamer movie player on a fake audio sink: events, stop and position, volume, frames,
+// broken files and replaced movies.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/io/FolderItem.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/Movie.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+using platform::FolderItem;
+using platform::MediaPlayer;
+using platform::Movie;
+using support::media::MediaScratch;
+using support::media::RunMainLoopFor;
+using support::media::RunMainLoopUntil;
+
+constexpr int kTimeoutMs = 20000;
+
+// Files shared by the whole suite: made once, removed at the end.
+class MediaPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("ZELVORA_AUDIO_SINK", "fakesink", 0);
+        scratch_ = new MediaScratch;
+        support::media::MakeMp3(Path("two.mp3"), 2.0);
+        support::media::MakeMp3(Path("ten.mp3"), 10.0);
+        support::media::MakeMp3(Path("short.mp3"), 0.3);
+        support::media::MakeMp4(Path("clip.mp4"), 2.0, {}, support::media::MakeCoverJpeg(32, 32));
+        support::media::WriteTextFile(Path("notes.mp3"), "These are not the sounds you seek.\n");
+    }
+    static void TearDownTestSuite() {
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+    static std::string Path(const std::string& name) { return scratch_->Path(name); }
+    static platform::Ref<Movie> Open(const std::string& name) {
+        return Movie::Open(FolderItem::FromPath(Path(name)));
+    }
+
+    // A player whose events are written into log.
+    std::shared_ptr<MediaPlayer> NewPlayer(std::vector<std::string>& log) {
+        auto player = platform::CreateGStreamerPlayer();
+        player->Started.Bind([&log] { log.push_back("started"); });
+        player->Stopped.Bind([&log] { log.push_back("stopped"); });
+        return player;
+    }
+
+    static bool Has(const std::vector<std::string>& log, const std::string& what) {
+        for (const std::string& s : log)
+            if (s == what) return true;
+        return false;
+    }
+
+    static MediaScratch* scratch_;
+};
+
+MediaScratch* MediaPlayerTest::scratch_ = nullptr;
+
+TEST_F(MediaPlayerTest, PlaysToTheEndRaisingStartedThenStopped) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("two.mp3"));
+    EXPECT_EQ(player->Duration(), 0.0);  // not prerolled yet
+    player->Play();
+    EXPECT_TRUE(log.empty());  // events come from the loop, never from inside Play
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs));
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "stopped"}));
+    EXPECT_NEAR(player->Duration(), 2.0, 0.2);
+    EXPECT_EQ(player->LatestFrame(), nullptr);  // sound only
+}
+
+TEST_F(MediaPlayerTest, StopKeepsThePositionAndPlayGoesOnFromThere) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("ten.mp3"));
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return player->Position() > 0.5; }, kTimeoutMs));
+    player->Stop();
+    RunMainLoopFor(100);  // let the pipeline settle in pause
+    double halted = player->Position();
+    RunMainLoopFor(600);
+    EXPECT_NEAR(player->Position(), halted, 0.05);
+    EXPECT_GT(halted, 0.4);
+    EXPECT_FALSE(Has(log, "stopped"));
+
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return player->Position() > halted + 0.3; }, kTimeoutMs));
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "started"}));
+}
+
+TEST_F(MediaPlayerTest, PositionSetToTheDurationRunsTheMovieOut) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("ten.mp3"));
+    player->Play();
+    // The length of an MP3 is known once a few frames have been parsed.
+    ASSERT_TRUE(RunMainLoopUntil([&] { return player->Duration() > 9.0; }, kTimeoutMs));
+    player->SetPosition(player->Duration());
+    // Well before the natural end.
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, 5000));
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "stopped"}));
+}
+
+TEST_F(MediaPlayerTest, PositionSetBeforePrerollIsApplied) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("ten.mp3"));
+    player->SetPosition(4.0);
+    EXPECT_EQ(player->Position(), 4.0);
+    ASSERT_TRUE(RunMainLoopUntil([&] { return player->Duration() > 0; }, kTimeoutMs));
+    RunMainLoopFor(200);
+    EXPECT_NEAR(player->Position(), 4.0, 0.2);
+}
+
+TEST_F(MediaPlayerTest, VolumeIsClampedReadBackAndKeptAcrossMovies) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    EXPECT_EQ(player->Volume(), 0);
+    struct Case {
+        int set, read;
+    };
+    for (Case c : {Case{300, 256}, Case{-5, 0}, Case{128, 128}, Case{256, 256}, Case{0, 0}}) {
+        player->SetVolume(c.set);
+        EXPECT_EQ(player->Volume(), c.read) << "set " << c.set;
+    }
+    player->SetVolume(300);  // no movie yet
+    player->SetMovie(Open("two.mp3"));
+    EXPECT_EQ(player->Volume(), 256);
+    player->SetMovie(nullptr);
+    EXPECT_EQ(player->Volume(), 256);
+}
+
+TEST_F(MediaPlayerTest, VideoFramesReachTheMainThread) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    int reports = 0;
+    player->FrameReady.Bind([&] { ++reports; });
+    player->SetMovie(Open("clip.mp4"));
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return reports >= 3; }, kTimeoutMs));
+    auto frame = player->LatestFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Width(), 160);
+    EXPECT_EQ(frame->Height(), 120);
+    ASSERT_GE(frame->Stride(), 160 * 4);
+    // The test picture's colour bars: not all black.
+    long sum = 0;
+    for (int y = 0; y < frame->Height(); ++y)
+        for (int x = 0; x < frame->Width() * 4; ++x)
+            sum += frame->Pixels()[y * frame->Stride() + x];
+    EXPECT_GT(sum, 160L * 120 * 3 * 40);
+
+    // A new movie starts without the old picture.
+    player->SetMovie(Open("two.mp3"));
+    EXPECT_EQ(player->LatestFrame(), nullptr);
+}
+
+TEST_F(MediaPlayerTest, AFileThatIsNoMediaRaisesStoppedEachTimeItIsPlayed) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("notes.mp3"));
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs));
+    RunMainLoopFor(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"stopped"}));
+    EXPECT_EQ(player->Duration(), 0.0);
+    EXPECT_EQ(player->Position(), 0.0);
+
+    // Asked again, it says so again, so a caller waiting for the end is never left hanging.
+    log.clear();
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs));
+    EXPECT_EQ(log, (std::vector<std::string>{"stopped"}));
+}
+
+TEST_F(MediaPlayerTest, TheEndOfAReplacedMovieIsNotReported) {
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(Open("short.mp3"));
+    player->Play();
+    // It plays out while the loop does not run: its reports wait in the queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    player->SetMovie(Open("ten.mp3"));
+    RunMainLoopFor(800);
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+TEST_F(MediaPlayerTest, TwoPlayersSoundAtOnce) {
+    std::vector<std::string> log1, log2;
+    auto p1 = NewPlayer(log1);
+    auto p2 = NewPlayer(log2);
+    p1->SetMovie(Open("two.mp3"));
+    p2->SetMovie(Open("two.mp3"));
+    p1->SetVolume(200);
+    p2->SetVolume(56);
+    p1->Play();
+    p2->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log1, "started") && Has(log2, "started"); },
+                                 kTimeoutMs));
+    double a = p1->Position(), b = p2->Position();
+    RunMainLoopFor(500);
+    EXPECT_GT(p1->Position(), a);
+    EXPECT_GT(p2->Position(), b);
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log1, "stopped") && Has(log2, "stopped"); },
+                                 kTimeoutMs));
+}
+
+TEST_F(MediaPlayerTest, APlayerDroppedWhilePlayingReportsNothingMore) {
+    int events = 0;
+    {
+        auto player = platform::CreateGStreamerPlayer();
+        player->Started.Bind([&] { ++events; });
+        player->Stopped.Bind([&] { ++events; });
+        player->SetMovie(Open("short.mp3"));
+        player->Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    RunMainLoopFor(1000);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(MovieTest, OpenRaisesForNilMissingAndFolder) {
+    MediaScratch scratch;
+    EXPECT_THROW(Movie::Open(nullptr), platform::NilObjectException);
+    EXPECT_THROW(Movie::Open(FolderItem::FromPath(scratch.Path("none.mp3"))),
+                 platform::IOException);
+    EXPECT_THROW(Movie::Open(FolderItem::FromPath(scratch.Dir())), platform::IOException);
+    support::media::WriteTextFile(scratch.Path("a b#c.mp3"), "x");
+    auto movie = Movie::Open(FolderItem::FromPath(scratch.Path("a b#c.mp3")));
+    EXPECT_EQ(movie->Uri(), "file://" + scratch.Dir() + "/a%20b%23c.mp3");
+}
+
+}  // namespace

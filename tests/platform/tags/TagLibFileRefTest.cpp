@@ -1,0 +1,207 @@
+// Tags, property map and cover of generated MP3 and MP4 files, the write-back of genre and
+// album, files the reader cannot handle, and the fake reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Dictionary.h"
+#include "platform/io/FolderItem.h"
+#include "platform/tags/FakeTagReader.h"
+#include "platform/tags/TagLibFileRef.h"
+#include "platform/tags/TagReader.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+using platform::Dictionary;
+using platform::FolderItem;
+using platform::New;
+using platform::Ref;
+using platform::TagLibFileRef;
+using platform::Variant;
+using support::media::MediaScratch;
+using support::media::TrackTags;
+using Texts = std::vector<std::string>;
+
+Ref<TagLibFileRef> OpenRef(const std::string& path) {
+    return TagLibFileRef::Open(FolderItem::FromPath(path));
+}
+
+TrackTags SampleTags() {
+    TrackTags tags;
+    tags.title = "Wölfe im Schafspelz";
+    tags.artist = "Die Ärzte";
+    tags.album = "Live (1999)";
+    tags.genre = "Rock";
+    tags.year = 1999;
+    tags.properties["MOOD"] = {"Loud"};
+    return tags;
+}
+
+// One file of each kind, both with a cover; the cases run over both.
+class TagFilesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new MediaScratch;
+        cover_ = new std::string(support::media::MakeCoverJpeg(40, 30));
+        support::media::MakeMp3(scratch_->Path("song.mp3"), 0.3, SampleTags(), *cover_);
+        support::media::MakeMp4(scratch_->Path("clip.mp4"), 0.3, SampleTags(), *cover_);
+    }
+    static void TearDownTestSuite() {
+        delete scratch_;
+        delete cover_;
+    }
+    // A fresh copy per test, so write-backs do not leak between cases.
+    std::string Copy() {
+        std::string name = GetParam();
+        std::string to = scratch_->Path("copy-" + name);
+        std::filesystem::copy_file(scratch_->Path(name), to,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return to;
+    }
+
+    static MediaScratch* scratch_;
+    static std::string* cover_;
+};
+
+MediaScratch* TagFilesTest::scratch_ = nullptr;
+std::string* TagFilesTest::cover_ = nullptr;
+
+TEST_P(TagFilesTest, FieldsPropertiesAndCoverReadBack) {
+    auto ref = OpenRef(Copy());
+    auto tag = ref->tags();
+    ASSERT_FALSE(tag.IsNil());
+    EXPECT_EQ(tag->Title(), "Wölfe im Schafspelz");
+    EXPECT_EQ(tag->Artist(), "Die Ärzte");
+    EXPECT_EQ(tag->Album(), "Live (1999)");
+    EXPECT_EQ(tag->Genre(), "Rock");
+    EXPECT_EQ(tag->Year(), 1999);
+
+    auto props = ref->Properties();
+    EXPECT_EQ(props->Value("GENRE").TextListValue(), Texts{"Rock"});
+    EXPECT_EQ(props->Value("title").TextListValue(), Texts{"Wölfe im Schafspelz"});
+    EXPECT_EQ(props->Value("MOOD").TextListValue(), Texts{"Loud"});
+    // A list is not a text.
+    EXPECT_THROW(props->Value("GENRE").StringValue(), platform::TypeMismatchException);
+    EXPECT_TRUE(props->Lookup("NOSUCHNAME", "").StringValue().empty());
+
+    EXPECT_EQ(ref->CoverArt(), *cover_);
+}
+
+TEST_P(TagFilesTest, GenreAndAlbumWrittenBackReadBackAndKeepTheRest) {
+    std::string path = Copy();
+    auto ref = OpenRef(path);
+    auto tag = ref->tags();
+    auto entries = New<Dictionary>();
+    entries->SetValue("GENRE", "Rock and Roll");
+    entries->SetValue("ALBUM", "Live 1999");
+    ref->SetProperties(entries);
+    EXPECT_TRUE(ref->Save());
+    // The same tag object still gives the file's own artist and title.
+    EXPECT_EQ(tag->Artist(), "Die Ärzte");
+    EXPECT_EQ(tag->Title(), "Wölfe im Schafspelz");
+    EXPECT_EQ(tag->Genre(), "Rock and Roll");
+
+    auto again = OpenRef(path);
+    EXPECT_EQ(again->tags()->Genre(), "Rock and Roll");
+    EXPECT_EQ(again->tags()->Album(), "Live 1999");
+    EXPECT_EQ(again->tags()->Artist(), "Die Ärzte");
+    EXPECT_EQ(again->tags()->Year(), 1999);
+    auto props = again->Properties();
+    EXPECT_EQ(props->Value("GENRE").TextListValue(), Texts{"Rock and Roll"});
+    EXPECT_EQ(props->Value("ALBUM").TextListValue(), Texts{"Live 1999"});
+    EXPECT_EQ(props->Value("MOOD").TextListValue(), Texts{"Loud"});
+    EXPECT_EQ(again->CoverArt(), *cover_);  // the picture survives the write
+}
+
+INSTANTIATE_TEST_SUITE_P(Mp3AndMp4, TagFilesTest, ::testing::Values("song.mp3", "clip.mp4"),
+                         [](const auto& info) {
+                             return std::string(info.param).substr(0, 4) == "song" ? "Mp3" : "Mp4";
+                         });
+
+TEST(TagLibFileRefTest, AFileWithoutCoverOrYearGivesNoneAndZero) {
+    MediaScratch scratch;
+    TrackTags tags;
+    tags.title = "Plain";
+    support::media::MakeMp3(scratch.Path("plain.mp3"), 0.2, tags);
+    auto ref = OpenRef(scratch.Path("plain.mp3"));
+    ASSERT_FALSE(ref->tags().IsNil());
+    EXPECT_EQ(ref->tags()->Title(), "Plain");
+    EXPECT_EQ(ref->tags()->Year(), 0);
+    EXPECT_EQ(ref->tags()->Genre(), "");
+    EXPECT_EQ(ref->CoverArt(), "");
+    EXPECT_FALSE(ref->Properties()->HasKey("GENRE"));
+}
+
+TEST(TagLibFileRefTest, SeveralGenresComeAsAListAndAPngCoverAsItsBytes) {
+    MediaScratch scratch;
+    TrackTags tags;
+    tags.properties["GENRE"] = {"Rock", "Pop"};
+    std::string png = support::media::MakeCoverPng(16, 16);
+    support::media::MakeMp3(scratch.Path("two.mp3"), 0.2, tags, png);
+    auto ref = OpenRef(scratch.Path("two.mp3"));
+    EXPECT_EQ(ref->Properties()->Value("GENRE").TextListValue(), (Texts{"Rock", "Pop"}));
+    EXPECT_EQ(ref->CoverArt(), png);
+
+    // A list written back stays a list.
+    auto entries = New<Dictionary>();
+    entries->SetValue("GENRE", Variant(Texts{"Jazz", "Soul"}));
+    ref->SetProperties(entries);
+    ASSERT_TRUE(ref->Save());
+    EXPECT_EQ(OpenRef(scratch.Path("two.mp3"))->Properties()->Value("GENRE").TextListValue(),
+              (Texts{"Jazz", "Soul"}));
+}
+
+TEST(TagLibFileRefTest, FilesTheReaderCannotHandle) {
+    MediaScratch scratch;
+    EXPECT_THROW(TagLibFileRef::Open(nullptr), platform::NilObjectException);
+
+    support::media::WriteTextFile(scratch.Path("notes.txt"), "not a song");
+    for (const std::string& path : {scratch.Path("missing.mp3"), scratch.Path("notes.txt"),
+                                    scratch.Dir()}) {
+        SCOPED_TRACE(path);
+        auto ref = OpenRef(path);
+        EXPECT_TRUE(ref->tags().IsNil());
+        EXPECT_EQ(ref->Properties()->KeyCount(), 0);
+        EXPECT_EQ(ref->CoverArt(), "");
+        EXPECT_FALSE(ref->Save());
+        EXPECT_THROW(ref->SetProperties(New<Dictionary>()), platform::IOException);
+        EXPECT_THROW(ref->SetProperties(nullptr), platform::NilObjectException);
+    }
+}
+
+TEST(TagLibFileRefTest, AFakeReaderStandsInForTagLib) {
+    auto file = std::make_shared<platform::FakeTagFile>();
+    file->title = "Fake";
+    file->genre = "Field";
+    file->properties->SetValue("GENRE", "Rock / Pop");  // one text, not a list
+    std::vector<std::string> opened;
+    platform::SetTagReaderOpener([&](const std::string& path) {
+        opened.push_back(path);
+        return std::make_unique<platform::FakeTagReader>(file);
+    });
+    auto ref = OpenRef("/nowhere/a.mp3");
+    file->hasTag = false;
+    EXPECT_TRUE(OpenRef("/nowhere/b.mp3")->tags().IsNil());
+    platform::SetTagReaderOpener(nullptr);
+    OpenRef("/nowhere/c.mp3");  // TagLib again
+
+    EXPECT_EQ(opened, (Texts{"/nowhere/a.mp3", "/nowhere/b.mp3"}));
+    EXPECT_EQ(ref->tags()->Title(), "Fake");
+    EXPECT_EQ(ref->Properties()->Value("GENRE").StringValue(), "Rock / Pop");
+    auto entries = New<Dictionary>();
+    entries->SetValue("GENRE", "New");
+    ref->SetProperties(entries);
+    EXPECT_TRUE(ref->Save());
+    EXPECT_EQ(file->saveCount, 1);
+    EXPECT_EQ(ref->tags()->Genre(), "New");
+    EXPECT_EQ(file->properties->Value("GENRE").TextListValue(), Texts{"New"});
+
+    file->propertiesFail = true;
+    EXPECT_THROW(ref->Properties(), platform::RuntimeException);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "support/MediaFixtures.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gst/gst.h>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace support::media {
+namespace {
+
+void EnsureGst() {
+    static const bool ok = gst_init_check(nullptr, nullptr, nullptr);
+    if (!ok) throw std::runtime_error("GStreamer cannot start");
+}
+
+// Runs a pipeline description to its end, writing into path.
+void RunPipeline(const std::string& description, const std::string& path) {
+    EnsureGst();
+    GError* error = nullptr;
+    GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
+    if (!pipeline || error) {
+        std::string why = error ? error->message : "no pipeline";
+        if (error) g_error_free(error);
+        if (pipeline) gst_object_unref(pipeline);
+        throw std::runtime_error("cannot build \"" + description + "\": " + why);
+    }
+    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    g_object_set(out, "location", path.c_str(), nullptr);
+    gst_object_unref(out);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* msg = gst_bus_timed_pop_filtered(
+        bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    std::string failure;
+    if (!msg) {
+        failure = "timed out";
+    } else if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR) {
+        GError* e = nullptr;
+        gst_message_parse_error(msg, &e, nullptr);
+        failure = e ? e->message : "error";
+        if (e) g_error_free(e);
+    }
+    if (msg) gst_message_unref(msg);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    if (!failure.empty()) throw std::runtime_error("making " + path + ": " + failure);
+}
+
+// Buffers of 1/10 s.
+int Tenths(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 10))); }
+
+std::string Encode(int width, int height, const char* type) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    if (!pixbuf) throw std::runtime_error("no pixbuf");
+    int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            guchar* p = pixels + y * stride + x * 3;
+            p[0] = static_cast<guchar>(255 * x / std::max(1, width - 1));
+            p[1] = static_cast<guchar>(255 * y / std::max(1, height - 1));
+            p[2] = 160;
+        }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    gboolean ok = std::string(type) == "jpeg"
+                      ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, type, &error, "quality",
+                                                  "90", nullptr)
+                      : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, type, &error, nullptr);
+    g_object_unref(pixbuf);
+    if (!ok) {
+        std::string why = error ? error->message : "?";
+        if (error) g_error_free(error);
+        throw std::runtime_error(std::string("cannot encode ") + type + ": " + why);
+    }
+    std::string bytes(buffer, size);
+    g_free(buffer);
+    return bytes;
+}
+
+TagLib::String U(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
+
+bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG", 0) == 0; }
+
+void ApplyTags(TagLib::File& file, TagLib::Tag& tag, const TrackTags& tags) {
+    tag.setTitle(U(tags.title));
+    tag.setArtist(U(tags.artist));
+    tag.setAlbum(U(tags.album));
+    tag.setGenre(U(tags.genre));
+    tag.setYear(tags.year);
+    if (tags.properties.empty()) return;
+    TagLib::PropertyMap map = file.properties();
+    for (const auto& [key, values] : tags.properties) {
+        TagLib::StringList list;
+        for (const std::string& v : values) list.append(U(v));
+        map.replace(U(key), list);
+    }
+    file.setProperties(map);
+}
+
+}  // namespace
+
+MediaScratch::MediaScratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelvora-media-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    dir_ = pattern;
+}
+
+MediaScratch::~MediaScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+std::string MakeCoverJpeg(int width, int height) { return Encode(width, height, "jpeg"); }
+std::string MakeCoverPng(int width, int height) { return Encode(width, height, "png"); }
+
+void MakeMp3(const std::string& path, double seconds) {
+    RunPipeline("audiotestsrc num-buffers=" + std::to_string(Tenths(seconds)) +
+                    " samplesperbuffer=4410 freq=440 ! audio/x-raw,rate=44100,channels=2 "
+                    "! lamemp3enc target=bitrate bitrate=64 cbr=true ! id3v2mux "
+                    "! filesink name=out",
+                path);
+}
+
+void MakeMp3(const std::string& path, double seconds, const TrackTags& tags,
+             const std::string& cover) {
+    MakeMp3(path, seconds);
+    TagMp3(path, tags, cover);
+}
+
+void TagMp3(const std::string& path, const TrackTags& tags, const std::string& cover) {
+    TagLib::MPEG::File file(path.c_str(), false);
+    if (!file.isValid()) throw std::runtime_error("TagLib cannot open " + path);
+    TagLib::ID3v2::Tag* id3 = file.ID3v2Tag(true);
+    ApplyTags(file, *id3, tags);
+    if (!cover.empty()) {
+        id3->removeFrames("APIC");
+        auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+        frame->setMimeType(IsPng(cover) ? "image/png" : "image/jpeg");
+        frame->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        frame->setPicture(TagLib::ByteVector(cover.data(), static_cast<unsigned>(cover.size())));
+        id3->addFrame(frame);
+    }
+    if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4,
+                   TagLib::File::DoNotDuplicate))
+        throw std::runtime_error("TagLib cannot save " + path);
+}
+
+void MakeMp4(const std::string& path, double seconds, const TrackTags& tags,
+             const std::string& cover) {
+    int frames = Tenths(seconds);
+    RunPipeline("mp4mux name=mux ! filesink name=out "
+                "videotestsrc num-buffers=" + std::to_string(frames) +
+                    " pattern=smpte ! video/x-raw,width=160,height=120,framerate=10/1 "
+                    "! videoconvert ! x264enc speed-preset=ultrafast tune=zerolatency "
+                    "! h264parse ! mux. "
+                    "audiotestsrc num-buffers=" + std::to_string(frames) +
+                    " samplesperbuffer=4410 ! audio/x-raw,rate=44100,channels=2 "
+                    "! audioconvert ! voaacenc ! aacparse ! mux.",
+                path);
+    TagLib::MP4::File file(path.c_str(), false);
+    if (!file.isValid()) throw std::runtime_error("TagLib cannot open " + path);
+    ApplyTags(file, *file.tag(), tags);
+    if (!cover.empty()) {
+        TagLib::MP4::CoverArtList covers;
+        covers.append(TagLib::MP4::CoverArt(
+            IsPng(cover) ? TagLib::MP4::CoverArt::PNG : TagLib::MP4::CoverArt::JPEG,
+            TagLib::ByteVector(cover.data(), static_cast<unsigned>(cover.size()))));
+        file.tag()->setItem("covr", covers);
+    }
+    if (!file.save()) throw std::runtime_error("TagLib cannot save " + path);
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs) {
+    gint64 end = g_get_monotonic_time() + static_cast<gint64>(timeoutMs) * 1000;
+    while (!done()) {
+        if (g_get_monotonic_time() >= end) return false;
+        // Polls without blocking, so the deadline holds when nothing is pending.
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+    }
+    return true;
+}
+
+void RunMainLoopFor(int ms) {
+    RunMainLoopUntil([] { return false; }, ms);
+}
+
+}  // namespace support::media

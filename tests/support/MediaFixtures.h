@@ -1,0 +1,61 @@
+// Media files made at run time for the tests and benchmarks: MP3s with and without tags and
+// covers, a small MP4 with video, and the cover pictures themselves. Failures throw
+// std::runtime_error.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace support::media {
+
+// A fresh folder under the system's temporary folder, removed with its contents at the end.
+class MediaScratch {
+public:
+    MediaScratch();
+    ~MediaScratch();
+    MediaScratch(const MediaScratch&) = delete;
+    MediaScratch& operator=(const MediaScratch&) = delete;
+
+    const std::string& Dir() const noexcept { return dir_; }
+    // The absolute path of a file in it.
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+private:
+    std::string dir_;
+};
+
+struct TrackTags {
+    std::string title, artist, album, genre;
+    unsigned year = 0;
+    // More properties by TagLib name (a GENRE here replaces the one above).
+    std::map<std::string, std::vector<std::string>> properties;
+};
+
+// A JPEG or PNG of a colour gradient, made in memory with GdkPixbuf.
+std::string MakeCoverJpeg(int width, int height);
+std::string MakeCoverPng(int width, int height);
+
+// An MP3 of a tone, CBR 64 kbit/s (audiotestsrc ! lamemp3enc ! id3v2mux ! filesink).
+void MakeMp3(const std::string& path, double seconds);
+// The same, then tagged with TagLib (ID3v2 only); a non-empty cover becomes an APIC frame.
+void MakeMp3(const std::string& path, double seconds, const TrackTags& tags,
+             const std::string& cover = {});
+// Writes tags (and a cover when given) into an existing MP3's ID3v2 tag.
+void TagMp3(const std::string& path, const TrackTags& tags, const std::string& cover = {});
+
+// An MP4 with a moving test picture (H.264, 160x120, 10 fps) and a tone (AAC); tags and a
+// cover (covr) written with TagLib.
+void MakeMp4(const std::string& path, double seconds, const TrackTags& tags = {},
+             const std::string& cover = {});
+
+// A file of plain text with a media name.
+void WriteTextFile(const std::string& path, const std::string& text);
+
+// Runs the default GLib main context until done() holds or timeoutMs pass; true when done.
+bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs);
+// Runs it for that long.
+void RunMainLoopFor(int ms);
+
+}  // namespace support::media
