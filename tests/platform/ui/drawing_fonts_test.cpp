@@ -1,5 +1,6 @@
 // The font rule and drawing from several threads at once.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <cmath>
 #include <thread>
@@ -41,6 +42,31 @@ TEST(DrawingFonts, DescriptionIsAnAbsoluteSizeInTheNamedFamily) {
     auto serif = internal::MakeFontDescription("DejaVu Serif", 0, false, false);
     EXPECT_STREQ(pango_font_description_get_family(serif.get()), "DejaVu Serif");
     EXPECT_EQ(pango_font_description_get_weight(serif.get()), PANGO_WEIGHT_NORMAL);
+}
+
+TEST(DrawingFontsDeathTest, WithGtkUpSystemIsTheGtkFont) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a child process, so that the rest of this program keeps the fallback font.
+    EXPECT_EXIT(
+        {
+            if (!gtk_init_check(nullptr, nullptr)) std::exit(2);
+            g_object_set(gtk_settings_get_default(), "gtk-font-name", "DejaVu Serif 15", nullptr);
+            internal::ReadGtkSystemFont();
+            internal::SystemFont font = internal::CurrentSystemFont();
+            double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
+            if (dpi <= 0) dpi = 96;
+            auto g = New<Picture>(2, 2)->Graphics();
+            g->SetFontName("DejaVu Serif");
+            g->SetFontSize(float(15 * dpi / 72));
+            double expected = g->TextWidth("System");
+            g->SetFontName("System");
+            g->SetFontSize(0);
+            bool ok = font.family == "DejaVu Serif" && std::abs(font.sizePx - 15 * dpi / 72) < 0.01 &&
+                      std::abs(g->TextWidth("System") - expected) < 0.01;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A frame like the spinner's: a picture, text on it, and columns drawn stretched.
