@@ -64,6 +64,22 @@ double PositionOfValue(int value, double track, int minimum, int maximum) {
     return track * (ClampToRange(value, minimum, maximum) - static_cast<double>(minimum)) / span;
 }
 
+ThumbSpan RangeThumb(int value, int minimum, int maximum, int pageStep, double track,
+                     double minThumb) {
+    if (track <= 0) return {0, 0};
+    if (maximum <= minimum) return {0, track};
+    double span = static_cast<double>(maximum) - minimum;
+    double page = pageStep > 0 ? pageStep : 1;
+    double length = std::clamp(track * page / (span + page), std::min(minThumb, track), track);
+    return {PositionOfValue(value, track - length, minimum, maximum), length};
+}
+
+int RangeValueForThumb(double thumbStart, int minimum, int maximum, int pageStep, double track,
+                       double minThumb) {
+    ThumbSpan t = RangeThumb(minimum, minimum, maximum, pageStep, track, minThumb);
+    return ValueAtPosition(thumbStart, track - t.length, minimum, maximum);
+}
+
 std::vector<double> ResolveColumnWidths(const std::string& spec, int columns, double total) {
     if (columns < 1) return {};
     total = std::max(0.0, total);

@@ -41,6 +41,14 @@ int ClampToRange(int value, int minimum, int maximum);
 int ValueAtPosition(double pos, double track, int minimum, int maximum);
 double PositionOfValue(int value, double track, int minimum, int maximum);
 
+// The thumb of a free-standing scroll bar along a track: its length shows pageStep against
+// the whole range, its start the value.
+ThumbSpan RangeThumb(int value, int minimum, int maximum, int pageStep, double track,
+                     double minThumb);
+// The value a thumb dragged to start thumbStart stands for.
+int RangeValueForThumb(double thumbStart, int minimum, int maximum, int pageStep, double track,
+                       double minThumb);
+
 // Column widths from a list box's width text: comma-separated entries, each a number of
 // pixels ("120"), a percentage of the whole width ("30%"), or a share of what is left ("*",
 // "2*", or an empty entry). Columns without an entry take a share. Never negative.

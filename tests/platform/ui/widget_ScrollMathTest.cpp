@@ -62,6 +62,19 @@ TEST(ScrollMath, RangeValues) {
     EXPECT_DOUBLE_EQ(PositionOfValue(0, 100, 0, 0), 0);
 }
 
+TEST(ScrollMath, FreeStandingThumbFollowsTheValue) {
+    ThumbSpan t = RangeThumb(0, 0, 100, 20, 120, 10);
+    EXPECT_DOUBLE_EQ(t.length, 20);  // 120 * 20 / (100 + 20)
+    EXPECT_DOUBLE_EQ(t.start, 0);
+    EXPECT_DOUBLE_EQ(RangeThumb(100, 0, 100, 20, 120, 10).start, 100);
+    EXPECT_DOUBLE_EQ(RangeThumb(50, 0, 100, 20, 120, 10).start, 50);
+    EXPECT_EQ(RangeValueForThumb(50, 0, 100, 20, 120, 10), 50);
+    EXPECT_EQ(RangeValueForThumb(1000, 0, 100, 20, 120, 10), 100);
+    // A wide range keeps a thumb that can be grabbed.
+    EXPECT_DOUBLE_EQ(RangeThumb(0, 0, 100000, 20, 97, 16).length, 16);
+    EXPECT_DOUBLE_EQ(RangeThumb(5, 5, 5, 20, 97, 16).length, 97);
+}
+
 TEST(ScrollMath, ColumnWidths) {
     struct Case {
         const char* spec;
