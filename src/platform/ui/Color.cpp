@@ -13,10 +13,14 @@ std::optional<uint32_t> ParseHex(std::string_view digits) {
     uint32_t v = 0;
     for (char c : digits) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
         v = (v << 4) | uint32_t(d);
     }
     return v;
@@ -47,7 +51,8 @@ Color Color::FromText(const std::string& text) {
     if (prefixed("&c")) {
         // RRGGBB, optionally followed by the transparency byte.
         if (s.size() == 8) {
-            if (auto v = ParseHex(s)) return RGB((*v >> 24) & 0xFF, (*v >> 16) & 0xFF, (*v >> 8) & 0xFF, *v & 0xFF);
+            if (auto v = ParseHex(s))
+                return RGB((*v >> 24) & 0xFF, (*v >> 16) & 0xFF, (*v >> 8) & 0xFF, *v & 0xFF);
         } else if (s.size() == 6) {
             if (auto v = ParseHex(s)) return FromInteger(*v);
         }

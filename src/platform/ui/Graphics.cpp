@@ -185,8 +185,7 @@ double Graphics::TextAscent() {
     return layout.Baseline();
 }
 
-void Graphics::DrawText(const std::string& s, double x, double y, double wrapWidth,
-                        bool condense) {
+void Graphics::DrawText(const std::string& s, double x, double y, double wrapWidth, bool condense) {
     if (s.empty()) return;
     auto font = internal::MakeFontDescription(fontName_, fontSize_, bold_, italic_);
     SetSource(cr_, color_);
@@ -220,7 +219,8 @@ void Graphics::DrawPicture(const Ref<Picture>& p, double dx, double dy, double d
                            double sx, double sy, double sw, double sh) {
     Picture& picture = p.Get();
     int w = picture.Width(), h = picture.Height();
-    if (sx == 0 && sy == 0 && sw == w && sh == h && internal::ScaledCopies::Worthwhile(w, h, dw, dh)) {
+    if (sx == 0 && sy == 0 && sw == w && sh == h &&
+        internal::ScaledCopies::Worthwhile(w, h, dw, dh)) {
         // A whole picture shrunk into a control: draw its copy already scaled to this size.
         if (cairo_surface_t* copy = picture.scaled_->Get(picture.Surface(), dw, dh)) {
             internal::DrawScaledSurface(cr_, copy, cairo_image_surface_get_width(copy),

@@ -18,7 +18,7 @@ namespace platform {
 class Picture;
 
 class Graphics : public Object {
-public:
+  public:
     // Draws into cr, whose origin is the top-left of the drawing area (width × height).
     // The context is saved here and restored when the Graphics is destroyed.
     Graphics(cairo_t* cr, double width, double height);
@@ -52,7 +52,7 @@ public:
     void SetUnderline(bool b) { underline_ = b; }
 
     void FillRectangle(double x, double y, double w, double h);
-    void DrawRectangle(double x, double y, double w, double h);  // outline inside the rectangle
+    void DrawRectangle(double x, double y, double w, double h);   // outline inside the rectangle
     void ClearRectangle(double x, double y, double w, double h);  // pixels become transparent
     // aw and ah are the corner ellipse's diameters.
     void FillRoundRectangle(double x, double y, double w, double h, double aw, double ah);
@@ -68,7 +68,8 @@ public:
     double TextHeight();  // line height of the current font
     double TextHeight(const std::string& s, double wrapWidth);
     double TextAscent();
-    // x is the left edge, y the first baseline; wrapWidth 0 means no wrapping.
+    // x is the left edge, y the first baseline; wrapWidth 0 means no wrapping. With condense
+    // the text stays on one line, squeezed sideways to wrapWidth when wider. Never shortened.
     void DrawText(const std::string& s, double x, double y, double wrapWidth = 0,
                   bool condense = false);
 
@@ -77,12 +78,13 @@ public:
     void DrawPicture(const Ref<Picture>& p, double dx, double dy, double dw, double dh, double sx,
                      double sy, double sw, double sh);
 
-    // A new context for the given rectangle of this one, clipped to it, origin at its corner.
+    // A new context for the given rectangle of this one, clipped to it, origin at its corner,
+    // with this one's colour, pen, font and anti-aliasing. Both may be used in any order.
     Ref<Graphics> Clip(double x, double y, double w, double h);
 
     cairo_t* Cairo() const { return cr_; }
 
-private:
+  private:
     friend class Picture;
 
     cairo_t* cr_;

@@ -51,11 +51,9 @@ std::string ReadWholeFile(const std::string& path) {
 // Writes a temporary file beside target and renames it over target. Returns 0 or errno.
 int WriteReplacing(const std::string& target, const std::string& bytes) {
     static std::atomic<unsigned> counter{0};
-    std::string tmp = pathtext::ParentPath(target) + "/." +
-                      pathtext::LastComponent(target) + "." +
+    std::string tmp = pathtext::ParentPath(target) + "/." + pathtext::LastComponent(target) + "." +
                       std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    internal::FileDescriptor fd(
-        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    internal::FileDescriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd) return errno;
     int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
     if (!err && ::fsync(fd.Get()) != 0) err = errno;
@@ -135,8 +133,8 @@ bool Picture::Save(const Ref<FolderItem>& file, Formats format, int quality) con
 uint32_t Picture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
     cairo_surface_flush(surface_);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + size_t(y) * cairo_image_surface_get_stride(surface_);
+    const unsigned char* row = cairo_image_surface_get_data(surface_) +
+                               size_t(y) * cairo_image_surface_get_stride(surface_);
     uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
     uint32_t a = p >> 24;
     if (a == 0) return 0;

@@ -22,7 +22,7 @@ class FolderItem;
 class Graphics;
 
 class Picture : public Object {
-public:
+  public:
     enum class Formats { JPEG, PNG };
 
     // A fully transparent picture; width and height must be 1..32767 (InvalidArgumentException).
@@ -71,7 +71,7 @@ public:
     // scaled before the change is drawn again.
     void Changed();
 
-private:
+  private:
     friend class platform::Graphics;
 
     cairo_surface_t* surface_;

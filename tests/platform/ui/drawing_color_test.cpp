@@ -10,8 +10,8 @@ using platform::ColorGroup;
 
 TEST(DrawingColor, TheNotationsAreOneValue) {
     const Color red = Color::RGB(0xDE, 0x2D, 0x25);
-    for (const char* text : {"#DE2D25", "&cDE2D25", "&hDE2D25", "&h00DE2D25", "DE2D25",
-                             "de2d25", "&Cde2d25", "  #DE2D25 "})
+    for (const char* text : {"#DE2D25", "&cDE2D25", "&hDE2D25", "&h00DE2D25", "DE2D25", "de2d25",
+                             "&Cde2d25", "  #DE2D25 "})
         EXPECT_EQ(Color::FromText(text), red) << text;
     EXPECT_EQ(Color::FromInteger(0x00DE2D25), red);
 }
@@ -26,7 +26,8 @@ TEST(DrawingColor, TransparencyByte) {
         {"&cFF000040", 255, 0, 0, 0x40},  // &c puts the transparency last
         {"&hFF", 0, 0, 0xFF, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Color::FromText(c.text), Color::RGB(c.r, c.g, c.b, c.a)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Color::FromText(c.text), Color::RGB(c.r, c.g, c.b, c.a)) << c.text;
 
     EXPECT_EQ(Color::White().Opacity(), 1.0);
     EXPECT_EQ(Color::FromInteger(0xFF000000).Opacity(), 0.0);
@@ -34,8 +35,8 @@ TEST(DrawingColor, TransparencyByte) {
 }
 
 TEST(DrawingColor, AnythingElseIsBlack) {
-    for (const char* text : {"", "#", "#12345", "#1234567", "&h123456789", "GGGGGG", "&cXYZXYZ",
-                             "red", "&c1234567"})
+    for (const char* text :
+         {"", "#", "#12345", "#1234567", "&h123456789", "GGGGGG", "&cXYZXYZ", "red", "&c1234567"})
         EXPECT_EQ(Color::FromText(text), Color::Black()) << text;
 }
 

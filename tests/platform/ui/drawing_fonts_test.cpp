@@ -27,9 +27,16 @@ TEST(DrawingFonts, EffectiveSizes) {
     struct Case {
         float size;
         double px;
-    } cases[] = {{0, system}, {-3, system}, {std::nanf(""), system}, {22, 22},
-                 {21.428572f, 21.428572f}, {1000, 1000}, {1000.5f, 1000}, {1e9f, 1000}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(internal::EffectiveFontSize(c.size), c.px) << c.size;
+    } cases[] = {{0, system},
+                 {-3, system},
+                 {std::nanf(""), system},
+                 {22, 22},
+                 {21.428572f, 21.428572f},
+                 {1000, 1000},
+                 {1000.5f, 1000},
+                 {1e9f, 1000}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(internal::EffectiveFontSize(c.size), c.px) << c.size;
 }
 
 TEST(DrawingFonts, DescriptionIsAnAbsoluteSizeInTheNamedFamily) {
@@ -62,7 +69,8 @@ TEST(DrawingFontsDeathTest, WithGtkUpSystemIsTheGtkFont) {
             double expected = g->TextWidth("System");
             g->SetFontName("System");
             g->SetFontSize(0);
-            bool ok = font.family == "DejaVu Serif" && std::abs(font.sizePx - 15 * dpi / 72) < 0.01 &&
+            bool ok = font.family == "DejaVu Serif" &&
+                      std::abs(font.sizePx - 15 * dpi / 72) < 0.01 &&
                       std::abs(g->TextWidth("System") - expected) < 0.01;
             std::exit(ok ? 0 : 1);
         },

@@ -39,14 +39,16 @@ Ref<Picture> Stripes() {
 }
 
 class DrawingPictureFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/zelvora-pictures-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
     }
     void TearDown() override { fs::remove_all(dir_); }
-    Ref<FolderItem> Item(const std::string& name) { return FolderItem::FromPath(dir_ + "/" + name); }
+    Ref<FolderItem> Item(const std::string& name) {
+        return FolderItem::FromPath(dir_ + "/" + name);
+    }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
     }
@@ -55,7 +57,8 @@ protected:
 
 TEST(DrawingPicture, SizesOutside1To32767AreRefused) {
     const std::pair<int, int> bad[] = {{0, 1}, {1, 0}, {-1, 5}, {5, -300}, {32768, 1}, {1, 32768}};
-    for (auto [w, h] : bad) EXPECT_THROW(New<Picture>(w, h), platform::InvalidArgumentException) << w << "x" << h;
+    for (auto [w, h] : bad)
+        EXPECT_THROW(New<Picture>(w, h), platform::InvalidArgumentException) << w << "x" << h;
     auto tall = New<Picture>(1, 32767);
     EXPECT_EQ(tall->Width(), 1);
     EXPECT_EQ(tall->Height(), 32767);
@@ -173,7 +176,8 @@ TEST(DrawingPicture, PngRoundTripKeepsEveryPixelAndItsAlpha) {
     ASSERT_EQ(back->Width(), 4);
     ASSERT_EQ(back->Height(), 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_TRUE(Near(back->PixelAt(x, y), p->PixelAt(x, y), 1)) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(Near(back->PixelAt(x, y), p->PixelAt(x, y), 1)) << x << "," << y;
 }
 
 TEST(DrawingPicture, BytesThatAreNoPictureGiveNil) {
@@ -181,8 +185,12 @@ TEST(DrawingPicture, BytesThatAreNoPictureGiveNil) {
     std::string jpeg = Filled(8, 8, kRed)->ToData(Picture::Formats::JPEG, 80);
     ASSERT_FALSE(png.empty());
     ASSERT_FALSE(jpeg.empty());
-    const std::string cases[] = {"", "not a picture", std::string(100, '\0'), png.substr(0, 40),
-                                 png.substr(0, 8), jpeg.substr(0, jpeg.size() / 3)};
+    const std::string cases[] = {"",
+                                 "not a picture",
+                                 std::string(100, '\0'),
+                                 png.substr(0, 40),
+                                 png.substr(0, 8),
+                                 jpeg.substr(0, jpeg.size() / 3)};
     for (const std::string& bytes : cases) EXPECT_FALSE(Picture::FromData(bytes)) << bytes.size();
     EXPECT_TRUE(Picture::FromData(png));
     EXPECT_TRUE(Picture::FromData(jpeg));

@@ -18,7 +18,7 @@ using namespace drawing_test;
 namespace fs = std::filesystem;
 
 class DrawingResources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/zelvora-resources-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

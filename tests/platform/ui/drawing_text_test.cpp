@@ -100,7 +100,7 @@ TEST(DrawingText, YIsTheBaselineAndXTheLeftEdge) {
     g->DrawText("H", 10, 40);
     InkBox box = Ink(p);
     ASSERT_FALSE(box.Empty());
-    EXPECT_EQ(box.bottom, 39);  // H sits on the baseline
+    EXPECT_EQ(box.bottom, 39);             // H sits on the baseline
     EXPECT_NEAR(box.top, 40 - 14.6, 1.5);  // cap height 0.729 em
     EXPECT_NEAR(box.left, 10 + 2, 1.5);    // the H's left side bearing is about 0.1 em
 }
@@ -128,9 +128,9 @@ TEST(DrawingText, WrapWidthBreaksLinesAndNeverShortens) {
     auto wrapped = New<Picture>(400, 100);
     Context(20, wrapped)->DrawText(text, 0, 30, natural / 2);
     InkBox a = Ink(one), b = Ink(wrapped);
-    EXPECT_GT(b.bottom, a.bottom + 15);                 // a second line below
-    EXPECT_LE(b.right, int(natural / 2) + 1);            // each line within the width
-    EXPECT_NEAR(a.right, natural, 3);                    // one line otherwise
+    EXPECT_GT(b.bottom, a.bottom + 15);        // a second line below
+    EXPECT_LE(b.right, int(natural / 2) + 1);  // each line within the width
+    EXPECT_NEAR(a.right, natural, 3);          // one line otherwise
 }
 
 TEST(DrawingText, CondenseSqueezesOneLineIntoTheWidth) {

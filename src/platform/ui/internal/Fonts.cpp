@@ -164,7 +164,9 @@ double TextLayout::Height() const {
     return double(logical.height) / PANGO_SCALE;
 }
 
-double TextLayout::Baseline() const { return double(pango_layout_get_baseline(layout_)) / PANGO_SCALE; }
+double TextLayout::Baseline() const {
+    return double(pango_layout_get_baseline(layout_)) / PANGO_SCALE;
+}
 
 int TextLayout::LineCount() const { return pango_layout_get_line_count(layout_); }
 

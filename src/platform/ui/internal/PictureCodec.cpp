@@ -74,7 +74,9 @@ GdkPixbuf* PixbufFromSurface(cairo_surface_t* surface, bool withAlpha) {
             uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
             if (withAlpha) {
                 // Premultiplied values over black are already the colour seen; undo it here.
-                auto straight = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+                auto straight = [a](uint32_t c) {
+                    return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0;
+                };
                 d[0] = guchar(straight(r));
                 d[1] = guchar(straight(g));
                 d[2] = guchar(straight(b));
@@ -94,9 +96,9 @@ std::string SaveToBuffer(GdkPixbuf* pb, const char* type, const char* key, const
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    gboolean ok = key ? gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, key, value,
-                                                  nullptr)
-                      : gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, nullptr);
+    gboolean ok =
+        key ? gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, key, value, nullptr)
+            : gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, &error, nullptr);
     g_object_unref(pb);
     std::string out;
     if (ok && buffer) out.assign(buffer, size);

@@ -13,7 +13,7 @@
 namespace platform::internal {
 
 class ScaledCopies {
-public:
+  public:
     ScaledCopies() = default;
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
@@ -33,7 +33,7 @@ public:
     // The picture changed other than through a Graphics.
     void Drop();
 
-private:
+  private:
     struct Entry {
         double dw, dh;
         cairo_surface_t* surface;

@@ -18,8 +18,7 @@ void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 
 }  // namespace
 
-void RoundRectanglePath(cairo_t* cr, double x, double y, double w, double h, double rx,
-                        double ry) {
+void RoundRectanglePath(cairo_t* cr, double x, double y, double w, double h, double rx, double ry) {
     rx = std::min(rx, w / 2);
     ry = std::min(ry, h / 2);
     if (!(rx > 0) || !(ry > 0)) {
@@ -67,9 +66,8 @@ void DrawScaledSurface(cairo_t* cr, cairo_surface_t* surface, int width, int hei
     int bx = int(std::floor(x0)), by = int(std::floor(y0));
     int bw = int(std::ceil(x1)) - bx, bh = int(std::ceil(y1)) - by;
     bool whole = bx == 0 && by == 0 && bw == width && bh == height;
-    cairo_surface_t* source =
-        whole ? cairo_surface_reference(surface)
-              : cairo_surface_create_for_rectangle(surface, bx, by, bw, bh);
+    cairo_surface_t* source = whole ? cairo_surface_reference(surface)
+                                    : cairo_surface_create_for_rectangle(surface, bx, by, bw, bh);
 
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
     cairo_matrix_t m;
