@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <string>
 
 namespace platform {
 namespace {
@@ -10,6 +12,21 @@ namespace {
 std::mutex g_mutex;
 UnhandledExceptionHandler g_unhandled;
 FatalExceptionHandler g_fatal;
+// Absorbed exceptions per place and class: the first is written out, repeats only counted, so
+// a paint that fails at frame rate does not flood the log.
+std::map<std::string, long> g_absorbed;
+
+void LogAbsorbed(const RuntimeException& e, const char* where) {
+    std::string key = std::string(where) + "\n" + e.ClassName();
+    long count;
+    {
+        std::lock_guard lock(g_mutex);
+        count = ++g_absorbed[key];
+    }
+    if (count != 1) return;
+    std::fprintf(stderr, "Zelvora: %s in %s: %s\n", e.ClassName(), where, e.Message().c_str());
+    std::fflush(stderr);
+}
 
 }  // namespace
 
@@ -39,7 +56,10 @@ void OfferUnhandled(RuntimeException& e, const char* where) noexcept {
             handled = false;
         }
     }
-    if (handled) return;
+    if (handled) {
+        LogAbsorbed(e, where ? where : "?");
+        return;
+    }
     std::fprintf(stderr, "Zelvora: unhandled %s in %s: %s\n", e.ClassName(), where ? where : "?",
                  e.Message().c_str());
     std::fflush(stderr);
@@ -51,6 +71,12 @@ void OfferUnhandled(RuntimeException& e, const char* where) noexcept {
         }
     }
     std::exit(1);
+}
+
+long AbsorbedExceptionCount(const char* where, const char* className) {
+    std::lock_guard lock(g_mutex);
+    auto it = g_absorbed.find(std::string(where) + "\n" + className);
+    return it == g_absorbed.end() ? 0 : it->second;
 }
 
 bool Dispatch(const char* where, const std::function<void()>& f) noexcept {

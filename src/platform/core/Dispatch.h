@@ -26,6 +26,9 @@ bool Dispatch(const char* where, const std::function<void()>& f) noexcept;
 // Runs a Boolean handler inside the barrier: a throw counts as False.
 bool DispatchBool(const char* where, const std::function<bool()>& f) noexcept;
 
+// How many exceptions of a class were absorbed at a place (only the first is logged).
+long AbsorbedExceptionCount(const char* where, const char* className);
+
 // Offers an exception caught elsewhere (for example on another thread, marshalled back).
 void OfferUnhandled(RuntimeException& e, const char* where) noexcept;
 
