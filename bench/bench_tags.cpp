@@ -43,6 +43,8 @@ struct Library {
             support::media::TagMp3(path, tags, cover);
             paths.push_back(path);
         }
+        // Read everything once, so the first timed loop does not pay for a cold cache.
+        for (const std::string& path : paths) TagLib::FileRef warm(path.c_str(), false);
     }
 };
 
@@ -97,7 +99,7 @@ void BM_BareTagLib(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
 
-// Interleaved, so file-cache warmth favours neither.
+// Interleaved and repeated, so neither gains from running first.
 BENCHMARK(BM_BareTagLib)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TagLayer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareTagLib)->Unit(benchmark::kMillisecond)->MinTime(2.0);
