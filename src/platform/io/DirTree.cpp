@@ -1,0 +1,132 @@
+// The walk keeps one directory_iterator per open folder. Advancing runs in stages (open the
+// folder to enter, step past the current entry, settle on the next one), so that after a
+// failure the next advance resumes with the stage after the one that failed.
+#include "platform/io/DirTree.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+enum class Stage { Enter, Step, Settle };
+
+template <class F>
+auto Guard(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const fs::filesystem_error& e) {
+        throw IOException(e.what(), e.code().value());
+    }
+}
+
+}  // namespace
+
+struct DirTree::Walk {
+    std::vector<fs::directory_iterator> open;  // innermost folder last
+    std::optional<fs::directory_iterator> entered;
+    Stage resume = Stage::Enter;
+    bool done = true;
+    fs::path path;
+    bool isDir = false;
+    bool isLink = false;
+
+    void Settle() {
+        while (!open.empty() && open.back() == fs::directory_iterator()) open.pop_back();
+        done = open.empty();
+        if (done) {
+            path.clear();
+            isDir = isLink = false;
+            return;
+        }
+        const fs::directory_entry& e = *open.back();
+        std::error_code ec;
+        path = e.path();
+        isLink = e.is_symlink(ec);
+        isDir = e.is_directory(ec);  // follows a link; a dangling one is no folder
+    }
+
+    void PushEntered() {
+        if (entered && *entered != fs::directory_iterator()) open.push_back(std::move(*entered));
+        entered.reset();
+    }
+};
+
+DirTree::DirTree() = default;
+DirTree::~DirTree() = default;
+
+bool DirTree::BeginIterate() {
+    return Guard([&] {
+        walk_ = std::make_unique<Walk>();
+        lastError_ = 0;
+        Ref<FolderItem> base = FolderItem::TryFromPath(baseDir_);
+        if (baseDir_.empty() || !base) {
+            lastError_ = ENOENT;
+            return false;
+        }
+        // Keep the text as given, so paths below it read as the caller wrote the base.
+        std::string start = baseDir_.front() == '/' ? baseDir_ : base->Path();
+        std::error_code ec;
+        fs::directory_iterator first(start, ec);
+        if (ec) {
+            lastError_ = ec.value();
+            return false;
+        }
+        walk_->open.push_back(std::move(first));
+        walk_->Settle();
+        return true;
+    });
+}
+
+bool DirTree::DoneIterating() const noexcept { return !walk_ || walk_->done; }
+
+bool DirTree::IsDirectory() const noexcept { return walk_ && !walk_->done && walk_->isDir; }
+
+std::string DirTree::FullPath() const {
+    return DoneIterating() ? std::string() : walk_->path.string();
+}
+
+bool DirTree::AdvancePosition() {
+    return Guard([&] {
+        if (DoneIterating()) return false;
+        Walk& w = *walk_;
+        std::error_code ec;
+        lastError_ = 0;
+        if (w.resume == Stage::Enter) {
+            if (recurse_ && w.isDir && !w.isLink) {
+                fs::directory_iterator inner(w.path, ec);
+                if (ec) {
+                    lastError_ = ec.value();
+                    w.resume = Stage::Step;  // next time: pass over this folder
+                    return false;
+                }
+                w.entered = std::move(inner);
+            }
+            w.resume = Stage::Step;
+        }
+        if (w.resume == Stage::Step) {
+            w.open.back().increment(ec);
+            if (ec) {
+                // The rest of this folder cannot be read; go on with the folders around it.
+                lastError_ = ec.value();
+                w.open.pop_back();
+                w.PushEntered();
+                w.resume = Stage::Settle;
+                return false;
+            }
+            w.PushEntered();
+        }
+        w.resume = Stage::Enter;
+        w.Settle();
+        return true;
+    });
+}
+
+}  // namespace platform
