@@ -1,0 +1,206 @@
+#include "platform/ui/DesktopApplication.h"
+
+#include <glib-unix.h>
+#include <glib.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Dispatch.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/ui/DesktopWindow.h"
+#include "platform/ui/backend/NativeWindow.h"
+#include "platform/ui/internal/ApplicationRuntime.h"
+#include "platform/ui/internal/TimerScheduler.h"
+#include "platform/ui/internal/TreeAccess.h"
+
+namespace platform {
+namespace {
+
+Ref<DesktopApplication> g_app;
+std::optional<DesktopApplication::Backend> g_choice;
+std::unique_ptr<internal::Backend> g_backend;
+std::optional<DesktopApplication::Backend> g_backendKind;
+bool g_quitting = false;
+bool g_running = false;
+bool g_closingRaised = false;
+int g_longWork = 0;
+bool g_heldQuit = false;
+std::vector<std::weak_ptr<Object>> g_heldCloses;
+
+DesktopApplication::Backend ChosenBackend() {
+    if (g_choice) return *g_choice;
+    const char* env = std::getenv("ZELVORA_BACKEND");
+    if (env && std::strcmp(env, "offscreen") == 0) return DesktopApplication::Backend::Offscreen;
+    return DesktopApplication::Backend::Gtk;
+}
+
+void RaiseClosingOnce() {
+    if (g_closingRaised) return;
+    g_closingRaised = true;
+    if (Ref<DesktopApplication> app = g_app) internal::Enter("App.Closing", [&app] { app->Event_Closing(); });
+}
+
+gboolean OnSignal(gpointer) {
+    internal::Enter("signal", [] { DesktopApplication::Quit(); });
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+namespace internal {
+
+Backend& CurrentBackend() {
+    DesktopApplication::Backend want = ChosenBackend();
+    if (!g_backend || g_backendKind != want) {
+        if (g_backend && !OpenWindows().empty()) return *g_backend;  // fixed once windows exist
+        g_backend.reset();
+        g_backend = want == DesktopApplication::Backend::Offscreen ? MakeOffscreenBackend() : MakeGtkBackend();
+        if (!g_backend)
+            throw RuntimeException(
+                "Zelvora needs a display. Start it on a desktop, or under Xvfb: xvfb-run -a ./Zelvora");
+        g_backendKind = want;
+    }
+    return *g_backend;
+}
+
+bool HaveBackend() { return g_backend != nullptr; }
+
+// Tests: back to the state of a fresh start.
+void ResetApplicationState() {
+    g_quitting = false;
+    g_closingRaised = false;
+    g_longWork = 0;
+    g_heldQuit = false;
+    g_heldCloses.clear();
+    SetExitStatus(0);
+}
+
+// A window-manager close held while long work runs.
+void HoldClose(DesktopWindow& w) { g_heldCloses.push_back(w.weak_from_this()); }
+
+}  // namespace internal
+
+DesktopApplication::DesktopApplication() = default;
+DesktopApplication::~DesktopApplication() = default;
+
+Ref<DesktopApplication> DesktopApplication::Current() { return g_app; }
+
+void DesktopApplication::Register(const Ref<DesktopApplication>& app) {
+    internal::CheckMainThread();
+    g_app = app;
+    std::weak_ptr<DesktopApplication> weak = app.shared();
+    SetUnhandledExceptionHandler([weak](RuntimeException& e, const char*) {
+        std::shared_ptr<DesktopApplication> a = weak.lock();
+        return a ? a->Event_UnhandledException(e) : false;
+    });
+}
+
+void DesktopApplication::UseBackend(Backend b) { g_choice = b; }
+
+DesktopApplication::Backend DesktopApplication::CurrentBackend() { return ChosenBackend(); }
+
+bool DesktopApplication::BackendAvailable() {
+    try {
+        internal::CurrentBackend();
+        return true;
+    } catch (RuntimeException&) {
+        return false;
+    }
+}
+
+Ref<FolderItem> DesktopApplication::ExecutableFile() const { return platform::ExecutableFile(); }
+Ref<FolderItem> DesktopApplication::ResourcesFolder() const { return platform::ResourcesFolder(); }
+
+void DesktopApplication::DoEvents(int ms) {
+    internal::CheckMainThread();
+    TimerScheduler::RunPendingLoop();
+    if (CurrentClock().IsVirtual()) {
+        TimerScheduler::RunDue();
+        if (ms > 0) TimerScheduler::AdvanceVirtual(static_cast<int64_t>(ms) * 1000);
+    } else if (ms > 0) {
+        g_usleep(static_cast<gulong>(ms) * 1000);
+    }
+}
+
+void DesktopApplication::Quit() {
+    internal::CheckMainThread();
+    if (g_longWork > 0) {
+        g_heldQuit = true;
+        return;
+    }
+    if (!g_quitting) {
+        g_quitting = true;
+        // Front to back; each window raises its Closing.
+        std::vector<DesktopWindow*> windows = internal::OpenWindows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            Ref<DesktopWindow> keep = (*it)->SelfAs<DesktopWindow>();
+            (*it)->Close();
+        }
+    }
+    internal::EndAllLoops();
+    if (!g_running) RaiseClosingOnce();
+}
+
+bool DesktopApplication::Quitting() { return g_quitting; }
+
+int DesktopApplication::Run() {
+    internal::CheckMainThread();
+    internal::CurrentBackend();
+    SetFatalExceptionHandler([](RuntimeException&, const char*) {
+        internal::SetExitStatus(1);
+        g_quitting = true;
+        internal::EndAllLoops();
+    });
+    guint signals[3] = {g_unix_signal_add(SIGTERM, &OnSignal, nullptr),
+                        g_unix_signal_add(SIGINT, &OnSignal, nullptr),
+                        g_unix_signal_add(SIGHUP, &OnSignal, nullptr)};
+    if (!g_quitting && !internal::OpenWindows().empty()) {
+        GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+        int id = internal::PushNestedLoop([loop] { g_main_loop_quit(loop); });
+        g_running = true;
+        g_main_loop_run(loop);
+        g_running = false;
+        internal::PopNestedLoop(id);
+        g_main_loop_unref(loop);
+    }
+    for (guint s : signals) g_source_remove(s);
+    if (internal::ExitStatus() == 0) RaiseClosingOnce();
+    return internal::ExitStatus();
+}
+
+void DesktopApplication::BeginLongWork() {
+    internal::CheckMainThread();
+    ++g_longWork;
+}
+
+void DesktopApplication::EndLongWork() {
+    internal::CheckMainThread();
+    if (g_longWork == 0 || --g_longWork > 0) return;
+    std::vector<std::weak_ptr<Object>> closes;
+    closes.swap(g_heldCloses);
+    for (auto& weak : closes) {
+        if (auto o = weak.lock()) {
+            if (auto* w = dynamic_cast<DesktopWindow*>(o.get())) internal::WindowAccess::CloseRequested(*w);
+        }
+    }
+    if (g_heldQuit) {
+        g_heldQuit = false;
+        Quit();
+    }
+}
+
+bool DesktopApplication::LongWorkInProgress() { return g_longWork > 0; }
+
+std::vector<Ref<DesktopWindow>> DesktopApplication::Windows() {
+    std::vector<Ref<DesktopWindow>> out;
+    const auto& open = internal::OpenWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) out.push_back((*it)->SelfAs<DesktopWindow>());
+    return out;
+}
+
+}  // namespace platform

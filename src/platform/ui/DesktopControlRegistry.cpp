@@ -1,0 +1,48 @@
+#include "platform/ui/DesktopControlRegistry.h"
+
+#include "platform/ui/DesktopContainer.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/internal/ApplicationRuntime.h"
+
+namespace platform {
+
+DesktopControlRegistry::~DesktopControlRegistry() = default;
+
+void DesktopControlRegistry::Add(const std::string& name, const Ref<Object>& object) {
+    internal::CheckMainThread();
+    if (!object) throw NilObjectException("Cannot register a Nil object as \"" + name + "\".");
+    if (Find(name)) throw InvalidArgumentException("\"" + name + "\" is registered already.");
+    entries_.push_back({name, object});
+}
+
+Ref<Object> DesktopControlRegistry::Find(const std::string& name) const {
+    for (const Entry& e : entries_)
+        if (e.name == name) return e.object;
+    return nullptr;
+}
+
+Ref<Object> DesktopControlRegistry::Remove(const Object* object) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->object.get() == object) {
+            Ref<Object> r = it->object;
+            entries_.erase(it);
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+void DesktopControlRegistry::StopTimers() {
+    for (Entry& e : entries_) {
+        if (auto t = RefCast<Timer>(e.object)) t->Retire();
+        else if (auto c = RefCast<DesktopContainer>(e.object)) c->Registry().StopTimers();
+    }
+}
+
+std::vector<DesktopControlRegistry::Entry> DesktopControlRegistry::TakeAll() {
+    std::vector<Entry> all;
+    all.swap(entries_);
+    return all;
+}
+
+}  // namespace platform

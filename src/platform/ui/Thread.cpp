@@ -1,0 +1,104 @@
+#include "platform/ui/Thread.h"
+
+#include <glib.h>
+
+#include <exception>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/internal/ApplicationRuntime.h"
+
+namespace platform {
+
+// What the worker and the main loop share; outlives the Thread while updates are queued.
+struct Thread::Shared {
+    std::mutex mutex;
+    std::vector<std::any> updates;
+    bool updateQueued = false;
+    std::atomic<bool> running{false};
+    Thread* owner = nullptr;  // main thread only
+};
+
+namespace {
+
+struct PendingError {
+    std::exception_ptr error;
+};
+
+gboolean DeliverError(gpointer data) {
+    auto* e = static_cast<PendingError*>(data);
+    internal::Enter("Thread.Run", [e] { std::rethrow_exception(e->error); });
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+Thread::Thread() : shared_(std::make_shared<Shared>()) { shared_->owner = this; }
+
+Thread::~Thread() {
+    shared_->owner = nullptr;
+    if (thread_.joinable()) {
+        if (thread_.get_id() == std::this_thread::get_id()) thread_.detach();
+        else thread_.join();
+    }
+}
+
+void Thread::Start() {
+    if (shared_->running.load()) throw ThreadAlreadyRunningException("The thread is running already.");
+    if (thread_.joinable()) thread_.join();
+    shared_->running.store(true);
+    std::shared_ptr<Shared> shared = shared_;
+    thread_ = std::thread([this, shared] {
+        try {
+            Event_Run();
+        } catch (...) {
+            // Handed to the main thread, where the barrier offers it to the application.
+            g_idle_add_full(G_PRIORITY_DEFAULT, &DeliverError, new PendingError{std::current_exception()},
+                            [](gpointer p) { delete static_cast<PendingError*>(p); });
+        }
+        shared->running.store(false);
+        g_main_context_wakeup(nullptr);
+    });
+}
+
+Thread::ThreadStates Thread::State() const {
+    return shared_->running.load() ? ThreadStates::Running : ThreadStates::NotRunning;
+}
+
+void Thread::Join() {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+void Thread::AddUserInterfaceUpdate(std::any data) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->updates.push_back(std::move(data));
+    if (shared_->updateQueued) return;
+    shared_->updateQueued = true;
+    auto* keep = new std::shared_ptr<Shared>(shared_);
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer p) -> gboolean {
+            std::shared_ptr<Shared> sh = *static_cast<std::shared_ptr<Shared>*>(p);
+            if (sh->owner) sh->owner->DeliverUpdates();
+            else {
+                std::lock_guard lock(sh->mutex);
+                sh->updates.clear();
+                sh->updateQueued = false;
+            }
+            return G_SOURCE_REMOVE;
+        },
+        keep, [](gpointer p) { delete static_cast<std::shared_ptr<Shared>*>(p); });
+}
+
+void Thread::DeliverUpdates() {
+    std::vector<std::any> data;
+    {
+        std::lock_guard lock(shared_->mutex);
+        data.swap(shared_->updates);
+        shared_->updateQueued = false;
+    }
+    internal::Enter("Thread.UserInterfaceUpdate", [this, &data] { Event_UserInterfaceUpdate(data); });
+}
+
+void Thread::YieldToNextThread() { std::this_thread::yield(); }
+
+}  // namespace platform

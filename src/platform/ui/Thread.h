@@ -1,0 +1,65 @@
+// Thread: runs its Run event on a real OS thread and hands results back to the main thread
+// through UserInterfaceUpdate, which runs on the main loop. Run may use pictures and their
+// graphics, never controls.
+#pragma once
+
+#include <any>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class Thread : public Object {
+public:
+    enum class ThreadStates { Running, NotRunning };
+
+    Thread();
+    // Waits for a running body to end.
+    ~Thread() override;
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    // Starts Run on a new thread; ThreadAlreadyRunningException while it runs.
+    void Start();
+    ThreadStates State() const;
+    // Waits until the body has ended (tests and shutdown).
+    void Join();
+
+    // From any thread: queues one update. UserInterfaceUpdate runs later on the main thread
+    // with the data of every request queued since the last one (merged into one event).
+    void AddUserInterfaceUpdate(std::any data = {});
+
+    static void YieldToNextThread();
+
+    int Priority() const { return priority_; }
+    void SetPriority(int p) { priority_ = p; }
+    int StackSize() const { return stackSize_; }
+    void SetStackSize(int s) { stackSize_ = s; }
+
+    // The body, on the thread, inside the barrier; an exception is handed to the main thread.
+    Event<void(Thread*)> Run;
+    Event<void(Thread*, const std::vector<std::any>&)> UserInterfaceUpdate;
+
+protected:
+    virtual void Event_Run() { Run.Raise(this); }
+    virtual void Event_UserInterfaceUpdate(const std::vector<std::any>& data) {
+        UserInterfaceUpdate.Raise(this, data);
+    }
+
+private:
+    struct Shared;
+    void DeliverUpdates();
+
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+    int priority_ = 5;
+    int stackSize_ = 0;
+};
+
+}  // namespace platform

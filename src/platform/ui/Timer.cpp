@@ -1,0 +1,68 @@
+#include "platform/ui/Timer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/internal/ApplicationRuntime.h"
+#include "platform/ui/internal/TimerScheduler.h"
+
+namespace platform {
+namespace {
+uint64_t g_order = 0;
+}
+
+Timer::Timer() = default;
+
+Timer::~Timer() { TimerScheduler::Disarmed(this); }
+
+void Timer::Arm() {
+    if (retired_) return;
+    int ms = period_ < 1 ? 1 : period_;
+    due_ = CurrentClock().MonotonicMicroseconds() + static_cast<int64_t>(ms) * 1000;
+    ++armCount_;
+    order_ = ++g_order;
+    TimerScheduler::Armed(this);
+}
+
+void Timer::SetRunMode(int mode) {
+    if (mode < Off || mode > Multiple) mode = Off;
+    mode_ = retired_ ? Off : mode;
+    if (mode_ == Off) TimerScheduler::Disarmed(this);
+    else Arm();
+}
+
+void Timer::SetPeriod(int ms) {
+    period_ = ms;
+    if (mode_ != Off) Arm();
+}
+
+void Timer::Reset() {
+    if (retired_) return;
+    if (mode_ == Off) mode_ = Single;
+    Arm();
+}
+
+void Timer::Retire() {
+    retired_ = true;
+    mode_ = Off;
+    TimerScheduler::Disarmed(this);
+}
+
+void Timer::Fire() {
+    if (retired_ || mode_ == Off) return;
+    if (inAction_) return;  // the scheduler re-arms it when the action returns
+    if (mode_ == Single) mode_ = Off;
+    TimerScheduler::Disarmed(this);
+    const uint64_t arms = armCount_;
+    // Keep the timer alive through its own action (an owner may close meanwhile).
+    Ref<Timer> self = SelfAs<Timer>();
+    inAction_ = true;
+    internal::Enter("Timer.Action", [this] { Event_Action(); });
+    inAction_ = false;
+    if (retired_) return;
+    if (armCount_ != arms) {
+        if (mode_ != Off) TimerScheduler::Armed(this);  // re-armed inside: its countdown stands
+    } else if (mode_ == Multiple) {
+        Arm();
+    }
+}
+
+}  // namespace platform

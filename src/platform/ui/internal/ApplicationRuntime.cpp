@@ -1,0 +1,126 @@
+#include "platform/ui/internal/ApplicationRuntime.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/core/Dispatch.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopWindow.h"
+#include "platform/ui/internal/TreeAccess.h"
+
+namespace platform::internal {
+namespace {
+
+// Static initialisation runs on the main thread.
+const std::thread::id g_mainThread = std::this_thread::get_id();
+
+int g_depth = 0;
+bool g_flushing = false;
+std::vector<std::shared_ptr<void>> g_deferred;
+std::vector<std::function<void()>> g_deferredCalls;
+std::vector<DesktopWindow*> g_windows;
+std::vector<DesktopWindow*> g_modal;
+
+struct Loop {
+    int id;
+    std::function<void()> end;
+};
+std::vector<Loop> g_loops;
+int g_nextLoop = 0;
+int g_exitStatus = 0;
+
+void Flush() {
+    if (g_flushing) return;
+    g_flushing = true;
+    ++g_depth;  // what runs here defers again instead of recursing
+    while (!g_deferredCalls.empty() || !g_deferred.empty()) {
+        std::vector<std::function<void()>> calls;
+        calls.swap(g_deferredCalls);
+        for (auto& f : calls) Dispatch("deferred work", f);
+        std::vector<std::shared_ptr<void>> objects;
+        objects.swap(g_deferred);
+        objects.clear();
+    }
+    --g_depth;
+    g_flushing = false;
+}
+
+}  // namespace
+
+bool IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+
+void CheckMainThread() {
+    if (!IsMainThread())
+        throw ThreadAccessingUIException("The user interface can only be used from the main thread.");
+}
+
+DispatchScope::DispatchScope() { ++g_depth; }
+DispatchScope::~DispatchScope() {
+    if (--g_depth == 0) Flush();
+}
+int DispatchDepth() { return g_depth; }
+
+void DeferRelease(std::shared_ptr<void> obj) {
+    if (!obj) return;
+    g_deferred.push_back(std::move(obj));
+    if (g_depth == 0) Flush();
+}
+
+void DeferCall(std::function<void()> f) {
+    g_deferredCalls.push_back(std::move(f));
+    if (g_depth == 0) Flush();
+}
+
+bool Enter(const char* where, const std::function<void()>& f) noexcept {
+    DispatchScope scope;
+    return Dispatch(where, f);
+}
+
+bool EnterBool(const char* where, const std::function<bool()>& f) noexcept {
+    DispatchScope scope;
+    return DispatchBool(where, f);
+}
+
+std::vector<DesktopWindow*>& OpenWindows() { return g_windows; }
+std::vector<DesktopWindow*>& ModalWindows() { return g_modal; }
+
+void EndAllCaptures() {
+    std::vector<DesktopWindow*> windows = g_windows;
+    for (DesktopWindow* w : windows) WindowAccess::CaptureBroken(*w);
+}
+
+bool InputBlocked(const DesktopWindow* w) { return !g_modal.empty() && g_modal.back() != w; }
+
+int PushNestedLoop(std::function<void()> end) {
+    int id = ++g_nextLoop;
+    g_loops.push_back({id, std::move(end)});
+    return id;
+}
+
+void PopNestedLoop(int id) {
+    g_loops.erase(std::remove_if(g_loops.begin(), g_loops.end(), [id](const Loop& l) { return l.id == id; }),
+                  g_loops.end());
+}
+
+int NestedLoopCount() { return static_cast<int>(g_loops.size()); }
+
+void EndAllLoops() {
+    std::vector<Loop> loops = g_loops;
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it)
+        if (it->end) it->end();
+}
+
+void SetExitStatus(int status) { g_exitStatus = status; }
+int ExitStatus() { return g_exitStatus; }
+
+void WindowClosed(DesktopWindow* w) {
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), w), g_windows.end());
+    if (!g_windows.empty()) return;
+    Ref<DesktopApplication> app = DesktopApplication::Current();
+    if (!app || app->AllowAutoQuit()) EndAllLoops();
+}
+
+}  // namespace platform::internal
