@@ -14,9 +14,9 @@ namespace platform::internal {
 int CreateTempBeside(const std::string& target, std::string& tmpPath) {
     const std::string tidy = pathtext::Tidy(target);
     std::string folder = pathtext::ParentPath(tidy);
-    if (folder.empty()) folder = "/";
+    if (folder != "/") folder += '/';  // "" (no parent) becomes "/" too
     std::string name = pathtext::LastComponent(tidy).substr(0, 200);
-    std::string tmpl = (folder == "/" ? "/" : folder + "/") + "." + name + ".tmp-XXXXXX";
+    std::string tmpl = folder + "." + name + ".tmp-XXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd >= 0) tmpPath = tmpl;
     return fd;
