@@ -288,6 +288,8 @@ private:
             frames_->generation = 0;
             frames_->latest.reset();
         }
+        // A pending report of the old movie must not hold back the new movie's first one.
+        frames_->reportPending = false;
         movie_ = nullptr;
         prerolled_ = playing_ = startPending_ = failed_ = false;
         pendingSeek_.reset();
