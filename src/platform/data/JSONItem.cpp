@@ -18,6 +18,8 @@ struct JSONItem::Impl {
 
     // A new item holding a copy of a nested object or array.
     static Ref<JSONItem> Make(const json& j, bool compact);
+    static Variant ToVariant(const json& j, bool compact);
+    static json FromVariant(const Variant& v);
 };
 
 namespace {
@@ -169,6 +171,37 @@ Ref<JSONItem> JSONItem::Impl::Make(const json& j, bool compact) {
     return item;
 }
 
+Variant JSONItem::Impl::ToVariant(const json& j, bool compact) {
+    switch (TypeOfValue(j)) {
+        case Type::Boolean: return j.get<bool>();
+        case Type::Integer: return ToInteger(j);
+        case Type::Int64: return ToInt64(j);
+        case Type::Double: return j.get<double>();
+        case Type::String: return j.get<std::string>();
+        case Type::Object:
+        case Type::Array: return Make(j, compact);
+        default: return {};
+    }
+}
+
+json JSONItem::Impl::FromVariant(const Variant& v) {
+    switch (v.GetType()) {
+        case Variant::Type::Nil: return nullptr;
+        case Variant::Type::Boolean: return v.BooleanValue();
+        case Variant::Type::Integer: return int64_t(v.IntegerValue());
+        case Variant::Type::Int64: return v.Int64Value();
+        case Variant::Type::Double: return v.DoubleValue();
+        case Variant::Type::String: return v.StringValue();
+        case Variant::Type::TextList: return json(v.TextListValue());
+        case Variant::Type::Object: {
+            Ref<JSONItem> item = RefCast<JSONItem>(v.ObjectValue());
+            if (!item) throw TypeMismatchException("Only a JSONItem can be stored in JSON.");
+            return item->impl_->value;
+        }
+    }
+    return nullptr;
+}
+
 bool JSONItem::HasName(const std::string& name) const {
     const json& o = ObjectOf(impl_->value);
     return o.find(name) != o.end();
@@ -210,6 +243,10 @@ std::string JSONItem::StringValue(const std::string& name) const {
 }
 Ref<JSONItem> JSONItem::Child(const std::string& name) const {
     return Impl::Make(Member(impl_->value, name), compact_);
+}
+
+Variant JSONItem::Value(const std::string& name) const {
+    return Impl::ToVariant(Member(impl_->value, name), compact_);
 }
 
 bool JSONItem::Lookup(const std::string& name, bool defaultValue) const {
@@ -259,6 +296,10 @@ void JSONItem::SetValue(const std::string& name, const Ref<JSONItem>& item) {
     json copy = item ? item->impl_->value : json(nullptr);
     ObjectOf(impl_->value)[name] = std::move(copy);
 }
+void JSONItem::SetValue(const std::string& name, const Variant& value) {
+    json converted = Impl::FromVariant(value);
+    ObjectOf(impl_->value)[name] = std::move(converted);
+}
 void JSONItem::SetNil(const std::string& name) { ObjectOf(impl_->value)[name] = nullptr; }
 
 void JSONItem::Remove(const std::string& name) {
@@ -278,6 +319,9 @@ std::string JSONItem::StringAt(int index) const { return ToText(Element(impl_->v
 Ref<JSONItem> JSONItem::ChildAt(int index) const {
     return Impl::Make(Element(impl_->value, index), compact_);
 }
+Variant JSONItem::ValueAt(int index) const {
+    return Impl::ToVariant(Element(impl_->value, index), compact_);
+}
 
 void JSONItem::Add(bool value) { ArrayOf(impl_->value).push_back(value); }
 void JSONItem::Add(int value) { ArrayOf(impl_->value).push_back(int64_t(value)); }
@@ -288,6 +332,10 @@ void JSONItem::Add(const char* value) { Add(std::string(value ? value : "")); }
 void JSONItem::Add(const Ref<JSONItem>& item) {
     json copy = item ? item->impl_->value : json(nullptr);
     ArrayOf(impl_->value).push_back(std::move(copy));
+}
+void JSONItem::Add(const Variant& value) {
+    json converted = Impl::FromVariant(value);
+    ArrayOf(impl_->value).push_back(std::move(converted));
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Variant.h"
 
 namespace platform {
 
@@ -64,6 +65,9 @@ public:
     std::string StringValue(const std::string& name) const;
     // A nested object or array, as a copy: changing it leaves this item alone.
     Ref<JSONItem> Child(const std::string& name) const;
+    // The value as a Variant: null is Nil, numbers and texts keep their kind, a nested object
+    // or array is a JSONItem (a copy). An absent name raises KeyNotFoundException.
+    Variant Value(const std::string& name) const;
 
     // The value when the name is present and not null, else the default. A value of another
     // kind raises TypeMismatchException as above.
@@ -83,6 +87,9 @@ public:
     void SetValue(const std::string& name, const char* value);
     // Stores a copy of item's content (Nil stores null).
     void SetValue(const std::string& name, const Ref<JSONItem>& item);
+    // Nil stores null, a text list an array of texts, a JSONItem a copy of it; any other
+    // object raises TypeMismatchException.
+    void SetValue(const std::string& name, const Variant& value);
     void SetNil(const std::string& name);
     // An absent name raises KeyNotFoundException.
     void Remove(const std::string& name);
@@ -96,6 +103,7 @@ public:
     double DoubleAt(int index) const;
     std::string StringAt(int index) const;
     Ref<JSONItem> ChildAt(int index) const;
+    Variant ValueAt(int index) const;
 
     // Appends an element; on an object these raise JSONException.
     void Add(bool value);
@@ -105,6 +113,7 @@ public:
     void Add(const std::string& value);
     void Add(const char* value);
     void Add(const Ref<JSONItem>& item);
+    void Add(const Variant& value);
 
 private:
     struct Impl;

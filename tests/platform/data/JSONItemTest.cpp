@@ -235,6 +235,42 @@ TEST(JSONItem, NestedItemsAreCopies) {
     EXPECT_EQ(outer->TypeOf("gone"), Type::Nil);
 }
 
+TEST(JSONItem, ValuesAsVariants) {
+    auto item = New<JSONItem>();
+    item->Load(R"({"b": false, "i": -5, "big": -9000000000, "f": 0.25, "s": "x", "n": null,
+                   "o": {"k": 1}, "a": ["p", "q"]})");
+    EXPECT_EQ(item->Value("b").GetType(), Variant::Type::Boolean);
+    EXPECT_EQ(item->Value("i").GetType(), Variant::Type::Integer);
+    EXPECT_EQ(item->Value("i").IntegerValue(), -5);
+    EXPECT_EQ(item->Value("big").GetType(), Variant::Type::Int64);
+    EXPECT_EQ(item->Value("big").Int64Value(), -9000000000LL);
+    EXPECT_EQ(item->Value("f").GetType(), Variant::Type::Double);
+    EXPECT_EQ(item->Value("s").StringValue(), "x");
+    EXPECT_TRUE(item->Value("n").IsNil());
+    EXPECT_EQ(item->Value("o").ObjectValue<JSONItem>()->IntegerValue("k"), 1);
+    EXPECT_EQ(item->Value("a").ObjectValue<JSONItem>()->StringAt(1), "q");
+    EXPECT_THROW(item->Value("absent"), KeyNotFoundException);
+
+    auto out = New<JSONItem>();
+    out->SetValue("b", Variant(true));
+    out->SetValue("i", Variant(7));
+    out->SetValue("big", Variant(int64_t(1) << 33));
+    out->SetValue("f", Variant(1.5));
+    out->SetValue("s", Variant("t"));
+    out->SetValue("n", Variant());
+    out->SetValue("list", Variant(std::vector<std::string>{"Rock", "Pop"}));
+    out->SetValue("o", item->Value("o"));
+    EXPECT_EQ(out->ToString(),
+              R"({"b":true,"i":7,"big":8589934592,"f":1.5,"s":"t","n":null,"list":["Rock","Pop"],"o":{"k":1}})");
+    EXPECT_THROW(out->SetValue("x", Variant(Ref<Object>(New<Object>()))), TypeMismatchException);
+    EXPECT_FALSE(out->HasName("x"));
+
+    auto array = New<JSONItem>();
+    array->Load("[]");
+    array->Add(Variant(3));
+    EXPECT_EQ(array->ValueAt(0).IntegerValue(), 3);
+}
+
 TEST(JSONItem, InvalidUtf8IsWrittenAsReplacementCharacters) {
     auto item = New<JSONItem>();
     item->SetCompact(false);
