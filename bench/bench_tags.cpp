@@ -89,8 +89,8 @@ void BM_BareTagLib(benchmark::State& state) {
             if (mpeg && mpeg->ID3v2Tag()) {
                 const auto& frames = mpeg->ID3v2Tag()->frameList("APIC");
                 if (!frames.isEmpty())
-                    if (auto* pic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(
-                            frames.front()))
+                    if (auto* pic =
+                            dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front()))
                         bytes += std::string(pic->picture().data(), pic->picture().size()).size();
             }
         }

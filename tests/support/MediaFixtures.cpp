@@ -113,7 +113,8 @@ void ApplyTags(TagLib::File& file, TagLib::Tag& tag, const TrackTags& tags) {
 }  // namespace
 
 MediaScratch::MediaScratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvora-media-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zelvora-media-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
     dir_ = pattern;
 }
@@ -161,15 +162,18 @@ void TagMp3(const std::string& path, const TrackTags& tags, const std::string& c
 void MakeMp4(const std::string& path, double seconds, const TrackTags& tags,
              const std::string& cover) {
     int frames = Tenths(seconds);
-    RunPipeline("mp4mux name=mux ! filesink name=out "
-                "videotestsrc num-buffers=" + std::to_string(frames) +
-                    " pattern=smpte ! video/x-raw,width=160,height=120,framerate=10/1 "
-                    "! videoconvert ! x264enc speed-preset=ultrafast tune=zerolatency "
-                    "! h264parse ! mux. "
-                    "audiotestsrc num-buffers=" + std::to_string(frames) +
-                    " samplesperbuffer=4410 ! audio/x-raw,rate=44100,channels=2 "
-                    "! audioconvert ! voaacenc ! aacparse ! mux.",
-                path);
+    RunPipeline(
+        "mp4mux name=mux ! filesink name=out "
+        "videotestsrc num-buffers=" +
+            std::to_string(frames) +
+            " pattern=smpte ! video/x-raw,width=160,height=120,framerate=10/1 "
+            "! videoconvert ! x264enc speed-preset=ultrafast tune=zerolatency "
+            "! h264parse ! mux. "
+            "audiotestsrc num-buffers=" +
+            std::to_string(frames) +
+            " samplesperbuffer=4410 ! audio/x-raw,rate=44100,channels=2 "
+            "! audioconvert ! voaacenc ! aacparse ! mux.",
+        path);
     TagLib::MP4::File file(path.c_str(), false);
     if (!file.isValid()) throw std::runtime_error("TagLib cannot open " + path);
     ApplyTags(file, *file.tag(), tags);

@@ -12,7 +12,7 @@ namespace support::media {
 
 // A fresh folder under the system's temporary folder, removed with its contents at the end.
 class MediaScratch {
-public:
+  public:
     MediaScratch();
     ~MediaScratch();
     MediaScratch(const MediaScratch&) = delete;
@@ -22,7 +22,7 @@ public:
     // The absolute path of a file in it.
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-private:
+  private:
     std::string dir_;
 };
 

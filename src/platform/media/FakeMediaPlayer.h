@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakeMediaPlayer final : public MediaPlayer {
-public:
+  public:
     FakeMediaPlayer() = default;
 
     void SetMovie(const Ref<platform::Movie>& movie) override;
@@ -37,10 +37,10 @@ public:
     // Every position set, in order, as given.
     const std::vector<double>& Seeks() const noexcept { return seeks_; }
 
-protected:
+  protected:
     void ApplyVolume(int volume) override { volumes_.push_back(volume); }
 
-private:
+  private:
     Ref<platform::Movie> movie_;
     std::shared_ptr<const VideoFrame> frame_;
     double duration_ = 0;

@@ -142,8 +142,7 @@ GstFlowReturn OnNewPreroll(GstAppSink* sink, gpointer data) {
 GstElement* MakeVideoSink(PipelineTag* tag) {
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
     if (!sink) return nullptr;
-    GstCaps* caps =
-        gst_caps_from_string("video/x-raw,format=BGRx,pixel-aspect-ratio=1/1");
+    GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx,pixel-aspect-ratio=1/1");
     // Only the latest frame matters; keeping time is the audio's and the sink's job.
     g_object_set(sink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
                  "enable-last-sample", FALSE, nullptr);
@@ -161,7 +160,7 @@ constexpr gint64 ToNanoseconds(double seconds) {
 
 class GstMediaPlayer final : public MediaPlayer,
                              public std::enable_shared_from_this<GstMediaPlayer> {
-public:
+  public:
     GstMediaPlayer() : frames_(std::make_shared<FrameStore>()) {}
     ~GstMediaPlayer() override { Unload(); }
 
@@ -249,12 +248,12 @@ public:
         }
     }
 
-protected:
+  protected:
     void ApplyVolume(int volume) override {
         if (pipeline_) g_object_set(pipeline_, "volume", MovieVolumeGain(volume), nullptr);
     }
 
-private:
+  private:
     static uint64_t NextGeneration() {
         static std::atomic<uint64_t> counter{0};
         return ++counter;
@@ -267,7 +266,8 @@ private:
         PipelineTag tag{weak_from_this(), frames_, generation_, pipeline_};
         std::string uri = movie_->Uri();
         g_object_set(pipeline_, "uri", uri.c_str(), "volume", MovieVolumeGain(Volume()), nullptr);
-        if (GstElement* audio = MakeAudioSink()) g_object_set(pipeline_, "audio-sink", audio, nullptr);
+        if (GstElement* audio = MakeAudioSink())
+            g_object_set(pipeline_, "audio-sink", audio, nullptr);
         if (GstElement* video = MakeVideoSink(&tag))
             g_object_set(pipeline_, "video-sink", video, nullptr);
         GstBus* bus = gst_element_get_bus(pipeline_);

@@ -15,7 +15,7 @@
 namespace platform {
 
 class MediaPlayer {
-public:
+  public:
     virtual ~MediaPlayer() = default;
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
@@ -53,7 +53,7 @@ public:
     // A new frame is ready in LatestFrame (several frames may be folded into one report).
     Event<void()> FrameReady;
 
-protected:
+  protected:
     MediaPlayer() = default;
     // Gives the clamped volume to the engine.
     virtual void ApplyVolume(int volume) = 0;
@@ -62,7 +62,7 @@ protected:
     void RaiseStopped();
     void RaiseFrameReady();
 
-private:
+  private:
     int volume_ = 0;
 };
 

@@ -1,10 +1,11 @@
 #include "platform/media/Movie.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"

@@ -12,7 +12,7 @@ namespace platform {
 class FolderItem;
 
 class Movie : public Object {
-public:
+  public:
     // Nil file: NilObjectException. Missing, a folder or unreadable: IOException with errno.
     static Ref<Movie> Open(const Ref<FolderItem>& file);
 
@@ -24,7 +24,7 @@ public:
     // The file as a "file://" URI (what the media pipeline is given).
     std::string Uri() const;
 
-private:
+  private:
     std::string path_;
 };
 

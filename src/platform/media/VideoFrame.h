@@ -10,12 +10,16 @@
 namespace platform {
 
 class VideoFrame {
-public:
+  public:
     // A frame over pixels that storage keeps alive (the pipeline's own buffer, no copy).
     VideoFrame(int width, int height, int stride, const uint8_t* pixels,
                std::shared_ptr<const void> storage, uint64_t number) noexcept
-        : width_(width), height_(height), stride_(stride), pixels_(pixels),
-          storage_(std::move(storage)), number_(number) {}
+        : width_(width),
+          height_(height),
+          stride_(stride),
+          pixels_(pixels),
+          storage_(std::move(storage)),
+          number_(number) {}
 
     // A frame owning a copy of tightly packed BGRx bytes (width * 4 a row); for fakes and tests.
     static std::shared_ptr<const VideoFrame> FromBytes(int width, int height,
@@ -30,7 +34,7 @@ public:
     // Counts the frames of one player, so a drawer can tell a new frame from the last one.
     uint64_t Number() const noexcept { return number_; }
 
-private:
+  private:
     int width_;
     int height_;
     int stride_;

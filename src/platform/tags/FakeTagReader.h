@@ -25,7 +25,7 @@ struct FakeTagFile {
 };
 
 class FakeTagReader final : public TagReader {
-public:
+  public:
     explicit FakeTagReader(std::shared_ptr<FakeTagFile> file) : file_(std::move(file)) {}
 
     bool HasTag() const override { return file_->hasTag; }
@@ -41,7 +41,7 @@ public:
     void SetProperties(const Dictionary& entries) override;
     bool Save() override;
 
-private:
+  private:
     std::shared_ptr<FakeTagFile> file_;
 };
 

@@ -13,8 +13,7 @@ std::string TagLibTag::Album() const { return reader_->Album(); }
 std::string TagLibTag::Genre() const { return reader_->Genre(); }
 int TagLibTag::Year() const { return reader_->Year(); }
 
-TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file)
-    : reader_(OpenTagReader(file->Path())) {
+TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file) : reader_(OpenTagReader(file->Path())) {
     if (reader_->HasTag()) tag_ = New<TagLibTag>(reader_);
 }
 

@@ -17,7 +17,7 @@ class TagReader;
 // The tag fields. They are read from the file reference each time, so after a write-back
 // they give what the file now holds.
 class TagLibTag : public Object {
-public:
+  public:
     explicit TagLibTag(std::shared_ptr<TagReader> reader);
 
     std::string Title() const;
@@ -27,12 +27,12 @@ public:
     // 0 when absent.
     int Year() const;
 
-private:
+  private:
     std::shared_ptr<TagReader> reader_;
 };
 
 class TagLibFileRef : public Object {
-public:
+  public:
     // Nil file: NilObjectException. A file the reader cannot handle opens with Nil tags.
     explicit TagLibFileRef(const Ref<FolderItem>& file);
     static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file);
@@ -49,7 +49,7 @@ public:
     // Writes the tags into the file; false when it did not.
     bool Save();
 
-private:
+  private:
     std::shared_ptr<TagReader> reader_;
     Ref<TagLibTag> tag_;
 };

@@ -40,7 +40,7 @@ std::string FirstCovr(TagLib::MP4::File& file) {
 }
 
 class TagLibReader final : public TagReader {
-public:
+  public:
     explicit TagLibReader(const std::string& path)
         : path_(path), ref_(path.c_str(), /*readAudioProperties=*/false) {}
 
@@ -109,7 +109,7 @@ public:
         return saved;
     }
 
-private:
+  private:
     std::string path_;
     TagLib::FileRef ref_;
 };

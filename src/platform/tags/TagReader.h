@@ -12,7 +12,7 @@
 namespace platform {
 
 class TagReader {
-public:
+  public:
     virtual ~TagReader() = default;
 
     // False when the file gives no tag (the file reference's tags is then Nil).

@@ -27,7 +27,7 @@ constexpr int kTimeoutMs = 20000;
 
 // Files shared by the whole suite: made once, removed at the end.
 class MediaPlayerTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("ZELVORA_AUDIO_SINK", "fakesink", 0);
         scratch_ = new MediaScratch;
@@ -204,14 +204,14 @@ TEST_F(MediaPlayerTest, TwoPlayersSoundAtOnce) {
     p2->SetVolume(56);
     p1->Play();
     p2->Play();
-    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log1, "started") && Has(log2, "started"); },
-                                 kTimeoutMs));
+    ASSERT_TRUE(
+        RunMainLoopUntil([&] { return Has(log1, "started") && Has(log2, "started"); }, kTimeoutMs));
     double a = p1->Position(), b = p2->Position();
     RunMainLoopFor(500);
     EXPECT_GT(p1->Position(), a);
     EXPECT_GT(p2->Position(), b);
-    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log1, "stopped") && Has(log2, "stopped"); },
-                                 kTimeoutMs));
+    ASSERT_TRUE(
+        RunMainLoopUntil([&] { return Has(log1, "stopped") && Has(log2, "stopped"); }, kTimeoutMs));
 }
 
 TEST_F(MediaPlayerTest, APlayerDroppedWhilePlayingReportsNothingMore) {

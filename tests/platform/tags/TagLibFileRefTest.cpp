@@ -43,7 +43,7 @@ TrackTags SampleTags() {
 
 // One file of each kind, both with a cover; the cases run over both.
 class TagFilesTest : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     static void SetUpTestSuite() {
         scratch_ = new MediaScratch;
         cover_ = new std::string(support::media::MakeCoverJpeg(40, 30));
@@ -160,8 +160,8 @@ TEST(TagLibFileRefTest, FilesTheReaderCannotHandle) {
     EXPECT_THROW(TagLibFileRef::Open(nullptr), platform::NilObjectException);
 
     support::media::WriteTextFile(scratch.Path("notes.txt"), "not a song");
-    for (const std::string& path : {scratch.Path("missing.mp3"), scratch.Path("notes.txt"),
-                                    scratch.Dir()}) {
+    for (const std::string& path :
+         {scratch.Path("missing.mp3"), scratch.Path("notes.txt"), scratch.Dir()}) {
         SCOPED_TRACE(path);
         auto ref = OpenRef(path);
         EXPECT_TRUE(ref->tags().IsNil());

@@ -12,7 +12,7 @@ namespace {
 
 // One thread that winds pipelines down in order; it is joined when the program ends.
 class Reaper {
-public:
+  public:
     ~Reaper() {
         {
             std::lock_guard lock(mutex_);
@@ -31,7 +31,7 @@ public:
         wake_.notify_one();
     }
 
-private:
+  private:
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
