@@ -55,6 +55,9 @@ int NestedLoopCount();
 void SetExitStatus(int status);
 int ExitStatus();
 
+// Tests: forget a quit, held work and the exit status.
+void ResetApplicationState();
+
 // Closing of the last window with AllowAutoQuit: the main loop ends after the dispatch.
 void WindowClosed(DesktopWindow* w);
 

@@ -46,5 +46,7 @@ void ReplaceClock(std::shared_ptr<Clock> clock);
 Ref<Picture> Render(DesktopWindow& w);
 // Whether the backend shows the window now.
 bool IsShown(DesktopWindow& w);
+// Between tests: closes every window, forgets scripts, answers and a quit, restores the clock.
+void ResetForTest();
 
 }  // namespace platform::offscreen

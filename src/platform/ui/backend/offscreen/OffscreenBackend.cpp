@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/backend/NativeWindow.h"
@@ -174,6 +175,19 @@ Ref<Picture> Render(DesktopWindow& w) {
     internal::OffscreenWindow* s = internal::Surface(w);
     if (!s) throw NilObjectException("The window has no offscreen surface (closed, or another backend).");
     return s->Snapshot();
+}
+
+void ResetForTest() {
+    for (DesktopWindow* w : std::vector<DesktopWindow*>(internal::OpenWindows())) {
+        Ref<DesktopWindow> keep = w->SelfAs<DesktopWindow>();
+        w->Close();
+    }
+    RunPending();
+    ClearModalScripts();
+    SetDialogAnswerer(nullptr);
+    SetScriptFailureHandler(nullptr);
+    internal::ResetApplicationState();
+    ReplaceClock(nullptr);
 }
 
 bool IsShown(DesktopWindow& w) {

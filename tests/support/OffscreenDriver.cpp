@@ -1,0 +1,75 @@
+#include "support/OffscreenDriver.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Dispatch.h"
+#include "platform/ui/backend/offscreen/Offscreen.h"
+
+namespace test {
+
+using namespace platform;
+
+OffscreenDriver::OffscreenDriver(bool registerApp) : clock_(std::make_shared<ManualClock>()) {
+    DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen);
+    offscreen::ResetForTest();
+    offscreen::ReplaceClock(clock_);
+    offscreen::SetScreenSize(1280, 800);
+    SetScriptFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    SetDialogAnswerer([this](const DialogRequest& r) -> std::optional<DialogReply> {
+        requests_.push_back(r);
+        if (replies_.empty()) return std::nullopt;
+        DialogReply reply = replies_.front();
+        replies_.pop_front();
+        return reply;
+    });
+    if (registerApp) {
+        app_ = New<DesktopApplication>();
+        DesktopApplication::Register(app_);
+        app_->UnhandledException.Bind([this](DesktopApplication*, RuntimeException& e) {
+            unhandled_.push_back(std::string(e.ClassName()) + ": " + e.Message());
+            return true;
+        });
+    }
+}
+
+OffscreenDriver::~OffscreenDriver() {
+    offscreen::ResetForTest();
+    if (app_) {
+        DesktopApplication::Register(nullptr);
+        SetUnhandledExceptionHandler(nullptr);
+    }
+}
+
+void OffscreenDriver::SetScreenSize(int w, int h) { offscreen::SetScreenSize(w, h); }
+void OffscreenDriver::SetWindowSize(DesktopWindow& w, int width, int height) {
+    offscreen::SetWindowSize(w, width, height);
+}
+void OffscreenDriver::Activate(DesktopWindow& w) { offscreen::Activate(w); }
+void OffscreenDriver::Press(DesktopWindow& w, int x, int y) { offscreen::Press(w, x, y); }
+void OffscreenDriver::Drag(DesktopWindow& w, int x, int y) { offscreen::Drag(w, x, y); }
+void OffscreenDriver::Release(DesktopWindow& w, int x, int y) { offscreen::Release(w, x, y); }
+void OffscreenDriver::Tap(DesktopWindow& w, int x, int y) {
+    offscreen::Press(w, x, y);
+    offscreen::Release(w, x, y);
+}
+void OffscreenDriver::Move(DesktopWindow& w, int x, int y) { offscreen::Move(w, x, y); }
+void OffscreenDriver::KeyDown(DesktopWindow& w, const std::string& text) { offscreen::Key(w, text); }
+void OffscreenDriver::KeyUp(DesktopWindow& w, const std::string& text) { offscreen::KeyUp(w, text); }
+void OffscreenDriver::Type(DesktopWindow& w, const std::string& text) {
+    offscreen::Key(w, text);
+    offscreen::KeyUp(w, text);
+}
+void OffscreenDriver::CloseButton(DesktopWindow& w) { offscreen::CloseButton(w); }
+void OffscreenDriver::RunPending() { offscreen::RunPending(); }
+void OffscreenDriver::Advance(int ms) { offscreen::Advance(ms); }
+Ref<Picture> OffscreenDriver::Render(DesktopWindow& w) { return offscreen::Render(w); }
+
+bool OffscreenDriver::SavePng(DesktopWindow& w, const std::string& path) {
+    Ref<Picture> p = offscreen::Render(w);
+    return p && cairo_surface_write_to_png(p->Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void OffscreenDriver::QueueDialogReply(DialogReply reply) { replies_.push_back(std::move(reply)); }
+
+}  // namespace test
