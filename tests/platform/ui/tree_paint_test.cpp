@@ -1,0 +1,138 @@
+// Painting: z-order, clipping to the parent and what shows through, checked in a rendered
+// PNG; and invalidation: only marked controls repaint, marks coalesce, an idle window paints
+// nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tree_support.h"
+
+using namespace platform;
+using namespace treetest;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kBack = 0x336699;
+
+struct Scene {
+    Ref<TestWindow> win;
+    Ref<ColorCanvas> red, blue, clear, child;
+};
+
+Scene Build() {
+    Scene s;
+    s.win = OpenWindow(
+        [&s](TestWindow& w) {
+            w.SetHasBackgroundColor(true);
+            w.SetBackgroundColor(Color::FromInteger(kBack));
+            s.red = w.Make<ColorCanvas>("Red", 10, 10, 100, 100);
+            s.blue = w.Make<ColorCanvas>("Blue", 60, 60, 100, 100);  // later: on top of Red
+            s.blue->color = Color::RGB(0, 0, 255);
+            // Draws nothing itself: whatever lies beneath shows, Transparent or not.
+            s.clear = w.Make<ColorCanvas>("Clear", 0, 0, 200, 200);
+            s.clear->fill = false;
+            s.clear->SetTransparent(false);
+            // A child overhanging its parent is cut at the parent's edge.
+            s.child = w.Make<ColorCanvas>("Child", 140, 140, 50, 50, s.blue);
+            s.child->color = Color::RGB(0, 255, 0);
+        },
+        300, 200);
+    return s;
+}
+
+TEST(TreePaint, ZOrderClippingAndShowThroughInTheRenderedPicture) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    auto pic = driver.Render(*s.win);
+    ASSERT_TRUE(pic);
+    std::filesystem::create_directories("tree-renders");
+    EXPECT_TRUE(driver.SavePng(*s.win, "tree-renders/zorder.png"));
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+        const char* what;
+    } probes[] = {
+        {20, 20, kRed, "red alone"},
+        {80, 80, kBlue, "blue over red (created later)"},
+        {150, 150, kGreen, "child over its parent"},
+        {158, 158, kGreen, "child, last pixel inside the parent"},
+        {175, 175, kBack, "child cut at its parent's edge"},
+        {250, 50, kBack, "window background"},
+        {5, 5, kBack, "under a canvas that draws nothing"},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(Rgb(pic, p.x, p.y), p.rgb) << p.what;
+}
+
+TEST(TreePaint, HiddenControlsAndAWindowPaintBeneathThem) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    s.win->Paint.Bind([](DesktopWindow*, Graphics& g, const PaintAreas&) {
+        g.SetDrawingColor(Color::RGB(255, 255, 0));
+        g.FillRectangle(0, 0, 40, 40);
+    });
+    s.blue->SetVisible(false);
+    auto pic = driver.Render(*s.win);
+    EXPECT_EQ(Rgb(pic, 5, 5), 0xFFFF00u);  // the window's Paint
+    EXPECT_EQ(Rgb(pic, 20, 20), kRed);     // a control above the window's Paint
+    EXPECT_EQ(Rgb(pic, 150, 150), kBack);  // Blue hidden, its child with it
+}
+
+TEST(TreePaint, OnlyMarkedControlsRepaintAndMarksCoalesce) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    driver.RunPending();
+    int passes = s.win->PaintPassCount();
+    int red = s.red->paints, blue = s.blue->paints, child = s.child->paints;
+
+    // Idle: nothing marked, nothing painted, however much time passes.
+    driver.Advance(5000);
+    driver.RunPending();
+    EXPECT_EQ(s.win->PaintPassCount(), passes);
+
+    s.child->Refresh();
+    s.child->Refresh();
+    s.child->Invalidate();
+    EXPECT_EQ(s.child->paints, child);  // nothing paints during the call
+    driver.RunPending();
+    EXPECT_EQ(s.win->PaintPassCount(), passes + 1);
+    EXPECT_EQ(s.child->paints, child + 1);
+    EXPECT_EQ(s.blue->paints, blue + 1);  // beneath the child, so redrawn under it
+    EXPECT_EQ(s.red->paints, red);        // elsewhere: untouched
+
+    s.red->Refresh(true);  // paints before returning
+    EXPECT_EQ(s.red->paints, red + 1);
+    EXPECT_EQ(s.win->PaintPassCount(), passes + 2);
+}
+
+TEST(TreePaint, AThrowingPaintKeepsWhatItDrewAndTheRestOfTheWindowPaints) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    s.blue->Paint.Bind([](DesktopCanvas*, Graphics&, const PaintAreas&) { throw RuntimeException("broken"); });
+    class Half : public DesktopCanvas {
+    protected:
+        void Event_Paint(Graphics& g, const PaintAreas&) override {
+            g.SetDrawingColor(Color::RGB(0, 0, 255));
+            g.FillRectangle(0, 0, 10, 10);
+            throw NilObjectException("picture");
+        }
+    };
+    auto half = s.win->Make<Half>("Half", 200, 10, 50, 50);
+    auto pic = driver.Render(*s.win);
+    EXPECT_EQ(Rgb(pic, 205, 15), kBlue);   // drawn before the throw
+    EXPECT_EQ(Rgb(pic, 230, 40), kBack);   // after it: nothing
+    EXPECT_EQ(Rgb(pic, 20, 20), kRed);     // the rest paints
+    EXPECT_EQ(Rgb(pic, 150, 150), kGreen);  // children included
+    EXPECT_GE(driver.Unhandled().size(), 1u);
+}
+
+TEST(TreePaint, MovingAControlRepaintsWhereItWasAndWhereItIs) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    driver.Render(*s.win);
+    s.red->SetLeft(180);
+    auto pic = driver.Render(*s.win);
+    EXPECT_EQ(Rgb(pic, 20, 20), kBack);
+    EXPECT_EQ(Rgb(pic, 250, 20), kRed);
+}
+
+}  // namespace
