@@ -1,0 +1,44 @@
+// DesktopLabel: text in a box. One line centred vertically, or word-wrapped from the top when
+// Multiline. It never paints a background, and a press it does not take goes on beneath.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/DesktopUIControl.h"
+#include "platform/ui/FontProperties.h"
+
+namespace platform {
+
+class DesktopLabel : public DesktopUIControl, public FontProperties {
+public:
+    DesktopLabel();
+    ~DesktopLabel() override;
+
+    // Kept exactly as set; "\n" breaks lines only when Multiline.
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    // 0 default (left), 1 left, 2 centre, 3 right.
+    int TextAlignment() const { return alignment_; }
+    void SetTextAlignment(int a);
+    ColorGroup TextColor() const { return textColor_; }
+    void SetTextColor(ColorGroup c);
+    bool Multiline() const { return multiline_; }
+    void SetMultiline(bool v);
+    // Stored only.
+    bool Selectable() const { return selectable_; }
+    void SetSelectable(bool v) { selectable_ = v; }
+
+protected:
+    void HandlePaint(Graphics& g, const PaintAreas& areas) override;
+    void FontChanged() override { Refresh(); }
+
+private:
+    std::string text_;
+    int alignment_ = 0;
+    ColorGroup textColor_ = ColorGroup(Color::Black());
+    bool multiline_ = false;
+    bool selectable_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// Labels and rectangles on the offscreen backend: what they draw and where presses go.
+#include <gtest/gtest.h>
+
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopRectangle.h"
+#include "tree_support.h"
+
+using namespace platform;
+using namespace treetest;
+
+namespace {
+
+constexpr uint32_t kWindowGrey = 0xF2F1F0;  // the default window background
+
+// Counts the pixels of one colour in a rectangle of the picture.
+int CountColour(const Ref<Picture>& p, int x0, int y0, int w, int h, uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (Rgb(p, x, y) == rgb) ++n;
+    return n;
+}
+
+TEST(WidgetLabel, DrawsItsTextInItsColourAndNoBackground) {
+    test::OffscreenDriver driver;
+    Ref<DesktopLabel> label;
+    auto win = OpenWindow([&](TestWindow& w) {
+        label = w.Make<DesktopLabel>("CreditLabel", 20, 20, 200, 60);
+        label->SetTextColor(ColorGroup(Color::RGB(255, 0, 0)));
+        label->SetFontSize(40);
+        label->SetTextAlignment(2);
+        label->SetTransparent(false);  // a label never paints a background anyway
+        label->SetText("0");
+    });
+    Ref<Picture> p = driver.Render(*win);
+    EXPECT_EQ(Rgb(p, 21, 21), kWindowGrey);
+    EXPECT_GT(CountColour(p, 20, 20, 200, 60, 0xFF0000), 20);
+    // Centred: the red ink lies around the middle of the box.
+    EXPECT_EQ(CountColour(p, 20, 20, 70, 60, 0xFF0000), 0);
+    EXPECT_EQ(CountColour(p, 150, 20, 70, 60, 0xFF0000), 0);
+
+    label->SetText("");
+    p = driver.Render(*win);
+    EXPECT_EQ(CountColour(p, 20, 20, 200, 60, 0xFF0000), 0);
+}
+
+TEST(WidgetLabel, APressGoesOnToTheControlBeneath) {
+    test::OffscreenDriver driver;
+    TouchLog log;
+    Ref<DesktopLabel> label;
+    auto win = OpenWindow([&](TestWindow& w) {
+        auto canvas = w.Make<ColorCanvas>("Canvas", 0, 0, 300, 300);
+        canvas->MouseDown.Bind([&](DesktopUIControl*, int x, int y) {
+            log.Add("Canvas", "Down", x, y);
+            return true;
+        });
+        label = w.Make<DesktopLabel>("Label", 50, 50, 100, 30, canvas);
+        label->SetText("Touch");
+    });
+    driver.Tap(*win, 60, 60);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "Canvas:Down 60,60");
+
+    // A label that takes the touch keeps it.
+    label->MouseDown.Bind([&](DesktopUIControl*, int x, int y) {
+        log.Add("Label", "Down", x, y);
+        return true;
+    });
+    driver.Tap(*win, 60, 60);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1], "Label:Down 10,10");
+}
+
+TEST(WidgetRectangle, FillBorderAndRoundCorners) {
+    test::OffscreenDriver driver;
+    Ref<DesktopRectangle> rect;
+    auto win = OpenWindow([&](TestWindow& w) {
+        rect = w.Make<DesktopRectangle>("Rectangle1", 57, 20, 190, 38);
+        rect->SetBorderColor(ColorGroup(Color::RGB(0, 0, 0)));
+        rect->SetFillColor(ColorGroup(Color::RGB(255, 255, 255)));
+        rect->SetBorderThickness(1);
+        rect->SetCornerSize(16);
+    });
+    Ref<Picture> p = driver.Render(*win);
+    EXPECT_EQ(Rgb(p, 150, 39), 0xFFFFFFu);   // fill
+    EXPECT_EQ(Rgb(p, 150, 20), 0x000000u);   // top border, inside the rectangle
+    EXPECT_EQ(Rgb(p, 150, 19), kWindowGrey);  // nothing outside
+    EXPECT_EQ(Rgb(p, 57, 20), kWindowGrey);   // the corner is round
+
+    rect->SetFillColor(ColorGroup(Color::RGB(0, 0, 255)));  // repaints at once
+    rect->SetBorderThickness(0);
+    p = driver.Render(*win);
+    EXPECT_EQ(Rgb(p, 150, 39), 0x0000FFu);
+    EXPECT_EQ(Rgb(p, 150, 20), 0x0000FFu);
+
+    rect->SetCornerSize(0);
+    p = driver.Render(*win);
+    EXPECT_EQ(Rgb(p, 57, 20), 0x0000FFu);
+}
+
+}  // namespace
