@@ -1,0 +1,219 @@
+// Timer rules on a replaced clock: arming, Off, Period and Reset, Single and Multiple, no
+// re-entry through DoEvents, exceptions, owners that close, and modal loops.
+#include <gtest/gtest.h>
+
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/Timer.h"
+#include "tree_support.h"
+
+using namespace platform;
+using namespace treetest;
+
+namespace {
+
+// A timer whose firing times (clock ms) are recorded.
+struct Probe {
+    Ref<Timer> timer = New<Timer>();
+    std::vector<int64_t> at;
+    std::function<void(Timer*)> extra;
+    explicit Probe(test::OffscreenDriver& d) {
+        timer->Action.Bind([this, &d](Timer* t) {
+            at.push_back(d.Clock().MonotonicMicroseconds() / 1000);
+            if (extra) extra(t);
+        });
+    }
+};
+
+using Times = std::vector<int64_t>;
+
+TEST(TreeTimer, ScheduleRulesOnTheTestClock) {
+    struct Case {
+        const char* name;
+        std::function<void(Probe&, test::OffscreenDriver&)> run;
+        Times expected;
+    } cases[] = {
+        {"single fires once, a period after arming",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(300);
+             p.timer->SetRunMode(Timer::Single);
+             d.Advance(1000);
+         },
+         {300}},
+        {"multiple fires every period",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(450);
+         },
+         {100, 200, 300, 400}},
+        {"assigning the same mode restarts the countdown",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(90);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(150);
+         },
+         {190}},
+        {"a period assigned while running restarts with it",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Single);
+             d.Advance(50);
+             p.timer->SetPeriod(200);
+             d.Advance(500);
+         },
+         {250}},
+        {"a period assigned while off is only stored",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(200);
+             d.Advance(500);
+             EXPECT_EQ(p.timer->Period(), 200);
+         },
+         {}},
+        {"off cancels and keeps the period",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(150);
+             p.timer->SetRunMode(Timer::Off);
+             d.Advance(500);
+             EXPECT_EQ(p.timer->Period(), 100);
+         },
+         {100}},
+        {"reset turns an off timer single",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             d.Advance(30);
+             p.timer->Reset();
+             EXPECT_EQ(p.timer->RunMode(), Timer::Single);
+             d.Advance(500);
+         },
+         {130}},
+        {"reset restarts a running countdown",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(80);
+             p.timer->Reset();
+             d.Advance(100);
+         },
+         {180}},
+        {"a period below 1 acts as 1",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.timer->SetPeriod(0);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(3);
+             EXPECT_EQ(p.timer->Period(), 0);
+         },
+         {1, 2, 3}},
+        {"the next countdown of a multiple timer starts when its action returns",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.extra = [&d](Timer*) { d.Clock().AdvanceMilliseconds(30); };  // a slow action
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(300);
+         },
+         {100, 230}},
+    };
+    for (const Case& c : cases) {
+        test::OffscreenDriver driver;
+        Probe p(driver);
+        c.run(p, driver);
+        EXPECT_EQ(p.at, c.expected) << c.name;
+    }
+}
+
+TEST(TreeTimer, ASingleTimerIsOffInsideItsActionAndMayRearmItself) {
+    test::OffscreenDriver driver;
+    Probe p(driver);
+    std::vector<int> modes;
+    p.extra = [&](Timer* t) {
+        modes.push_back(t->RunMode());
+        if (modes.size() < 3) t->SetRunMode(Timer::Single);
+    };
+    p.timer->SetPeriod(50);
+    p.timer->SetRunMode(Timer::Single);
+    driver.Advance(1000);
+    EXPECT_EQ(modes, (std::vector<int>{Timer::Off, Timer::Off, Timer::Off}));
+    EXPECT_EQ(p.at, (Times{50, 100, 150}));
+}
+
+TEST(TreeTimer, NoReentryThroughDoEventsWhileOtherTimersKeepFiring) {
+    test::OffscreenDriver driver;
+    Probe slow(driver), other(driver);
+    int depth = 0, maxDepth = 0;
+    slow.extra = [&](Timer*) {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        if (slow.at.size() == 1) DesktopApplication::DoEvents(1000);  // the test clock moves 1 s
+        --depth;
+    };
+    slow.timer->SetPeriod(100);
+    slow.timer->SetRunMode(Timer::Multiple);
+    other.timer->SetPeriod(300);
+    other.timer->SetRunMode(Timer::Multiple);
+    driver.Advance(100);
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_EQ(other.at, (Times{300, 600, 900}));
+    // The slow timer's next countdown starts after its long action.
+    driver.Advance(150);
+    EXPECT_EQ(slow.at, (Times{100, 1200}));
+}
+
+TEST(TreeTimer, AThrowingActionKeepsTheScheduleAndReachesTheApplication) {
+    test::OffscreenDriver driver;
+    Probe p(driver);
+    p.extra = [](Timer*) { throw std::runtime_error("disk gone"); };
+    p.timer->SetPeriod(100);
+    p.timer->SetRunMode(Timer::Multiple);
+    driver.Advance(350);
+    EXPECT_EQ(p.at, (Times{100, 200, 300}));
+    EXPECT_EQ(p.timer->RunMode(), Timer::Multiple);
+    ASSERT_EQ(driver.Unhandled().size(), 3u);
+    EXPECT_EQ(driver.Unhandled()[0], "RuntimeException: disk gone");
+}
+
+TEST(TreeTimer, TimersOfAClosedWindowNeverFireAgain) {
+    test::OffscreenDriver driver;
+    Probe p(driver);
+    auto win = OpenWindow([&](TestWindow& w) { w.Register("Timer1", p.timer); });
+    p.timer->SetPeriod(100);
+    p.timer->SetRunMode(Timer::Multiple);
+    driver.Advance(100);
+    win->Close();
+    driver.Advance(500);
+    p.timer->SetRunMode(Timer::Multiple);
+    driver.Advance(500);
+    EXPECT_EQ(p.at, (Times{100}));
+}
+
+// A modal window closed by its own timer: the loop advances the test clock to the timer, and
+// other timers fire meanwhile.
+class Dialog : public DesktopWindow {
+public:
+    Ref<Timer> closer = New<Timer>();
+
+protected:
+    void Layout() override { SetSize(200, 100); }
+    void CreateControls() override {
+        Register("CloseTimer", closer);
+        closer->SetPeriod(20000);
+        closer->SetRunMode(Timer::Single);
+        closer->Action.Bind([this](Timer*) { Close(); });
+    }
+};
+
+TEST(TreeTimer, TimersFireDuringAModalLoop) {
+    test::OffscreenDriver driver;
+    Probe tick(driver);
+    tick.timer->SetPeriod(5000);
+    tick.timer->SetRunMode(Timer::Multiple);
+    auto dialog = New<Dialog>();
+    dialog->ShowModal();
+    EXPECT_TRUE(dialog->IsClosed());
+    EXPECT_EQ(driver.Clock().MonotonicMicroseconds() / 1000, 20000);
+    EXPECT_EQ(tick.at, (Times{5000, 10000, 15000, 20000}));
+}
+
+}  // namespace
