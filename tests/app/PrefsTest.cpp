@@ -1,7 +1,12 @@
 // The preference store against a temporary home folder: first run, the load cases, the written
 // form, and the file kept whole when a save cannot complete.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -139,15 +144,27 @@ TEST_F(PrefsTest, InvalidFileIsKeptAsBadCopyBeforeDefaultsReplaceIt) {
 
 TEST_F(PrefsTest, FailedSaveLeavesOldFileWhole) {
     WritePref("{\"Volume\": 100}");
-    Prefs prefs("Zelvora");
-    ASSERT_TRUE(prefs.Load());
-    prefs["Volume"] = 50;
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(prefs.Save());
-    EXPECT_TRUE(prefs.IsDirty());
+    // In a child whose files may hold only 8 bytes, the save fails half-way through.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Prefs prefs("Zelvora");
+        bool loaded = prefs.Load();
+        prefs["Volume"] = 50;
+        bool saved = prefs.Save();
+        bool kept = prefs.IsDirty() && prefs.Get("Volume").IntegerValue() == 50;
+        ::_exit(loaded && !saved && kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "Save must report the failure and keep memory as it was";
     EXPECT_EQ(ReadFile(File()), "{\"Volume\": 100}");
-    EXPECT_EQ(prefs.Get("Volume").IntegerValue(), 50) << "memory is untouched";
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no temporary file is left";
 }
 
 TEST_F(PrefsTest, UnreadableFileIsNeverOverwritten) {
