@@ -1,0 +1,216 @@
+// The application and window life: the exception barrier, nil handles, deferred close, quit
+// and Closing, long work holding a close or quit, keys, dialogs answered by a script, threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "platform/ui/ApplicationDialogs.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/Thread.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/backend/offscreen/Offscreen.h"
+#include "tree_support.h"
+
+using namespace platform;
+using namespace treetest;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TreeApp, AThrowingHandlerLeavesTheLoopRunningAndReachesUnhandledException) {
+    test::OffscreenDriver driver;
+    Ref<DesktopCanvas> c;
+    auto win = OpenWindow([&](TestWindow& w) { c = w.Make<DesktopCanvas>("C", 0, 0, 50, 50); });
+    int after = 0;
+    c->MouseUp.Bind([&](DesktopUIControl*, int, int) { ++after; });
+    c->MouseDown.Bind([](DesktopUIControl*, int, int) -> bool {
+        Ref<Timer> none;
+        none->Reset();  // a nil handle raises instead of crashing
+        return true;
+    });
+    driver.Tap(*win, 10, 10);
+    ASSERT_EQ(driver.Unhandled().size(), 1u);
+    EXPECT_EQ(driver.Unhandled()[0].rfind("NilObjectException", 0), 0u);
+    EXPECT_EQ(after, 0);  // counted as false: nothing captured
+
+    // The loop goes on: a timer still fires, a key still arrives.
+    Ref<Timer> t = New<Timer>();
+    int fired = 0;
+    t->Action.Bind([&](Timer*) { ++fired; });
+    t->SetPeriod(10);
+    t->SetRunMode(Timer::Single);
+    driver.Advance(20);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(TreeApp, NilHandlesRaiseNilObjectException) {
+    Ref<DesktopWindow> w;
+    EXPECT_THROW(w->Width(), NilObjectException);
+    EXPECT_THROW(*w, NilObjectException);
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    auto panel = New<DesktopContainer>();
+    win->Register("P", panel);
+    EXPECT_THROW(panel->EmbedWithin(nullptr, 0, 0), NilObjectException);
+    EXPECT_THROW(win->Register("Nil", nullptr), NilObjectException);
+}
+
+TEST(TreeApp, CloseFromAHandlerDestroysAfterItReturnsThenTheApplicationCloses) {
+    test::OffscreenDriver driver;
+    Lines order;
+    Ref<DesktopCanvas> exit;
+    auto win = OpenWindow([&](TestWindow& w) { exit = w.Make<DesktopCanvas>("Exit", 0, 0, 50, 50); });
+    std::weak_ptr<DesktopCanvas> weakExit = exit.shared();
+    win->Closing.Bind([&](DesktopWindow*) { order.push_back("window closing"); });
+    driver.App()->Closing.Bind([&](DesktopApplication*) { order.push_back("app closing"); });
+    exit->MouseDown.Bind([&](DesktopUIControl* sender, int, int) {
+        sender->Window()->Close();
+        // Still alive and readable until the handler returns.
+        order.push_back("after close: " + sender->Name() + (win->IsClosed() ? " closed" : ""));
+        return true;
+    });
+    exit.Reset();
+    driver.Tap(*win, 10, 10);
+    EXPECT_TRUE(weakExit.expired());
+    DesktopApplication::Quit();
+    EXPECT_EQ(order, (Lines{"window closing", "after close: Exit closed", "app closing"}));
+    win->Close();  // closing a closed window does nothing
+    EXPECT_EQ(win->Width(), 983);  // properties stay readable
+}
+
+TEST(TreeApp, QuitClosesEveryWindowFrontToBackAndRaisesClosingOnce) {
+    test::OffscreenDriver driver;
+    Lines order;
+    auto a = OpenWindow(nullptr);
+    auto b = OpenWindow(nullptr);
+    a->Closing.Bind([&](DesktopWindow*) { order.push_back("a"); });
+    b->Closing.Bind([&](DesktopWindow*) { order.push_back("b"); });
+    driver.App()->Closing.Bind([&](DesktopApplication*) { order.push_back("app"); });
+    DesktopApplication::Quit();
+    DesktopApplication::Quit();
+    EXPECT_EQ(order, (Lines{"b", "a", "app"}));
+}
+
+TEST(TreeApp, LongWorkHoldsAWindowManagerCloseAndAQuitUntilItEnds) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    int appClosing = 0;
+    driver.App()->Closing.Bind([&](DesktopApplication*) { ++appClosing; });
+    DesktopApplication::BeginLongWork();
+    driver.CloseButton(*win);
+    DesktopApplication::Quit();
+    EXPECT_FALSE(win->IsClosed());
+    EXPECT_EQ(appClosing, 0);
+    DesktopApplication::EndLongWork();
+    EXPECT_TRUE(win->IsClosed());
+    EXPECT_EQ(appClosing, 1);
+}
+
+TEST(TreeApp, AWindowManagerCloseIsRefusedWithoutACloseButton) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow([](TestWindow& w) { w.SetHasCloseButton(false); });
+    driver.CloseButton(*win);
+    EXPECT_FALSE(win->IsClosed());
+    win->SetHasCloseButton(true);
+    driver.CloseButton(*win);
+    EXPECT_TRUE(win->IsClosed());
+}
+
+TEST(TreeApp, KeysReachTheWindowAsTextAndKeyUpOnlyAfterKeyDown) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    Lines keys;
+    win->KeyDown.Bind([&](DesktopWindow*, const std::string& k) {
+        keys.push_back("down " + std::to_string(k.empty() ? 0 : static_cast<unsigned char>(k[0])) + "/" +
+                       std::to_string(k.size()));
+        return k == "a";
+    });
+    win->KeyUp.Bind([&](DesktopWindow*, const std::string& k) { keys.push_back("up " + k); });
+    for (const char* k : {"\x08", "\x09", "\x0D", "\x1B", "\xC2\xBE", "\xC3\x89"}) driver.KeyDown(*win, k);
+    driver.KeyUp(*win, "z");  // no KeyDown before it
+    driver.KeyUp(*win, "\x0D");
+    EXPECT_EQ(keys, (Lines{"down 8/1", "down 9/1", "down 13/1", "down 27/1", "down 194/2", "down 195/2", "up \r"}));
+
+    // A key the window does not take goes to the focused control.
+    class Field : public DesktopCanvas {
+    public:
+        std::string typed;
+
+    protected:
+        bool HandleKeyDown(const std::string& k) override { return typed += k, true; }
+    };
+    auto field = win->Make<Field>("Field", 0, 0, 10, 10);
+    field->SetFocus();
+    driver.Type(*win, "a");
+    driver.Type(*win, "b");
+    EXPECT_EQ(field->typed, "b");
+}
+
+TEST(TreeApp, DialogsAreAnsweredByTheScriptAndAMissingAnswerFails) {
+    test::OffscreenDriver driver;
+    driver.QueueDialogReply({1, ""});
+    DialogRequest ask{"MessageDialog", "Delete", "Delete the album?", "", {"Delete", "Cancel"}};
+    auto reply = AskScriptedDialog(ask);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->button, 1);
+    ASSERT_EQ(driver.DialogRequests().size(), 1u);
+    EXPECT_EQ(driver.DialogRequests()[0].message, "Delete the album?");
+
+    Lines failures;
+    SetScriptFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    reply = AskScriptedDialog(ask);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->button, -1);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST(TreeApp, ThreadUpdatesArriveOnTheMainLoopMergedAndErrorsReachTheApplication) {
+    test::OffscreenDriver driver;
+    auto thread = New<Thread>();
+    std::atomic<bool> offMain{false};
+    std::vector<int> received;
+    int updates = 0;
+    thread->Run.Bind([&](Thread* t) {
+        for (int i = 1; i <= 3; ++i) t->AddUserInterfaceUpdate(i);
+        try {
+            New<DesktopCanvas>();
+        } catch (ThreadAccessingUIException&) {
+            offMain = true;
+        }
+        throw IOException("read failed");
+    });
+    thread->UserInterfaceUpdate.Bind([&](Thread*, const std::vector<std::any>& data) {
+        ++updates;
+        for (const auto& d : data) received.push_back(std::any_cast<int>(d));
+    });
+    thread->Start();
+    EXPECT_THROW(thread->Start(), ThreadAlreadyRunningException);
+    thread->Join();
+    EXPECT_EQ(thread->State(), Thread::ThreadStates::NotRunning);
+    EXPECT_TRUE(received.empty());  // nothing runs before the loop does
+    driver.RunPending();
+    EXPECT_EQ(received, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(offMain);
+    ASSERT_EQ(driver.Unhandled().size(), 1u);
+    EXPECT_EQ(driver.Unhandled()[0], "IOException: read failed");
+}
+
+TEST(TreeApp, ATerminationSignalQuitsTheLoopNormally) {
+    test::OffscreenDriver driver;
+    offscreen::ReplaceClock(nullptr);  // Run waits on the real loop
+    auto win = OpenWindow(nullptr);
+    Lines order;
+    win->Closing.Bind([&](DesktopWindow*) { order.push_back("window"); });
+    driver.App()->Closing.Bind([&](DesktopApplication*) { order.push_back("app"); });
+    auto t = New<Timer>();  // once the loop runs, so its signal source is in place
+    t->Action.Bind([](Timer*) { kill(getpid(), SIGTERM); });
+    t->SetPeriod(20);
+    t->SetRunMode(Timer::Single);
+    EXPECT_EQ(driver.App()->Run(), 0);
+    EXPECT_EQ(order, (Lines{"window", "app"}));
+}
+
+}  // namespace
