@@ -1,0 +1,75 @@
+// The application object: the debounced save after a change, the save at closing, and every
+// escaped exception absorbed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/Prefs.h"
+#include "support/OffscreenDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() / ("zelvora-app-" + std::to_string(::getpid()));
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        ::setenv("HOME", home_.c_str(), 1);
+        app_ = platform::New<App>();
+        platform::DesktopApplication::Register(app_);
+        PreferencesModule::Initialize("Zelvora");
+        PreferencesModule::Preferences()->Load();
+        app_->WatchPreferences();
+    }
+    void TearDown() override {
+        PreferencesModule::Preferences() = nullptr;
+        fs::remove_all(home_);
+    }
+    std::string OnDisk() {
+        std::ifstream in(home_ / "Zelvora" / "Zelvora.pref");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    test::OffscreenDriver driver_{false};
+    fs::path home_;
+    platform::Ref<App> app_;
+};
+
+TEST_F(AppTest, ChangeIsSavedOnceWithinTwoSeconds) {
+    auto& prefs = *PreferencesModule::Preferences();
+    prefs["GameState"] = true;
+    driver_.Advance(1000);
+    prefs["Volume"] = 128;  // a second change rides on the same save
+    driver_.Advance(999);
+    EXPECT_EQ(OnDisk(), "");
+    driver_.Advance(1);
+    EXPECT_NE(OnDisk().find("\"GameState\": true"), std::string::npos);
+    EXPECT_NE(OnDisk().find("\"Volume\": 128"), std::string::npos);
+    EXPECT_FALSE(prefs.IsDirty());
+}
+
+TEST_F(AppTest, ClosingSavesAndAbsorbsExceptions) {
+    (*PreferencesModule::Preferences())["FreePlay"] = false;
+    app_->Event_Closing();
+    EXPECT_NE(OnDisk().find("\"FreePlay\": false"), std::string::npos);
+    platform::NilObjectException e("nil");
+    EXPECT_TRUE(app_->Event_UnhandledException(e));
+}
+
+TEST(AppClosingTest, NoStoreWritesNothing) {
+    PreferencesModule::Preferences() = nullptr;
+    App app;
+    app.Event_Closing();  // must not raise
+    SUCCEED();
+}
+
+}  // namespace
