@@ -1,12 +1,36 @@
 #!/usr/bin/env bash
-# Starts the real program on the X display, checks that it lives, and ends it with SIGTERM.
+# Starts the real program on the X display: its window "Zelvora" must appear at 983x558 and
+# show something; then SIGTERM must end it as a normal quit (status 0).
 set -euo pipefail
 program=$1
 out=$2
+shot=$3
 mkdir -p "$out"
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY"; exit 1; }
-"$program" &
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+
+cd "$(dirname "$program")"
+"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-sleep 2
-kill -TERM "$pid" 2>/dev/null || true
-wait "$pid"
+trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --onlyvisible --name '^Zelvora$' 2>/dev/null | head -n1 || true)
+  [[ -n "$wid" ]] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  sleep 0.1
+done
+[[ -n "$wid" ]] || { echo "no window titled Zelvora"; exit 1; }
+sleep 1  # let it paint
+
+read -r size colours < <("$shot" "$wid" "$out/screenshot.png")
+echo "window $wid: $size, $colours colours, screenshot $out/screenshot.png"
+[[ "$size" == "983x558" ]] || { echo "unexpected size $size"; exit 1; }
+[[ "$colours" -ge 2 ]] || { echo "the screenshot is blank"; exit 1; }
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[[ $status -eq 0 ]] || { echo "exit status $status after SIGTERM"; cat "$out/stderr.txt"; exit 1; }
+echo "smoke test passed"
