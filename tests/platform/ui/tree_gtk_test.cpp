@@ -1,0 +1,86 @@
+// The real backend on an X display (Xvfb in the test run): a window with a painted canvas
+// appears, its screenshot shows the paint, a click synthesized by xdotool reaches the
+// canvas, and the window closes cleanly. Skipped without a display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/backend/gtk/GtkTesting.h"
+#include "tree_support.h"
+
+using namespace platform;
+using namespace treetest;
+
+namespace {
+
+// Runs the real loop until done() or about five seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500; ++i) {
+        if (done()) return true;
+        DesktopApplication::DoEvents(10);
+    }
+    return done();
+}
+
+class GtkBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        SetClock(nullptr);
+        DesktopApplication::UseBackend(DesktopApplication::Backend::Gtk);
+        if (!DesktopApplication::BackendAvailable()) GTEST_SKIP() << "GTK cannot open the display";
+    }
+    void TearDown() override { DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen); }
+};
+
+TEST_F(GtkBackendTest, APaintedWindowAppearsTakesAClickAndClosesCleanly) {
+    Ref<ColorCanvas> canvas;
+    TouchLog log;
+    auto win = OpenWindow(
+        [&](TestWindow& w) {
+            w.SetTitle("Zelvora GTK check");
+            w.SetLeft(1040);  // clear of other test windows on the shared display
+            w.SetTop(620);
+            canvas = w.Make<ColorCanvas>("Canvas", 20, 10, 160, 120);
+        },
+        200, 150);
+    canvas->MouseDown.Bind([&](DesktopUIControl*, int x, int y) { log.Add("Canvas", "Down", x, y); return true; });
+    canvas->MouseUp.Bind([&](DesktopUIControl*, int x, int y) { log.Add("Canvas", "Up", x, y); });
+    int activated = 0;
+    win->Activated.Bind([&](DesktopWindow*) { ++activated; });
+
+    ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*win) && canvas->paints > 0; }));
+    EXPECT_GE(activated, 1);  // also without a window manager
+    EXPECT_EQ(win->Title(), "Zelvora GTK check");
+
+    Ref<Picture> shot;
+    ASSERT_TRUE(WaitFor([&] {
+        shot = gtkbackend::Screenshot(*win);
+        return shot && Rgb(shot, 60, 60) == 0xFF0000u;
+    }));
+    EXPECT_EQ(shot->Width(), 200);
+    EXPECT_EQ(Rgb(shot, 5, 5), 0xF2F1F0u);  // the window's default grey around the canvas
+
+    unsigned long xid = gtkbackend::ToplevelWindowId(*win);
+    ASSERT_NE(xid, 0u);
+    std::string click = "xdotool mousemove --window " + std::to_string(xid) + " 50 40 click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
+    ASSERT_TRUE(WaitFor([&] { return log.lines.size() >= 2; }));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Canvas:Down 30,30", "Canvas:Up 30,30"}));
+
+    // Full screen reads back the state just asked for, at once.
+    win->SetFullScreen(true);
+    EXPECT_TRUE(win->FullScreen());
+    win->SetFullScreen(false);
+
+    win->Close();
+    EXPECT_TRUE(win->IsClosed());
+    DesktopApplication::DoEvents();
+    EXPECT_TRUE(DesktopApplication::Windows().empty());
+    EXPECT_FALSE(gtkbackend::IsMapped(*win));
+}
+
+}  // namespace
