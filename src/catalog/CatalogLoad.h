@@ -1,0 +1,39 @@
+// Loading the catalog document at start and after every scan or import: a missing file and a
+// file that cannot be read are outcomes with a message for the window to show, so that the
+// loaded catalog stays in use; every other error goes on to the caller.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+class FolderItem;
+class XmlDocument;
+}  // namespace platform
+
+namespace catalog {
+
+// Heading, a blank line, explanation.
+extern const std::string kCatalogNotFoundMessage;
+extern const std::string kCatalogUnreadableMessage;
+
+enum class LoadStatus { Loaded, NotFound, Unreadable };
+
+struct LoadOutcome {
+    LoadStatus status = LoadStatus::Loaded;
+    std::string message;  // what the window shows; empty when loaded
+    bool Loaded() const noexcept { return status == LoadStatus::Loaded; }
+};
+
+// Reads "Catalog/Catalog.xml" of the program folder into a new document and hands it to
+// install, which takes it as the catalog and rebuilds what hangs off it (Doc, the genre list,
+// the background-music list, the genre tiles). A file that cannot be parsed or read, or an XML
+// error raised by install, gives Unreadable; a missing file gives NotFound. install is called
+// only with a parsed document. Other errors pass on.
+LoadOutcome LoadCatalogDocument(
+    const platform::Ref<platform::FolderItem>& programFolder,
+    const std::function<void(platform::Ref<platform::XmlDocument>)>& install);
+
+}  // namespace catalog

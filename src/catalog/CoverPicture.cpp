@@ -1,0 +1,22 @@
+#include "catalog/CoverPicture.h"
+
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+
+namespace catalog {
+
+platform::Ref<platform::Picture> ScanCover(const std::string& pictureBytes) {
+    platform::Ref<platform::Picture> source = platform::Picture::FromData(pictureBytes);
+    if (!source) return nullptr;
+    auto cover = platform::New<platform::Picture>(kCoverSide, kCoverSide);
+    cover->Graphics()->DrawPicture(source, 0, 0, kCoverSide, kCoverSide, 0, 0, source->Width(),
+                                   source->Height());
+    return cover;
+}
+
+std::string ScanCoverJpeg(const std::string& pictureBytes) {
+    platform::Ref<platform::Picture> cover = ScanCover(pictureBytes);
+    return cover ? cover->ToData(platform::Picture::Formats::JPEG, kCoverQuality) : std::string();
+}
+
+}  // namespace catalog

@@ -1,0 +1,64 @@
+#include "catalog/FileDiscovery.h"
+
+#include "platform/core/Text.h"
+
+namespace catalog {
+
+bool IsMediaFile(const std::string& fullPath, bool isDirectory) {
+    return !isDirectory && (platform::EndsWithIgnoreCase(fullPath, ".mp3") ||
+                            platform::EndsWithIgnoreCase(fullPath, ".mp4"));
+}
+
+FileDiscovery::FileDiscovery(std::string folderPath, std::vector<std::string>& list,
+                             const ScanHooks& hooks)
+    : list_(list), hooks_(hooks) {
+    walk_.SetBaseDir(std::move(folderPath));
+    walk_.SetRecurse(true);
+}
+
+FileDiscovery::State FileDiscovery::Step() {
+    switch (state_) {
+        case State::NotStarted:
+            if (!walk_.BeginIterate()) {
+                failureCode_ = walk_.LastErrorCode();
+                return state_ = State::Failed;
+            }
+            if (walk_.DoneIterating()) {
+                hooks_.CloseProgress();
+                return state_ = State::Completed;
+            }
+            return state_ = State::Walking;
+        case State::Walking: {
+            std::string path = walk_.FullPath();
+            bool isDirectory = walk_.IsDirectory();
+            if (IsMediaFile(path, isDirectory)) {
+                list_.push_back(path);
+                ++found_;
+                hooks_.ProgressText("Discovering files " + std::to_string(found_));
+            }
+            if (!walk_.AdvancePosition() && !walk_.DoneIterating()) {
+                failureCode_ = walk_.LastErrorCode();
+                failedAt_ = walk_.FullPath();
+                return state_ = State::Failed;
+            }
+            hooks_.Yield();
+            if (walk_.DoneIterating()) {
+                hooks_.CloseProgress();
+                return state_ = State::Completed;
+            }
+            return state_;
+        }
+        case State::Completed:
+        case State::Failed:
+            return state_;
+    }
+    return state_;
+}
+
+FileDiscovery::State FileDiscovery::Run() {
+    while (Step() == State::Walking) {
+    }
+    return state_;
+}
+
+}  // namespace catalog

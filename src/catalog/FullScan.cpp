@@ -1,0 +1,187 @@
+#include "catalog/FullScan.h"
+
+#include <chrono>
+#include <exception>
+
+#include "catalog/CatalogDocument.h"
+#include "catalog/CatalogStaging.h"
+#include "catalog/FileDiscovery.h"
+#include "catalog/ReadAhead.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Text.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
+#include "platform/io/FolderItem.h"
+
+namespace catalog {
+namespace {
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Timed {
+    explicit Timed(int64_t& total) : total_(total), start_(Now()) {}
+    ~Timed() { total_ += Now() - start_; }
+    int64_t& total_;
+    int64_t start_;
+};
+
+std::string Message(const char* heading, const char* explanation) {
+    return std::string(heading) + platform::EndOfLine + platform::EndOfLine + explanation;
+}
+
+}  // namespace
+
+const std::string kScanWalkFailedMessage =
+    Message("Could not read the music folder",
+            "The music catalog was left as it was. Check the folder or drive and scan again");
+const std::string kScanFailedMessage =
+    Message("Could not make the music catalog", "The music catalog was left as it was");
+
+FullScan::FullScan(ScanSettings settings, std::vector<std::string>& tracklist, ScanHooks hooks)
+    : settings_(std::move(settings)), tracklist_(tracklist), hooks_(std::move(hooks)) {
+    counted_ = hooks_;
+    counted_.yield = [this] {
+        Timed t(timings_.yielding);
+        hooks_.Yield();
+    };
+}
+
+FullScan::~FullScan() = default;
+
+FullScan::Phase FullScan::Step() {
+    try {
+        switch (phase_) {
+            case Phase::NotStarted:
+                Start();
+                break;
+            case Phase::Discovering:
+                Discover();
+                break;
+            case Phase::Recording:
+                if (next_ < tracklist_.size())
+                    RecordNext();
+                else
+                    Finish();
+                break;
+            case Phase::Finished:
+                break;
+        }
+    } catch (const platform::RuntimeException& e) {
+        Fail(ScanOutcome::Failed, std::string(e.ClassName()) + ": " + e.Message());
+    } catch (const std::exception& e) {
+        Fail(ScanOutcome::Failed, e.what());
+    }
+    return phase_;
+}
+
+const ScanResult& FullScan::Run() {
+    while (Step() != Phase::Finished) {
+    }
+    return result_;
+}
+
+void FullScan::Start() {
+    staging_ = std::make_unique<CatalogStaging>(settings_.programFolderPath);
+    staging_->Prepare();
+    hooks_.ShowProgress();
+    discovery_ = std::make_unique<FileDiscovery>(settings_.musicFolderPath, tracklist_, counted_);
+    phase_ = Phase::Discovering;
+}
+
+void FullScan::Discover() {
+    FileDiscovery::State state;
+    {
+        int64_t before = timings_.yielding;
+        int64_t start = Now();
+        state = discovery_->Step();
+        timings_.discovery += Now() - start - (timings_.yielding - before);
+    }
+    result_.found = discovery_->Found();
+    if (state == FileDiscovery::State::Failed) {
+        std::string where =
+            discovery_->FailedAt().empty() ? settings_.musicFolderPath : discovery_->FailedAt();
+        Fail(ScanOutcome::WalkFailed, "The walk failed at " + where + " (errno " +
+                                          std::to_string(discovery_->FailureCode()) + ").");
+        return;
+    }
+    if (state != FileDiscovery::State::Completed) return;
+    int workers = settings_.workers < 0 ? ReadAhead::DefaultWorkers() : settings_.workers;
+    readAhead_ =
+        std::make_unique<ReadAhead>(workers, settings_.window > 0 ? settings_.window : 4 * workers);
+    Timed t(timings_.xml);
+    doc_ = NewCatalogDocument();
+    phase_ = Phase::Recording;
+}
+
+void FullScan::RecordNext() {
+    const std::size_t index = next_++;
+    MediaFileReading reading;
+    {
+        Timed t(timings_.reading);
+        reading = readAhead_->Take(index, tracklist_);
+    }
+    // The percent counts the tracks recorded before this one.
+    const int percent = static_cast<int>(static_cast<double>(done_) /
+                                         static_cast<double>(tracklist_.size()) * 100.0);
+    counted_.ProgressText("Reading tags %" + std::to_string(percent));
+    counted_.Yield();
+    counted_.ProgressBar(percent);
+    counted_.Yield();
+    if (!reading.ok) return;  // nothing of the file is kept, and its number goes to the next
+
+    const TrackFields fields =
+        ScannedTrackFields(reading.path, done_, settings_.programFolderPath, reading.tags);
+    if (!reading.coverJpeg.empty()) {
+        Timed t(timings_.covers);
+        try {
+            staging_->WriteCover(done_, reading.coverJpeg);
+        } catch (const platform::IOException&) {
+            return;  // a cover that cannot be written abandons the file
+        }
+    }
+    Timed t(timings_.xml);
+    AppendTrack(*doc_, fields);
+    ++done_;
+}
+
+void FullScan::Finish() {
+    // Files that went missing while they were read (a drive pulled out) must not replace the
+    // catalog with what was left.
+    if (!platform::FolderItem::FromPath(settings_.musicFolderPath)->IsFolder()) {
+        Fail(ScanOutcome::WalkFailed,
+             "The music folder " + settings_.musicFolderPath + " went away during the scan.");
+        return;
+    }
+    {
+        Timed t(timings_.xml);
+        staging_->SaveDocument(*doc_);
+    }
+    {
+        Timed t(timings_.swap);
+        staging_->SwapIn();
+    }
+    tracklist_.clear();
+    readAhead_.reset();
+    result_.outcome = ScanOutcome::Succeeded;
+    result_.recorded = done_;
+    phase_ = Phase::Finished;
+}
+
+void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
+    readAhead_.reset();
+    if (staging_) staging_->Discard();
+    tracklist_.clear();
+    result_.outcome = outcome;
+    result_.recorded = 0;
+    result_.message =
+        outcome == ScanOutcome::WalkFailed ? kScanWalkFailedMessage : kScanFailedMessage;
+    result_.detail = detail;
+    phase_ = Phase::Finished;
+    hooks_.CloseProgress();
+}
+
+}  // namespace catalog

@@ -1,0 +1,89 @@
+#include "catalog/GenreList.h"
+
+#include "catalog/FileBytes.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
+#include "platform/data/XmlNodeList.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/Picture.h"
+
+namespace catalog {
+namespace {
+
+using platform::FolderItem;
+using platform::Picture;
+using platform::Ref;
+
+std::string StockPicturePath(int n) {
+    return std::string(kGenreImagesFolder) + "/default" + std::to_string(n) + ".jpg";
+}
+
+// The first ".jpg" file in the folder holding trackPath, in listing order; Nil when none.
+Ref<FolderItem> PictureBesideTrack(const std::string& trackPath) {
+    if (trackPath.empty()) return nullptr;  // would name the program folder itself
+    Ref<FolderItem> folder = FolderItem::FromPath(trackPath)->Parent();
+    if (!folder) return nullptr;
+    for (const Ref<FolderItem>& entry : folder->Children()) {
+        if (platform::EndsWithIgnoreCase(entry->NativePath(), ".jpg")) return entry;
+    }
+    return nullptr;
+}
+
+GenrePictureChoice StockPicture(const GenrePictureSources& sources) {
+    int n = platform::Random().InRange(1, kStockPictureCount);
+    Ref<FolderItem> stock = sources.programFolder->Child(StockPicturePath(n));
+    if (stock->Exists()) return {GenrePictureSource::Stock, Picture::Open(stock)};
+    return {GenrePictureSource::Fallback, sources.fallback ? sources.fallback() : nullptr};
+}
+
+}  // namespace
+
+std::string OwnGenrePicturePath(const std::string& genre) {
+    std::string name = genre + ".jpg";
+    if (platform::StartsWith(name, "/")) return {};
+    for (const std::string& part : platform::Split(name, "/")) {
+        if (part == "..") return {};
+    }
+    return std::string(kGenreImagesFolder) + "/" + name;
+}
+
+GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::string& trackPath,
+                                      const GenrePictureSources& sources) {
+    const std::string own = OwnGenrePicturePath(genre);
+    if (own.empty()) return StockPicture(sources);
+    Ref<FolderItem> ownFile = sources.programFolder->Child(own);
+    if (ownFile->Exists()) return {GenrePictureSource::Own, Picture::Open(ownFile)};
+    try {
+        if (Ref<FolderItem> beside = PictureBesideTrack(trackPath)) {
+            CopyFileAs(beside, ownFile);
+            return {GenrePictureSource::Folder, Picture::Open(beside)};
+        }
+    } catch (...) {
+        // Nothing usable beside the track: a stock picture stands in.
+    }
+    return StockPicture(sources);
+}
+
+Ref<platform::Dictionary> BuildGenreList(const Ref<platform::XmlDocument>& doc,
+                                         const GenrePictureSources& sources) noexcept {
+    try {
+        Ref<platform::XmlNodeList> tracks = doc->Xql("//Track");
+        auto list = platform::New<platform::Dictionary>();
+        for (int i = 0; i < tracks->Length(); ++i) {
+            Ref<platform::XmlNode> track = tracks->Item(i);
+            std::string genre = track->GetAttribute("Genre");
+            if (genre.empty() || list->HasKey(genre)) continue;
+            GenrePictureChoice choice =
+                ChooseGenrePicture(genre, track->GetAttribute("Path"), sources);
+            list->SetValue(genre, platform::Variant(choice.picture));
+        }
+        return list;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace catalog

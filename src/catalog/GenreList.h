@@ -1,0 +1,52 @@
+// The genre list: every genre of the catalog once, in the order genres first occur, each with
+// its picture: the operator's own one in "Genre Images", else a ".jpg" beside the genre's first
+// track (copied there under the genre's name for later loads), else a random stock picture,
+// else the built-in fallback.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Dictionary;
+class FolderItem;
+class Picture;
+class XmlDocument;
+}  // namespace platform
+
+namespace catalog {
+
+inline constexpr char kGenreImagesFolder[] = "Genre Images";
+inline constexpr int kStockPictureCount = 22;
+
+struct GenrePictureSources {
+    platform::Ref<platform::FolderItem> programFolder;
+    // The built-in picture for genres without any other (the named picture zvc).
+    std::function<platform::Ref<platform::Picture>()> fallback;
+};
+
+enum class GenrePictureSource { Own, Folder, Stock, Fallback };
+
+struct GenrePictureChoice {
+    GenrePictureSource source = GenrePictureSource::Fallback;
+    platform::Ref<platform::Picture> picture;  // Nil when the file is no picture
+};
+
+// "Genre Images/<genre>.jpg" relative to the program folder, or "" when that name would lead
+// out of "Genre Images" (an absolute name or ".." components): such a genre gets no picture
+// of its own and none is copied for it.
+std::string OwnGenrePicturePath(const std::string& genre);
+
+// The picture of a genre whose first track is trackPath. A failure while looking beside the
+// track (or copying) gives a stock picture; other failures are raised.
+GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::string& trackPath,
+                                      const GenrePictureSources& sources);
+
+// Genre name to picture for every Track of doc (a Variant holding the picture, Nil for a file
+// that is no picture). Nil when the build failed: the caller keeps its previous list.
+platform::Ref<platform::Dictionary> BuildGenreList(const platform::Ref<platform::XmlDocument>& doc,
+                                                   const GenrePictureSources& sources) noexcept;
+
+}  // namespace catalog

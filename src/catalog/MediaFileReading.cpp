@@ -1,0 +1,55 @@
+#include "catalog/MediaFileReading.h"
+
+#include <exception>
+
+#include "catalog/CoverPicture.h"
+#include "catalog/GenreRule.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/tags/TagLibFileRef.h"
+
+namespace catalog {
+
+MediaFileReading ReadMediaFile(const std::string& path) noexcept {
+    MediaFileReading r;
+    try {
+        r.path = path;
+        auto file = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path));
+        platform::Ref<platform::TagLibTag> tags = file->tags();
+        if (!tags) {
+            r.failure = "no tag";
+            return r;
+        }
+        std::string picture = file->CoverArt();
+        if (!picture.empty()) {
+            r.coverJpeg = ScanCoverJpeg(picture);
+            if (r.coverJpeg.empty()) {
+                r.failure = "the tag picture cannot be decoded";
+                return r;
+            }
+        }
+        platform::Variant genre = file->Properties()->Lookup("GENRE", platform::Variant());
+        r.tags.genre = GenreFromTags(genre, tags->Genre());
+        r.tags.year = tags->Year();
+        r.tags.album = tags->Album();
+        r.tags.artist = tags->Artist();
+        r.tags.title = tags->Title();
+        r.ok = true;
+    } catch (const platform::RuntimeException& e) {
+        r = MediaFileReading{};
+        r.path = path;
+        r.failure = std::string(e.ClassName()) + ": " + e.Message();
+    } catch (const std::exception& e) {
+        r = MediaFileReading{};
+        r.path = path;
+        r.failure = e.what();
+    } catch (...) {
+        r = MediaFileReading{};
+        r.path = path;
+        r.failure = "unknown failure";
+    }
+    return r;
+}
+
+}  // namespace catalog

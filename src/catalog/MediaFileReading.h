@@ -1,0 +1,25 @@
+// Reading one media file for the catalog: its tags through the tag reader, the genre rule and
+// the finished cover bytes. A pure function of the file, so files ahead can be read on worker
+// threads while the scan records them in order.
+#pragma once
+
+#include <string>
+
+#include "catalog/CatalogDocument.h"
+
+namespace catalog {
+
+struct MediaFileReading {
+    std::string path;
+    // False when the file cannot be recorded: the reader gives no tag, a value cannot be read,
+    // or its tag picture cannot be decoded. Nothing of such a file is kept.
+    bool ok = false;
+    TagValues tags;
+    std::string coverJpeg;  // the 300 x 300 cover; empty when the tags carry no picture
+    std::string failure;    // why not ok, for logs and tests
+};
+
+// Never throws.
+MediaFileReading ReadMediaFile(const std::string& path) noexcept;
+
+}  // namespace catalog

@@ -1,0 +1,79 @@
+#include "catalog/ReadAhead.h"
+
+#include <algorithm>
+
+namespace catalog {
+
+ReadAhead::ReadAhead(int workers, int window) : window_(std::max(window, 1)) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+ReadAhead::~ReadAhead() {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    changed_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+int ReadAhead::DefaultWorkers() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u));
+}
+
+void ReadAhead::Work() {
+    std::unique_lock<std::mutex> guard(lock_);
+    for (;;) {
+        changed_.wait(guard, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        guard.unlock();
+        MediaFileReading reading = ReadMediaFile(job.path);
+        guard.lock();
+        done_[job.index] = std::move(reading);
+        changed_.notify_all();
+    }
+}
+
+void ReadAhead::Queue(std::size_t upTo, const std::vector<std::string>& list) {
+    upTo = std::min(upTo, list.size());
+    for (; queuedUpTo_ < upTo; ++queuedUpTo_) {
+        jobs_.push_back({queuedUpTo_, list[queuedUpTo_]});
+        pending_[queuedUpTo_] = list[queuedUpTo_];
+    }
+}
+
+MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::string>& list) {
+    const std::string& path = list[index];
+    if (threads_.empty()) return ReadMediaFile(path);
+    std::unique_lock<std::mutex> guard(lock_);
+    queuedUpTo_ = std::max(queuedUpTo_, index);  // positions skipped over are not read ahead
+    Queue(index + 1 + static_cast<std::size_t>(window_), list);
+    changed_.notify_all();
+    auto queued = pending_.find(index);
+    if (queued == pending_.end()) {
+        guard.unlock();
+        return ReadMediaFile(path);
+    }
+    bool samePath = queued->second == path;
+    pending_.erase(queued);
+    // A job not started yet is read here rather than waited for.
+    auto job =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.index == index; });
+    if (job != jobs_.end()) {
+        jobs_.erase(job);
+        guard.unlock();
+        return ReadMediaFile(path);
+    }
+    changed_.wait(guard, [&] { return done_.count(index) > 0; });
+    MediaFileReading reading = std::move(done_[index]);
+    done_.erase(index);
+    guard.unlock();
+    // The list changed under the reading (it never does while the scan holds the long work).
+    return samePath ? reading : ReadMediaFile(path);
+}
+
+}  // namespace catalog

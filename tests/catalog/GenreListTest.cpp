@@ -1,0 +1,209 @@
+// The genre list: genres in first-occurrence order folded on a-z, and the picture of each from
+// the genre's own file, the first track's folder (copied), a random stock picture or the
+// built-in fallback; a genre name never leads a lookup or a copy out of "Genre Images".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalog/GenreList.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Random.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using catalog::GenrePictureSource;
+using platform::Dictionary;
+using platform::Picture;
+using platform::Ref;
+using support::media::MakeCoverJpeg;
+using support::media::MediaScratch;
+using support::media::WriteTextFile;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class GenreList : public ::testing::Test {
+  protected:
+    GenreList() {
+        fs::create_directory(scratch_.Path("Genre Images"));
+        fs::create_directory(scratch_.Path("music"));
+        sources_.programFolder = platform::FolderItem::FromPath(scratch_.Dir());
+        sources_.fallback = [this] { return fallback_; };
+    }
+    ~GenreList() override { platform::SetRandomSource(nullptr); }
+
+    // Stock picture n is (20 + n) x 5, so its size tells which one was drawn.
+    void WithStockPictures() {
+        for (int n = 1; n <= 22; ++n)
+            WriteTextFile(scratch_.Path("Genre Images/default" + std::to_string(n) + ".jpg"),
+                          MakeCoverJpeg(20 + n, 5));
+    }
+    std::string Track(const std::string& genre, const std::string& path) {
+        return "<Track Genre=\"" + genre + "\" Path=\"" + path + "\"/>";
+    }
+    Ref<platform::XmlDocument> Doc(const std::string& tracks) {
+        auto doc = platform::New<platform::XmlDocument>();
+        doc->LoadXml("<Catalog>" + tracks + "</Catalog>");
+        return doc;
+    }
+    Ref<Dictionary> Build(const std::string& tracks) {
+        return catalog::BuildGenreList(Doc(tracks), sources_);
+    }
+    static Ref<Picture> PictureOf(const Ref<Dictionary>& list, const std::string& genre) {
+        return list->Value(genre).ObjectValue<Picture>();
+    }
+    // A track file in its own folder under music/, with the given files beside it.
+    std::string TrackIn(const std::string& folder, const std::vector<std::string>& beside = {}) {
+        fs::create_directories(scratch_.Path("music/" + folder));
+        std::string track = scratch_.Path("music/" + folder + "/a.mp3");
+        WriteTextFile(track, "mp3");
+        for (const std::string& name : beside)
+            WriteTextFile(scratch_.Path("music/" + folder + "/" + name), MakeCoverJpeg(13, 7));
+        return track;
+    }
+
+    MediaScratch scratch_;
+    catalog::GenrePictureSources sources_;
+    Ref<Picture> fallback_ = platform::New<Picture>(3, 3);
+};
+
+TEST_F(GenreList, GenresInFirstOccurrenceOrderFoldedOnAsciiLetters) {
+    auto list = Build(Track("Pop", "") + Track("Rock", "") + Track("Pop", "") + Track("", "") +
+                      Track("Jazz", "") + Track("ROCK", "") + Track("rock", "") + Track("été", "") +
+                      Track("ÉTÉ", ""));
+    ASSERT_TRUE(list);
+    std::vector<std::string> keys;
+    for (int i = 0; i < list->KeyCount(); ++i) keys.push_back(list->Key(i).StringValue());
+    // É is not folded with é.
+    EXPECT_EQ(keys, (std::vector<std::string>{"Pop", "Rock", "Jazz", "été", "ÉTÉ"}));
+}
+
+TEST_F(GenreList, OwnPictureComesFirstEvenWithAPictureBesideTheTrack) {
+    WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), MakeCoverJpeg(11, 11));
+    auto choice = catalog::ChooseGenrePicture("Jazz", TrackIn("jazz", {"cover.jpg"}), sources_);
+    EXPECT_EQ(choice.source, GenrePictureSource::Own);
+    ASSERT_TRUE(choice.picture);
+    EXPECT_EQ(choice.picture->Width(), 11);
+}
+
+TEST_F(GenreList, PictureBesideTheFirstTrackIsCopiedAndThenIsTheGenresOwn) {
+    std::string track = TrackIn("blues", {"cover.JPG", "back.jpg", "notes.txt"});
+    // The first ".jpg" in the folder's listing order, whatever the letter case.
+    std::string first;
+    for (const auto& item : platform::FolderItem::FromPath(track)->Parent()->Children())
+        if (item->Name() != "a.mp3" && item->Name() != "notes.txt") {
+            first = item->NativePath();
+            break;
+        }
+    auto choice = catalog::ChooseGenrePicture("Blues", track, sources_);
+    EXPECT_EQ(choice.source, GenrePictureSource::Folder);
+    ASSERT_TRUE(choice.picture);
+    EXPECT_EQ(choice.picture->Width(), 13);
+    EXPECT_EQ(Slurp(scratch_.Path("Genre Images/Blues.jpg")), Slurp(first));
+
+    EXPECT_EQ(catalog::ChooseGenrePicture("Blues", track, sources_).source,
+              GenrePictureSource::Own);
+}
+
+TEST_F(GenreList, StockPicturesAreDrawnFromOneToTwentyTwo) {
+    WithStockPictures();
+    std::string track = TrackIn("none");
+    std::set<int> drawn;
+    for (int i = 0; i < 400; ++i) {
+        auto choice = catalog::ChooseGenrePicture("Funk", track, sources_);
+        ASSERT_EQ(choice.source, GenrePictureSource::Stock);
+        drawn.insert(choice.picture->Width() - 20);
+    }
+    EXPECT_EQ(drawn.size(), 22u);
+    EXPECT_EQ(*drawn.begin(), 1);
+    EXPECT_EQ(*drawn.rbegin(), 22);
+    EXPECT_FALSE(fs::exists(scratch_.Path("Genre Images/Funk.jpg")));
+}
+
+TEST_F(GenreList, MissingStockPictureGivesTheSharedFallback) {
+    platform::SetRandomSource(
+        std::make_shared<platform::ScriptedRandomSource>(std::vector<int64_t>{3, 9}));
+    WriteTextFile(scratch_.Path("Genre Images/default9.jpg"), MakeCoverJpeg(29, 5));
+    auto list = Build(Track("Soul", TrackIn("soul")) + Track("Funk", TrackIn("funk")) +
+                      Track("Rap", TrackIn("rap")));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(PictureOf(list, "Soul"), fallback_);  // default3.jpg is missing
+    EXPECT_EQ(PictureOf(list, "Funk")->Width(), 29);
+    EXPECT_EQ(PictureOf(list, "Rap")->Width(), 29);  // the script repeats its last number
+}
+
+TEST_F(GenreList, GenreWithoutImagesFolderStillListedWithFallback) {
+    fs::remove_all(scratch_.Path("Genre Images"));
+    std::string track = TrackIn("folk", {"cover.jpg"});
+    auto list = Build(Track("Folk", track));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(PictureOf(list, "Folk"), fallback_);  // the copy failed, no stock pictures
+}
+
+TEST_F(GenreList, AFileThatIsNoPictureListsTheGenreWithoutPicture) {
+    WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), "not a picture");
+    auto list = Build(Track("Jazz", ""));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->HasKey("Jazz"));
+    EXPECT_TRUE(list->Value("Jazz").IsNil());
+}
+
+TEST_F(GenreList, SlashInAGenreNamesAFolderInsideGenreImages) {
+    WithStockPictures();
+    std::string track = TrackIn("rockpop", {"cover.jpg"});
+    // No folder "Rock": the copy fails and a stock picture stands in.
+    EXPECT_EQ(catalog::ChooseGenrePicture("Rock/Pop", track, sources_).source,
+              GenrePictureSource::Stock);
+    fs::create_directory(scratch_.Path("Genre Images/Rock"));
+    WriteTextFile(scratch_.Path("Genre Images/Rock/Pop.jpg"), MakeCoverJpeg(17, 17));
+    auto choice = catalog::ChooseGenrePicture("Rock/Pop", track, sources_);
+    EXPECT_EQ(choice.source, GenrePictureSource::Own);
+    EXPECT_EQ(choice.picture->Width(), 17);
+}
+
+TEST_F(GenreList, GenreNamesLeadingOutOfGenreImagesGetAStockPicture) {
+    WithStockPictures();
+    std::string track = TrackIn("escape", {"cover.jpg"});
+    // Pictures at the places the names would reach.
+    WriteTextFile(scratch_.Path("outside.jpg"), MakeCoverJpeg(19, 19));
+    const std::string absolute = scratch_.Path("absolute");
+    WriteTextFile(absolute + ".jpg", MakeCoverJpeg(19, 19));
+    for (const std::string& genre : {std::string("../outside"), std::string("a/../../outside"),
+                                     absolute, std::string("../new")}) {
+        auto choice = catalog::ChooseGenrePicture(genre, track, sources_);
+        EXPECT_EQ(choice.source, GenrePictureSource::Stock) << genre;
+        EXPECT_NE(choice.picture->Width(), 19) << genre;
+    }
+    EXPECT_FALSE(fs::exists(scratch_.Path("new.jpg")));  // nothing was copied out
+    EXPECT_EQ(catalog::OwnGenrePicturePath("../x"), "");
+    EXPECT_EQ(catalog::OwnGenrePicturePath("/x"), "");
+    // Dots that stay inside are names like any other.
+    EXPECT_EQ(catalog::OwnGenrePicturePath(".."), "Genre Images/...jpg");
+    EXPECT_EQ(catalog::OwnGenrePicturePath("R..B"), "Genre Images/R..B.jpg");
+    EXPECT_EQ(catalog::OwnGenrePicturePath("Rock/Pop"), "Genre Images/Rock/Pop.jpg");
+}
+
+TEST_F(GenreList, NoDocumentOrAnUnexpectedFailureGivesNoList) {
+    EXPECT_FALSE(catalog::BuildGenreList(nullptr, sources_));
+    // An own "picture" that is a folder cannot be opened: the whole build is given up.
+    fs::create_directory(scratch_.Path("Genre Images/Pop.jpg"));
+    EXPECT_FALSE(Build(Track("Rock", "") + Track("Pop", "")));
+    auto empty = Build("");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->KeyCount(), 0);
+}
+
+}  // namespace
