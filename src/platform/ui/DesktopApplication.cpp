@@ -80,6 +80,13 @@ void ResetApplicationState() {
     SetExitStatus(0);
 }
 
+// The last window closed with AllowAutoQuit: the loop ends after the current dispatch and
+// the application's Closing follows (at once when no loop runs, as in tests).
+void LastWindowClosed() {
+    EndAllLoops();
+    if (!g_running) DeferCall([] { RaiseClosingOnce(); });
+}
+
 // A window-manager close held while long work runs.
 void HoldClose(DesktopWindow& w) { g_heldCloses.push_back(w.weak_from_this()); }
 

@@ -116,11 +116,13 @@ void EndAllLoops() {
 void SetExitStatus(int status) { g_exitStatus = status; }
 int ExitStatus() { return g_exitStatus; }
 
+void LastWindowClosed();
+
 void WindowClosed(DesktopWindow* w) {
     g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), w), g_windows.end());
     if (!g_windows.empty()) return;
     Ref<DesktopApplication> app = DesktopApplication::Current();
-    if (!app || app->AllowAutoQuit()) EndAllLoops();
+    if (!app || app->AllowAutoQuit()) LastWindowClosed();
 }
 
 }  // namespace platform::internal

@@ -13,6 +13,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/backend/NativeWindow.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
+#include "platform/ui/backend/gtk/GtkWindows.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
 #include "platform/ui/internal/Fonts.h"
 #include "platform/ui/internal/TreeAccess.h"
@@ -329,6 +330,22 @@ unsigned long NativeWindowId(DesktopWindow& w) {
 unsigned long ToplevelWindowId(DesktopWindow& w) {
     auto* n = internal::NativeOf(w);
     return n ? XidOf(n->Top()) : 0;
+}
+
+GtkWindow* NativeWindowOf(DesktopWindow& w) {
+    auto* n = internal::NativeOf(w);
+    return n ? GTK_WINDOW(n->Top()) : nullptr;
+}
+
+GtkWindow* DialogParent() {
+    const auto& modal = internal::ModalWindows();
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+        if (*it && (*it)->IsOpen())
+            if (GtkWindow* g = NativeWindowOf(**it)) return g;
+    const auto& open = internal::OpenWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (GtkWindow* g = NativeWindowOf(**it)) return g;
+    return nullptr;
 }
 
 bool IsMapped(DesktopWindow& w) {
