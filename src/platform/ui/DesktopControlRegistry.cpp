@@ -13,18 +13,19 @@ void DesktopControlRegistry::Add(const std::string& name, const Ref<Object>& obj
     if (!object) throw NilObjectException("Cannot register a Nil object as \"" + name + "\".");
     if (Find(name)) throw InvalidArgumentException("\"" + name + "\" is registered already.");
     entries_.push_back({name, object});
+    byName_.emplace(name, object);
 }
 
 Ref<Object> DesktopControlRegistry::Find(const std::string& name) const {
-    for (const Entry& e : entries_)
-        if (e.name == name) return e.object;
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? Ref<Object>() : it->second;
 }
 
 Ref<Object> DesktopControlRegistry::Remove(const Object* object) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->object.get() == object) {
             Ref<Object> r = it->object;
+            byName_.erase(it->name);
             entries_.erase(it);
             return r;
         }
@@ -42,6 +43,7 @@ void DesktopControlRegistry::StopTimers() {
 std::vector<DesktopControlRegistry::Entry> DesktopControlRegistry::TakeAll() {
     std::vector<Entry> all;
     all.swap(entries_);
+    byName_.clear();
     return all;
 }
 

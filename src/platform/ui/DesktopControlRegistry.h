@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, Ref<Object>> byName_;
 };
 
 }  // namespace platform

@@ -74,6 +74,13 @@ void WindowAccess::ActiveChanged(DesktopWindow& w, bool active) {
     }
 }
 
+void WindowAccess::MaximizedChanged(DesktopWindow& w, bool maximized) {
+    if (w.closed_ || !w.opened_) return;
+    DispatchScope scope;
+    if (maximized) Enter("Window.Maximized", [&w] { w.Event_Maximized(); });
+    else Enter("Window.Restored", [&w] { w.Event_Restored(); });
+}
+
 void HoldClose(DesktopWindow& w);
 
 void WindowAccess::CloseRequested(DesktopWindow& w) {

@@ -81,6 +81,8 @@ public:
     // The window manager's close button: refused without HasCloseButton, held during long work.
     static void CloseRequested(DesktopWindow& w);
     static void ActiveChanged(DesktopWindow& w, bool active);
+    // The window manager maximised the window (true) or restored it (false).
+    static void MaximizedChanged(DesktopWindow& w, bool maximized);
     // Grab broken or focus lost: the capture ends with a MouseUp at the last position.
     static void CaptureBroken(DesktopWindow& w);
     static void EndCapture(DesktopWindow& w) { CaptureBroken(w); }

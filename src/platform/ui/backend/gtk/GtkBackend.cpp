@@ -89,6 +89,7 @@ public:
         g_signal_connect(top_, "notify::is-active", G_CALLBACK(&GtkNative::OnActive), this);
         g_signal_connect(top_, "focus-out-event", G_CALLBACK(&GtkNative::OnFocusOut), this);
         g_signal_connect(top_, "map-event", G_CALLBACK(&GtkNative::OnMap), this);
+        g_signal_connect(top_, "window-state-event", G_CALLBACK(&GtkNative::OnState), this);
     }
 
     ~GtkNative() override {
@@ -263,6 +264,13 @@ private:
 
     static gboolean OnFocusOut(GtkWidget*, GdkEvent*, gpointer data) {
         WindowAccess::CaptureBroken(static_cast<GtkNative*>(data)->window_);
+        return FALSE;
+    }
+
+    static gboolean OnState(GtkWidget*, GdkEventWindowState* e, gpointer data) {
+        if (e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED)
+            WindowAccess::MaximizedChanged(static_cast<GtkNative*>(data)->window_,
+                                           (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
         return FALSE;
     }
 
