@@ -8,6 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/DesktopApplication.h"
+#include "platform/ui/backend/gtk/GtkKeys.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
 #include "tree_support.h"
 
@@ -81,6 +82,35 @@ TEST_F(GtkBackendTest, APaintedWindowAppearsTakesAClickAndClosesCleanly) {
     DesktopApplication::DoEvents();
     EXPECT_TRUE(DesktopApplication::Windows().empty());
     EXPECT_FALSE(gtkbackend::IsMapped(*win));
+}
+
+}  // namespace
+
+namespace {
+
+// Key values of GDK (as X keysyms) and the text KeyDown gets; no display needed.
+TEST(TreeGtkKeys, KeysBecomeTheirTextAndKeysWithoutACharacterNone) {
+    struct Case {
+        unsigned keyval;
+        std::string text;
+    } cases[] = {
+        {0xff08, "\x08"},          // BackSpace
+        {0xff09, "\x09"},          // Tab
+        {0xfe20, "\x09"},          // ISO_Left_Tab
+        {0xff0d, "\x0D"},          // Return
+        {0xff8d, "\x0D"},          // KP_Enter
+        {0xff1b, "\x1B"},          // Escape
+        {0xffff, "\x7F"},          // Delete
+        {0xff51, "\x1C"},          // Left
+        {0xff54, "\x1F"},          // Down
+        {0x0061, "a"},
+        {0x00be, "\xC2\xBE"},      // the first coin key, code point 190
+        {0x00c9, "\xC3\x89"},      // the last, 201
+        {0x20ac, "\xE2\x82\xAC"},  // EuroSign
+        {0xffe1, ""},              // Shift_L
+        {0xffbe, ""},              // F1
+    };
+    for (const Case& c : cases) EXPECT_EQ(gtkbackend::KeyText(c.keyval, nullptr, 0), c.text) << std::hex << c.keyval;
 }
 
 }  // namespace

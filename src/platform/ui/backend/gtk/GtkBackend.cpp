@@ -12,6 +12,7 @@
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/backend/NativeWindow.h"
+#include "platform/ui/backend/gtk/GtkKeys.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
 #include "platform/ui/backend/gtk/GtkWindows.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
@@ -20,41 +21,6 @@
 
 namespace platform::internal {
 namespace {
-
-// A key as the text KeyDown receives; "" for keys without a character.
-std::string KeyText(const GdkEventKey* e) {
-    switch (e->keyval) {
-        case GDK_KEY_BackSpace: return "\x08";
-        case GDK_KEY_Tab:
-        case GDK_KEY_ISO_Left_Tab:
-        case GDK_KEY_KP_Tab: return "\x09";
-        case GDK_KEY_Return:
-        case GDK_KEY_KP_Enter:
-        case GDK_KEY_ISO_Enter: return "\x0D";
-        case GDK_KEY_Escape: return "\x1B";
-        case GDK_KEY_Delete:
-        case GDK_KEY_KP_Delete: return "\x7F";
-        case GDK_KEY_Left:
-        case GDK_KEY_KP_Left: return "\x1C";
-        case GDK_KEY_Right:
-        case GDK_KEY_KP_Right: return "\x1D";
-        case GDK_KEY_Up:
-        case GDK_KEY_KP_Up: return "\x1E";
-        case GDK_KEY_Down:
-        case GDK_KEY_KP_Down: return "\x1F";
-        default: break;
-    }
-    guint32 u = gdk_keyval_to_unicode(e->keyval);
-    if (u >= 0x20 && u != 0x7F) return EncodeUtf8(static_cast<char32_t>(u));
-    // Compose and input-method text, when GTK gives one.
-    if (e->string && e->length > 0 && static_cast<unsigned char>(e->string[0]) >= 0x20) {
-        gchar* utf8 = g_locale_to_utf8(e->string, e->length, nullptr, nullptr, nullptr);
-        std::string s = utf8 ? utf8 : "";
-        g_free(utf8);
-        return s;
-    }
-    return "";
-}
 
 int Round(double v) { return static_cast<int>(std::floor(v)); }
 
@@ -245,7 +211,7 @@ private:
 
     static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
         auto* self = static_cast<GtkNative*>(data);
-        std::string text = KeyText(e);
+        std::string text = gtkbackend::KeyText(e->keyval, e->string, e->length);
         if (text.empty()) return TRUE;  // no character: no KeyDown (and GTK never takes Tab)
         if (e->type == GDK_KEY_PRESS) WindowAccess::Key(self->window_, text);
         else WindowAccess::KeyUp(self->window_, text);
@@ -318,6 +284,40 @@ std::unique_ptr<Backend> MakeGtkBackend() {
 }  // namespace platform::internal
 
 namespace platform::gtkbackend {
+
+std::string KeyText(unsigned keyval, const char* imText, int imLength) {
+    switch (keyval) {
+        case GDK_KEY_BackSpace: return "\x08";
+        case GDK_KEY_Tab:
+        case GDK_KEY_ISO_Left_Tab:
+        case GDK_KEY_KP_Tab: return "\x09";
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter: return "\x0D";
+        case GDK_KEY_Escape: return "\x1B";
+        case GDK_KEY_Delete:
+        case GDK_KEY_KP_Delete: return "\x7F";
+        case GDK_KEY_Left:
+        case GDK_KEY_KP_Left: return "\x1C";
+        case GDK_KEY_Right:
+        case GDK_KEY_KP_Right: return "\x1D";
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up: return "\x1E";
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down: return "\x1F";
+        default: break;
+    }
+    guint32 u = gdk_keyval_to_unicode(keyval);
+    if (u >= 0x20 && u != 0x7F) return EncodeUtf8(static_cast<char32_t>(u));
+    // Compose and input-method text, when GTK gives one.
+    if (imText && imLength > 0 && static_cast<unsigned char>(imText[0]) >= 0x20) {
+        gchar* utf8 = g_locale_to_utf8(imText, imLength, nullptr, nullptr, nullptr);
+        std::string s = utf8 ? utf8 : "";
+        g_free(utf8);
+        return s;
+    }
+    return "";
+}
 
 namespace {
 unsigned long XidOf(GtkWidget* widget) {
