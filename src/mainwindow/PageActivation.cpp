@@ -1,0 +1,42 @@
+#include "mainwindow/PageActivation.h"
+
+#include "mainwindow/Pages.h"
+
+namespace mainwindow {
+
+int Truncate(double x) { return static_cast<int>(x); }
+
+AttractRearm RearmAttract(int currentPeriod, int page, int homePage) {
+    if (currentPeriod <= kAttractRearmFloor) return {};
+    if (page == homePage) return {true, true, kAttractHomePeriod, false};
+    if (page == kAdvertPage) return {true, true, kAttractAdvertPeriod, true};
+    if (page == kCdPage) return {true, true, kAttractCdPeriod, false};
+    return {true, false, kAttractHomePeriod, false};
+}
+
+PageWork WorkOf(int page) {
+    PageWork w;
+    w.advertRotation = page == kAdvertPage;
+    w.spinCd = page == kCdPage;
+    w.searchPage = page == kSearchPage;
+    w.listDrives = page == kImportPage;
+    w.versionCaption = page == kSettingsMenuPage;
+    w.confirmTimeOut = page == kConfirmPage;
+    return w;
+}
+
+int CentredStart(int outerStart, int outerSize, int innerSize) {
+    return Truncate(outerStart + outerSize * 0.5 - innerSize * 0.5);
+}
+
+SearchLayout LayOutSearch(int keyboardWidth, int panelHeight, int searchRectHeight,
+                          int searchRectLeft, int errorLabelWidth) {
+    SearchLayout l;
+    l.keyboardHeight = Truncate(keyboardWidth / 3.0);
+    l.keyboardTop = Truncate(panelHeight * 0.5 - l.keyboardHeight * 0.5);
+    l.rectTop = l.keyboardTop - 20 - searchRectHeight;
+    l.errorLabelLeft = searchRectLeft - 10 - errorLabelWidth;
+    return l;
+}
+
+}  // namespace mainwindow
