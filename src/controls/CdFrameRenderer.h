@@ -19,6 +19,14 @@ public:
     platform::Ref<platform::Picture> RotateY(const platform::Ref<platform::Picture>& face,
                                              double angle, double perspective);
 
+    // Gives up the last frame: the next call draws into a new picture, so whoever holds
+    // this one may paint it while the next frame is drawn.
+    platform::Ref<platform::Picture> TakeFrame() {
+        platform::Ref<platform::Picture> frame = out_;
+        out_.Reset();
+        return frame;
+    }
+
     // The work pictures, for tests: the face squeezed into the band, and the frame.
     const platform::Ref<platform::Picture>& Buffer() const { return buffer_; }
     const platform::Ref<platform::Picture>& Out() const { return out_; }
