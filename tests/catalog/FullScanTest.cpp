@@ -1,0 +1,431 @@
+// The full scan of a generated library: what the catalog and its covers hold, the order and
+// numbering, the progress it reports, and what is left behind when it fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MusicLibrary.h"
+#include "catalog/CatalogStaging.h"
+#include "catalog/FullScan.h"
+#include "platform/core/Dictionary.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
+#include "platform/data/XmlNodeList.h"
+#include "platform/io/FolderItem.h"
+#include "platform/tags/FakeTagReader.h"
+#include "platform/tags/TagReader.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using catalog::FullScan;
+using catalog::ScanOutcome;
+using catalogtest::LibraryFile;
+using platform::Ref;
+using platform::XmlDocument;
+using support::media::MediaScratch;
+using support::media::WriteTextFile;
+using Texts = std::vector<std::string>;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Texts Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
+    return Texts(names.begin(), names.end());
+}
+
+// A program folder with its Catalog folder and fallback cover, and a log of the hooks.
+class ScanTest : public ::testing::Test {
+  protected:
+    ScanTest() {
+        fs::create_directories(Program("Catalog"));
+        WriteTextFile(Program("Catalog/zvc.jpg"), "fallback");
+        hooks_.yield = [this] {
+            log_.push_back("yield");
+            if (onYield_) onYield_();
+        };
+        hooks_.showProgress = [this] { log_.push_back("show"); };
+        hooks_.closeProgress = [this] { log_.push_back("close"); };
+        hooks_.progressText = [this](const std::string& t) { log_.push_back(t); };
+        hooks_.progressBar = [this](int p) { log_.push_back("bar " + std::to_string(p)); };
+    }
+    std::string Program(const std::string& rel = "") const {
+        return scratch_.Path("program/" + rel);
+    }
+    const catalog::ScanResult& Scan(const std::string& folder, int workers = 0) {
+        catalog::ScanSettings settings;
+        settings.musicFolderPath = folder;
+        settings.programFolderPath = Program();
+        settings.workers = workers;
+        scan_ = std::make_unique<FullScan>(settings, tracklist_, hooks_);
+        return scan_->Run();
+    }
+    Ref<XmlDocument> Catalog() const {
+        auto doc = platform::New<XmlDocument>();
+        doc->LoadXml(platform::FolderItem::FromPath(Program("Catalog/Catalog.xml")));
+        return doc;
+    }
+    // An earlier catalog of three tracks with covers, to see what a failed scan keeps.
+    void WithOldCatalog() {
+        WriteTextFile(Program("Catalog/Catalog.xml"),
+                      "<Catalog><Track TrackId='0'/><Track TrackId='1'/><Track TrackId='2'/>"
+                      "</Catalog>");
+        for (int i = 0; i < 3; ++i)
+            WriteTextFile(Program("Catalog/" + std::to_string(i) + ".jpg"), "old cover");
+    }
+    void ExpectOldCatalogKept() {
+        EXPECT_EQ(Names(Program("Catalog")),
+                  (Texts{"0.jpg", "1.jpg", "2.jpg", "Catalog.xml", "zvc.jpg"}));
+        EXPECT_EQ(Catalog()->Xql("//Track")->Length(), 3);
+        EXPECT_EQ(Slurp(Program("Catalog/1.jpg")), "old cover");
+    }
+    // Small MP3 files in a folder of their own.
+    std::string Folder(const std::string& name, int files, bool covers = true) {
+        std::string folder = scratch_.Path(name);
+        fs::create_directories(folder);
+        for (int i = 0; i < files; ++i) {
+            support::media::TrackTags t;
+            t.title = name + " " + std::to_string(i);
+            t.genre = "Pop";
+            catalogtest::WriteMp3(folder + "/" + std::to_string(i) + ".mp3", t,
+                                  covers ? support::media::MakeCoverJpeg(50, 50) : "");
+        }
+        return folder + "/";
+    }
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const std::string& e : log_) n += e == entry;
+        return n;
+    }
+
+    MediaScratch scratch_;
+    catalog::ScanHooks hooks_;
+    Texts log_;
+    std::function<void()> onYield_;
+    std::vector<std::string> tracklist_;
+    std::unique_ptr<FullScan> scan_;
+};
+
+// The library is made once for the tests that only read it.
+class LibraryScan : public ScanTest {
+  protected:
+    static void SetUpTestSuite() {
+        library_ = new MediaScratch;
+        files_ = new std::vector<LibraryFile>(catalogtest::MakeMusicLibrary(library_->Dir()));
+    }
+    static void TearDownTestSuite() {
+        delete files_;
+        delete library_;
+    }
+    static std::string Music() { return library_->Dir() + "/"; }
+    static const LibraryFile* Expected(const std::string& path) {
+        for (const LibraryFile& f : *files_)
+            if (Music() + f.relativePath == path) return &f;
+        return nullptr;
+    }
+
+    static MediaScratch* library_;
+    static std::vector<LibraryFile>* files_;
+};
+MediaScratch* LibraryScan::library_ = nullptr;
+std::vector<LibraryFile>* LibraryScan::files_ = nullptr;
+
+TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) {
+    // Left from before: an old cover, a stray file and a folder of the operator's.
+    WriteTextFile(Program("Catalog/77.jpg"), "old");
+    WriteTextFile(Program("Catalog/notes.txt"), "old");
+    WriteTextFile(Program("Catalog/ZVC.JPG"), "kept in any case");
+    fs::create_directory(Program("Catalog/keep"));
+
+    const catalog::ScanResult& result = Scan(Music());
+    ASSERT_TRUE(result.Succeeded()) << result.detail;
+    EXPECT_TRUE(tracklist_.empty());
+
+    Texts expectedOrder;
+    for (const std::string& path : catalogtest::WalkOrder(Music()))
+        if (Expected(path)->recorded) expectedOrder.push_back(path);
+    ASSERT_GE(expectedOrder.size(), 45u);
+    EXPECT_EQ(result.found, static_cast<int>(expectedOrder.size()) + 1);  // + the broken one
+    EXPECT_EQ(result.recorded, static_cast<int>(expectedOrder.size()));
+
+    auto doc = Catalog();
+    EXPECT_EQ(doc->DocumentElement()->Name(), "Catalog");
+    auto tracks = doc->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), static_cast<int>(expectedOrder.size()));
+    std::set<std::string> covers;
+    for (int i = 0; i < tracks->Length(); ++i) {
+        auto t = tracks->Item(i);
+        const std::string id = std::to_string(i);
+        SCOPED_TRACE(t->GetAttribute("Path"));
+        ASSERT_EQ(t->GetAttribute("Path"), expectedOrder[i]);
+        const LibraryFile& f = *Expected(expectedOrder[i]);
+        Texts names;
+        for (int a = 0; a < t->AttributeCount(); ++a) names.push_back(t->AttributeName(a));
+        EXPECT_EQ(names, (Texts{"TrackImage", "Path", "Format", "Year", "SubGenre", "Genre",
+                                "AlbumArtist", "Album", "Artist", "Title", "TrackId"}));
+        EXPECT_EQ(t->GetAttribute("TrackImage"), Program("Catalog/" + id + ".jpg"));
+        EXPECT_EQ(t->GetAttribute("Format"), f.relativePath.substr(f.relativePath.size() - 3));
+        EXPECT_EQ(t->GetAttribute("Year"), f.year);
+        EXPECT_EQ(t->GetAttribute("SubGenre"), "");
+        EXPECT_EQ(t->GetAttribute("Genre"), f.genre);
+        EXPECT_EQ(t->GetAttribute("AlbumArtist"), "");
+        EXPECT_EQ(t->GetAttribute("Album"), f.album);
+        EXPECT_EQ(t->GetAttribute("Artist"), f.artist);
+        EXPECT_EQ(t->GetAttribute("Title"), f.title);
+        EXPECT_EQ(t->GetAttribute("TrackId"), id);
+        const std::string cover = Program("Catalog/" + id + ".jpg");
+        ASSERT_EQ(fs::exists(cover), f.cover);
+        if (f.cover) {
+            covers.insert(id + ".jpg");
+            auto picture = platform::Picture::Open(platform::FolderItem::FromPath(cover));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->Width(), 300);
+            EXPECT_EQ(picture->Height(), 300);
+        }
+    }
+    // Besides the covers only the fallback cover, the document and the folder are left.
+    Texts expectedNames(covers.begin(), covers.end());
+    for (const char* kept : {"Catalog.xml", "ZVC.JPG", "keep", "zvc.jpg"})
+        expectedNames.push_back(kept);
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(Names(Program("Catalog")), expectedNames);
+    EXPECT_EQ(Slurp(Program("Catalog/zvc.jpg")), "fallback");
+}
+
+TEST_F(LibraryScan, ReadingAheadOnWorkersMakesTheSameCatalogAndCovers) {
+    ASSERT_TRUE(Scan(Music(), 0).Succeeded());
+    const std::string sequential = Slurp(Program("Catalog/Catalog.xml"));
+    std::map<std::string, std::string> covers;
+    for (const std::string& name : Names(Program("Catalog")))
+        covers[name] = Slurp(Program("Catalog/" + name));
+    const Texts sequentialLog = log_;
+
+    log_.clear();
+    ASSERT_TRUE(Scan(Music(), 6).Succeeded());
+    EXPECT_EQ(Slurp(Program("Catalog/Catalog.xml")), sequential);
+    for (const std::string& name : Names(Program("Catalog")))
+        EXPECT_EQ(Slurp(Program("Catalog/" + name)), covers[name]) << name;
+    EXPECT_EQ(Names(Program("Catalog")).size(), covers.size());
+    EXPECT_EQ(log_, sequentialLog);  // the same texts, bars and yields in the same order
+}
+
+TEST_F(LibraryScan, SecondScanRenumbersFromZeroAndDropsTheFirstScansCovers) {
+    ASSERT_TRUE(Scan(Music()).Succeeded());
+    const int first = Catalog()->Xql("//Track")->Length();
+    ASSERT_TRUE(Scan(Music() + "Jazz/").Succeeded());
+    auto tracks = Catalog()->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(tracks->Item(i)->GetAttribute("TrackId"), std::to_string(i));
+        EXPECT_EQ(tracks->Item(i)->GetAttribute("Genre"), "Jazz and Blues");
+    }
+    EXPECT_GT(first, 6);
+    // The Jazz files have no covers: every cover of the first scan is gone.
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+}
+
+TEST_F(ScanTest, ProgressCountsFoundFilesThenRecordedPercent) {
+    std::string music = Folder("four", 4, false);
+    ASSERT_TRUE(Scan(music).Succeeded());
+    // Walk: show, per entry a yield (with a text for each file found), then close.
+    ASSERT_GE(log_.size(), 2u);
+    EXPECT_EQ(log_.front(), "show");
+    Texts reading(std::find(log_.begin(), log_.end(), "close") + 1, log_.end());
+    Texts discovery(log_.begin() + 1, std::find(log_.begin(), log_.end(), "close"));
+    EXPECT_EQ(discovery, (Texts{"Discovering files 1", "yield", "Discovering files 2", "yield",
+                                "Discovering files 3", "yield", "Discovering files 4", "yield"}));
+    EXPECT_EQ(reading, (Texts{"Reading tags %0", "yield", "bar 0", "yield",    //
+                              "Reading tags %25", "yield", "bar 25", "yield",  //
+                              "Reading tags %50", "yield", "bar 50", "yield",  //
+                              "Reading tags %75", "yield", "bar 75", "yield"}));
+}
+
+TEST_F(ScanTest, PercentIsTruncatedAndCountsOnlyRecordedTracks) {
+    std::string music = Folder("three", 2, false);
+    support::media::TrackTags t;
+    catalogtest::WriteMp3(music + "bad.mp3", t, std::string("\xFF\xD8 not a jpeg", 12));
+    ASSERT_TRUE(Scan(music).Succeeded());
+    Texts texts;
+    for (const std::string& e : log_)
+        if (e.rfind("Reading tags", 0) == 0) texts.push_back(e);
+    ASSERT_EQ(texts.size(), 3u);
+    // The bad file, wherever the walk put it, leaves the percent where it was.
+    std::set<Texts> possible = {{"Reading tags %0", "Reading tags %0", "Reading tags %33"},
+                                {"Reading tags %0", "Reading tags %33", "Reading tags %33"},
+                                {"Reading tags %0", "Reading tags %33", "Reading tags %66"}};
+    EXPECT_TRUE(possible.count(texts)) << texts[0] << texts[1] << texts[2];
+    EXPECT_EQ(Catalog()->Xql("//Track")->Length(), 2);
+}
+
+TEST_F(ScanTest, EmptyFolderWritesAnEmptyCatalogAndClosesProgressAfterTheWalk) {
+    WithOldCatalog();
+    fs::create_directory(scratch_.Path("empty"));
+    const auto& result = Scan(scratch_.Path("empty") + "/");
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_EQ(log_, (Texts{"show", "close"}));
+    EXPECT_EQ(Catalog()->DocumentElement()->ChildCount(), 0);
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+}
+
+TEST_F(ScanTest, FolderThatCannotBeOpenedFailsAndKeepsTheOldCatalog) {
+    WithOldCatalog();
+    for (const std::string& folder : {scratch_.Path("missing/"), Program("Catalog/zvc.jpg")}) {
+        log_.clear();
+        const auto& result = Scan(folder);
+        EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << folder;
+        EXPECT_EQ(result.message, catalog::kScanWalkFailedMessage);
+        EXPECT_EQ(log_.back(), "close");
+        EXPECT_TRUE(tracklist_.empty());
+        ExpectOldCatalogKept();
+    }
+}
+
+TEST_F(ScanTest, FolderGoneDuringTheWalkFailsAndKeepsTheOldCatalog) {
+    WithOldCatalog();
+    // walk/ holds only sub/, which holds only deeper/: after the first entry sub/ has been
+    // listed and deeper/ is next, so removing it then makes the walk fail on it.
+    Folder("walk/sub/deeper", 3);
+    std::string music = scratch_.Path("walk/");
+    onYield_ = [&] { fs::remove_all(scratch_.Path("walk/sub/deeper")); };
+    const auto& result = Scan(music);
+    EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << result.detail;
+    EXPECT_EQ(log_.back(), "close");
+    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(Count("Reading tags %0"), 0);
+    ExpectOldCatalogKept();
+}
+
+TEST_F(ScanTest, FolderGoneWhileTagsAreReadFailsAndKeepsTheOldCatalog) {
+    WithOldCatalog();
+    std::string music = Folder("drive", 4);
+    bool reading = false;
+    hooks_.progressBar = [&](int) {
+        if (!reading) fs::remove_all(scratch_.Path("drive"));  // pulled out after the first
+        reading = true;
+    };
+    const auto& result = Scan(music, 2);
+    EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << result.detail;
+    EXPECT_TRUE(tracklist_.empty());
+    ExpectOldCatalogKept();
+    EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
+}
+
+TEST_F(ScanTest, DocumentThatCannotBeSavedFailsAndKeepsTheOldCatalog) {
+    WithOldCatalog();
+    std::string music = Folder("save", 2);
+    // Something in the way of the staged document.
+    onYield_ = [&] {
+        fs::create_directories(Program("Catalog/") + catalog::kStagingFolderName +
+                               "/Catalog.xml/x");
+    };
+    const auto& result = Scan(music);
+    EXPECT_EQ(result.outcome, ScanOutcome::Failed);
+    EXPECT_EQ(result.message, catalog::kScanFailedMessage);
+    EXPECT_EQ(log_.back(), "close");
+    EXPECT_TRUE(tracklist_.empty());
+    fs::remove_all(Program("Catalog/") + catalog::kStagingFolderName);
+    ExpectOldCatalogKept();
+}
+
+TEST_F(ScanTest, MissingCatalogFolderFailsBeforeTheWalk) {
+    fs::remove_all(Program("Catalog"));
+    const auto& result = Scan(Folder("any", 1));
+    EXPECT_EQ(result.outcome, ScanOutcome::Failed);
+    EXPECT_EQ(log_, (Texts{"close"}));
+    EXPECT_FALSE(fs::exists(Program("Catalog")));
+}
+
+TEST_F(ScanTest, FileWithABrokenTagPictureIsSkippedWhole) {
+    std::string music = Folder("skip", 0);
+    support::media::TrackTags t;
+    t.title = "Broken cover";
+    catalogtest::WriteMp3(music + "broken.mp3", t, std::string("\xFF\xD8 not a jpeg", 12));
+    ASSERT_TRUE(Scan(music).Succeeded());
+    EXPECT_EQ(Catalog()->DocumentElement()->ChildCount(), 0);
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+}
+
+TEST_F(ScanTest, AbandonedFileLeavesNoTrackAndNoCoverForTheNext) {
+    // A fails after its cover was decoded (its properties cannot be read); B has no cover.
+    std::string music = scratch_.Path("fake/");
+    fs::create_directories(music + "sub");
+    WriteTextFile(music + "a.mp3", "");
+    WriteTextFile(music + "sub/b.mp3", "");
+    auto a = std::make_shared<platform::FakeTagFile>();
+    a->title = "A";
+    a->cover = support::media::MakeCoverJpeg(20, 20);
+    a->propertiesFail = true;
+    auto b = std::make_shared<platform::FakeTagFile>();
+    b->title = "B";
+    b->genre = "Soul";
+    platform::SetTagReaderOpener([&](const std::string& path) {
+        return std::make_unique<platform::FakeTagReader>(path == music + "a.mp3" ? a : b);
+    });
+    const auto& result = Scan(music);
+    platform::SetTagReaderOpener(nullptr);
+    ASSERT_TRUE(result.Succeeded());
+    auto tracks = Catalog()->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), 1);
+    auto track = tracks->Item(0);
+    EXPECT_EQ(track->GetAttribute("Title"), "B");
+    EXPECT_EQ(track->GetAttribute("TrackId"), "0");
+    EXPECT_EQ(track->GetAttribute("Genre"), "Soul");
+    EXPECT_EQ(track->AttributeCount(), 11);
+    EXPECT_FALSE(fs::exists(Program("Catalog/0.jpg")));
+}
+
+TEST_F(ScanTest, CoverIsStretchedOverTheWholeSquare) {
+    std::string music = Folder("wide", 0);
+    catalogtest::WriteMp3(music + "w.mp3", {}, support::media::MakeCoverPng(600, 400));
+    ASSERT_TRUE(Scan(music).Succeeded());
+    auto cover = platform::Picture::Open(platform::FolderItem::FromPath(Program("Catalog/0.jpg")));
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->Width(), 300);
+    EXPECT_EQ(cover->Height(), 300);
+    // The gradient's corners land in the square's corners: nothing is cut or padded.
+    auto source = platform::Picture::FromData(support::media::MakeCoverPng(600, 400));
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16}) {
+            int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+            if (d > 40 || d < -40) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(cover->PixelAt(2, 2), source->PixelAt(4, 3)));
+    EXPECT_TRUE(near(cover->PixelAt(297, 297), source->PixelAt(595, 396)));
+    EXPECT_TRUE(near(cover->PixelAt(2, 297), source->PixelAt(4, 396)));
+}
+
+TEST_F(ScanTest, StepByStepReportsItsPhases) {
+    std::string music = Folder("steps", 2, false);
+    catalog::ScanSettings settings{music, Program(), 0, 0};
+    FullScan scan(settings, tracklist_, hooks_);
+    EXPECT_EQ(scan.CurrentPhase(), FullScan::Phase::NotStarted);
+    EXPECT_EQ(scan.Step(), FullScan::Phase::Discovering);
+    while (scan.CurrentPhase() == FullScan::Phase::Discovering) scan.Step();
+    EXPECT_EQ(scan.CurrentPhase(), FullScan::Phase::Recording);
+    EXPECT_EQ(tracklist_.size(), 2u);
+    scan.Step();
+    EXPECT_EQ(scan.Recorded(), 1);
+    EXPECT_EQ(scan.Document()->Xql("//Track")->Length(), 1);
+    scan.Step();
+    EXPECT_EQ(scan.Step(), FullScan::Phase::Finished);
+    EXPECT_TRUE(scan.Result().Succeeded());
+    EXPECT_EQ(scan.Result().recorded, 2);
+    EXPECT_TRUE(tracklist_.empty());
+}
+
+}  // namespace

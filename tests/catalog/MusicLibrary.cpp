@@ -1,0 +1,137 @@
+#include "MusicLibrary.h"
+
+#include <filesystem>
+#include <map>
+
+#include "catalog/FileDiscovery.h"
+
+namespace catalogtest {
+namespace fs = std::filesystem;
+using support::media::TrackTags;
+
+namespace {
+
+const std::string& BaseMp3() {
+    static support::media::MediaScratch* scratch = new support::media::MediaScratch;
+    static const std::string path = [] {
+        std::string p = scratch->Path("base.mp3");
+        support::media::MakeMp3(p, 0.2);
+        return p;
+    }();
+    return path;
+}
+
+}  // namespace
+
+void WriteMp3(const std::string& path, const TrackTags& tags, const std::string& cover) {
+    fs::copy_file(BaseMp3(), path, fs::copy_options::overwrite_existing);
+    support::media::TagMp3(path, tags, cover);
+}
+
+std::vector<std::string> WalkOrder(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (catalog::IsMediaFile(e.path().string(), e.is_directory()))
+            paths.push_back(e.path().string());
+    }
+    return paths;
+}
+
+std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
+    std::vector<LibraryFile> files;
+    const std::string jpeg = support::media::MakeCoverJpeg(200, 200);
+    const std::string wide = support::media::MakeCoverPng(600, 400);
+    auto add = [&](const std::string& rel, const TrackTags& tags, const std::string& cover,
+                   LibraryFile expected) {
+        fs::create_directories(fs::path(root + "/" + rel).parent_path());
+        WriteMp3(root + "/" + rel, tags, cover);
+        expected.relativePath = rel;
+        expected.cover = !cover.empty() && expected.recorded;
+        files.push_back(expected);
+    };
+
+    for (int n = 1; n <= 8; ++n) {
+        TrackTags t;
+        t.title = "Track " + std::to_string(n) + " - Live, 'Take' " + std::to_string(n);
+        t.artist = "Queen";
+        t.album = "Queen's Greatest (Remastered)";
+        t.genre = "Rock";
+        t.year = 1981;
+        add("Rock/Queen's Greatest/0" + std::to_string(n) + " - Track.mp3", t,
+            n % 4 == 0 ? std::string() : jpeg,
+            {"", true, false, "Track " + std::to_string(n) + "  Live Take " + std::to_string(n),
+             "Queen", "Queens Greatest Remastered", "Rock", "1981"});
+    }
+    for (int n = 1; n <= 8; ++n) {
+        TrackTags t;
+        t.title = "Chanson é " + std::to_string(n);
+        t.artist = "Zaz & Cie";
+        t.album = "Ça va";
+        t.properties["GENRE"] = {"Pop/Rock", "Dance"};  // a list: its first text as it is
+        add("Pop/Ça va/chanson é " + std::to_string(n) + ".mp3", t, wide,
+            {"", true, false, "Chanson é " + std::to_string(n), "Zaz and Cie", "Ça va", "Pop/Rock",
+             "0"});
+    }
+    for (int n = 1; n <= 6; ++n) {
+        TrackTags t;
+        t.title = "Blue " + std::to_string(n);
+        t.artist = "Miles";
+        t.album = "Kind [of] Blue";
+        t.genre = "Jazz & Blues";
+        t.year = 1959;
+        add("Jazz/deep/deeper/deepest/blue " + std::to_string(n) + ".mp3", t, {},
+            {"", true, false, "Blue " + std::to_string(n), "Miles", "Kind of Blue",
+             "Jazz and Blues", "1959"});
+    }
+    for (int n = 1; n <= 20; ++n) {
+        TrackTags t;
+        t.title = "Bulk " + std::to_string(n);
+        t.artist = "Various";
+        t.album = "Bulk";
+        t.genre = n % 2 ? "rock" : "Électro";
+        t.year = 2000 + n;
+        add("Bulk/b" + std::to_string(n) + ".mp3", t, n % 5 == 0 ? std::string() : jpeg,
+            {"", true, false, "Bulk " + std::to_string(n), "Various", "Bulk", t.genre,
+             std::to_string(2000 + n)});
+    }
+    // Odd ones out: no tags at all, upper-case ending, a folder named like a file, an MP4.
+    fs::create_directories(root + "/Mixed Bag/folder x.mp3");
+    fs::copy_file(BaseMp3(), root + "/Mixed Bag/untagged.mp3");
+    files.push_back({"Mixed Bag/untagged.mp3", true, false, "", "", "", "", "0"});
+    {
+        TrackTags t;
+        t.title = "Loud";
+        t.genre = "Metal";
+        add("Mixed Bag/SONG.MP3", t, jpeg, {"", true, false, "Loud", "", "", "Metal", "0"});
+        t.title = "Inside";
+        add("Mixed Bag/folder x.mp3/inside.mp3", t, {},
+            {"", true, false, "Inside", "", "", "Metal", "0"});
+        t.title = "It's";
+        t.genre = "";
+        add("Mixed Bag/it's here.mp3", t, {}, {"", true, false, "Its", "", "", "", "0"});
+    }
+    {
+        TrackTags t;
+        t.title = "Clip";
+        t.artist = "Video";
+        t.genre = "Film";
+        t.year = 2020;
+        support::media::MakeMp4(root + "/Mixed Bag/clip.Mp4", 0.3, t, jpeg);
+        files.push_back({"Mixed Bag/clip.Mp4", true, true, "Clip", "Video", "", "Film", "2020"});
+    }
+    // The tag reader opens it as an MP3 without tags, so it is recorded like one.
+    support::media::WriteTextFile(root + "/Mixed Bag/not audio.mp3", "this is no audio\n");
+    files.push_back({"Mixed Bag/not audio.mp3", true, false, "", "", "", "", "0"});
+    // A tag picture that is no picture: the file cannot be recorded.
+    {
+        TrackTags t;
+        t.title = "Broken cover";
+        add("Mixed Bag/broken cover.mp3", t, std::string("\xFF\xD8 not a jpeg", 12), {});
+        files.back().recorded = false;
+    }
+    for (const char* other : {"notes.txt", "cover.jpg", "song.mp3.txt", "song.m4a"})
+        support::media::WriteTextFile(root + "/Mixed Bag/" + other, "x");
+    return files;
+}
+
+}  // namespace catalogtest

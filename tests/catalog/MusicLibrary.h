@@ -1,0 +1,33 @@
+// A generated music folder for the scan tests: real MP3 (and one MP4) files with tags and
+// covers, in nested folders with odd names, beside files that are not media, not audio, or
+// carry a broken tag picture.
+// Each file's expected catalog values are kept with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/MediaFixtures.h"
+
+namespace catalogtest {
+
+struct LibraryFile {
+    std::string relativePath;  // below the music folder
+    bool recorded = true;      // false: the scan must give it up
+    bool cover = false;        // a tag picture is stored
+    // The expected stored (filtered) values.
+    std::string title, artist, album, genre, year = "0";
+};
+
+// Writes the library into folder (which must exist) and returns its media files, in no
+// particular order.
+std::vector<LibraryFile> MakeMusicLibrary(const std::string& folder);
+
+// One small MP3 with tags (and a cover when given), copied from a file encoded once per run.
+void WriteMp3(const std::string& path, const support::media::TrackTags& tags,
+              const std::string& cover = {});
+
+// The media files below folder in the order a recursive walk reports them.
+std::vector<std::string> WalkOrder(const std::string& folder);
+
+}  // namespace catalogtest
