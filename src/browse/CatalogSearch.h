@@ -1,0 +1,40 @@
+// The catalog search of the search page as a plan: a text too short or unsafe is an error, the
+// settings-menu PIN opens the menu (checked before a catalog is needed), anything else becomes
+// an XPath prefix query on the lower-cased titles or artists.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace browse {
+
+inline constexpr char kNothingFoundText[] = "NOTHING FOUND";
+// The search page returns home after this long without an on-screen key.
+inline constexpr int kSearchTimeOutMs = 45000;
+// A failed search's error text and the search text are wiped after this long.
+inline constexpr int kSearchErrorWipeMs = 800;
+
+// The 32 upper-case hexadecimal digits of the MD5 digest of the text's UTF-8 bytes.
+std::string PinDigest(std::string_view text);
+
+// "//Track[starts-with(translate(@Title or @Artist, 'A…Z', 'a…z'), '<query>')]".
+std::string SearchExpression(std::string_view query, bool searchForTitle);
+
+enum class SearchOutcome { Error, OpenMenu, Query };
+
+struct SearchPlan {
+    SearchOutcome outcome = SearchOutcome::Error;
+    std::string expression;  // Query: the XPath to run
+    std::string clickPath;   // Query: the text in lower case, untrimmed
+};
+
+struct SearchRequest {
+    std::string_view text;         // the search field
+    std::string_view pinDigest;    // the preference "Pin"
+    bool haveCatalog = false;
+    bool searchForTitle = true;
+};
+
+SearchPlan PlanSearch(const SearchRequest& request);
+
+}  // namespace browse
