@@ -54,7 +54,7 @@ void WindowAccess::Press(DesktopWindow& w, int x, int y) {
         bool took = false;
         DesktopUIControl* raw = c.get();
         int lx = LocalX(*raw, x), ly = LocalY(*raw, y);
-        if (!Enter("MouseDown", [&] { took = TreeAccess::MouseDown(*raw, lx, ly); })) {
+        if (!Enter((raw->Name() + ".MouseDown").c_str(), [&] { took = TreeAccess::MouseDown(*raw, lx, ly); })) {
             stopped = true;  // a MouseDown that threw counts as false and goes no further
             break;
         }
@@ -103,7 +103,7 @@ void WindowAccess::Drag(DesktopWindow& w, int x, int y) {
     s.lastY = y;
     if (DesktopUIControl* c = s.capture) {
         Ref<DesktopUIControl> keep = c->SelfAs<DesktopUIControl>();
-        Enter("MouseDrag", [&] { TreeAccess::MouseDrag(*c, LocalX(*c, x), LocalY(*c, y)); });
+        Enter((c->Name() + ".MouseDrag").c_str(), [&] { TreeAccess::MouseDrag(*c, LocalX(*c, x), LocalY(*c, y)); });
     } else {
         Enter("Window.MouseDrag", [&] { w.Event_MouseDrag(x, y); });
     }
@@ -124,7 +124,7 @@ void WindowAccess::Release(DesktopWindow& w, int x, int y) {
     if (DesktopUIControl* c = s.capture) {
         s.capture = nullptr;
         Ref<DesktopUIControl> keep = c->SelfAs<DesktopUIControl>();
-        Enter("MouseUp", [&] { TreeAccess::MouseUp(*c, LocalX(*c, x), LocalY(*c, y)); });
+        Enter((c->Name() + ".MouseUp").c_str(), [&] { TreeAccess::MouseUp(*c, LocalX(*c, x), LocalY(*c, y)); });
     } else if (s.windowCapture) {
         s.windowCapture = false;
         Enter("Window.MouseUp", [&] { w.Event_MouseUp(x, y); });
@@ -142,7 +142,7 @@ void WindowAccess::CaptureBroken(DesktopWindow& w) {
     if (DesktopUIControl* c = s.capture) {
         s.capture = nullptr;
         Ref<DesktopUIControl> keep = c->SelfAs<DesktopUIControl>();
-        Enter("MouseUp", [&] { TreeAccess::MouseUp(*c, LocalX(*c, s.lastX), LocalY(*c, s.lastY)); });
+        Enter((c->Name() + ".MouseUp").c_str(), [&] { TreeAccess::MouseUp(*c, LocalX(*c, s.lastX), LocalY(*c, s.lastY)); });
     } else if (s.windowCapture) {
         s.windowCapture = false;
         Enter("Window.MouseUp", [&] { w.Event_MouseUp(s.lastX, s.lastY); });

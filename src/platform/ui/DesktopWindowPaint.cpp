@@ -43,7 +43,9 @@ void PaintControl(DesktopUIControl& c, cairo_t* cr, const IntRect& clip, const s
     {
         Graphics g(cr, c.Width(), c.Height());
         PaintAreas areas = LocalAreas(box, ox, oy, rects);
-        Dispatch("Paint", [&] { TreeAccess::Paint(c, g, areas); });
+        // The control's name in the place, so each control's failures are logged apart.
+        std::string where = c.Name() + ".Paint";
+        Dispatch(where.c_str(), [&] { TreeAccess::Paint(c, g, areas); });
     }
     cairo_restore(cr);
     std::vector<DesktopUIControl*> kids = c.Children();
