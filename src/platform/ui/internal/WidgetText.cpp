@@ -74,6 +74,20 @@ double WrappedTextHeight(const TextStyle& style, const std::string& text, double
     return layout.Height();
 }
 
+CaretPlace CaretInWrappedText(const TextStyle& style, const std::string& text, double width,
+                              TextAlign align, size_t index) {
+    auto font = FontOf(style);
+    TextLayout layout(nullptr, text, font.get(), Plain(style));
+    PangoLayout* pl = layout.Get();
+    pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(pl, int(std::max(1.0, width) * PANGO_SCALE));
+    pango_layout_set_alignment(pl, PangoAlign(align));
+    PangoRectangle pos;
+    pango_layout_index_to_pos(pl, int(std::min(index, text.size())), &pos);
+    return {double(pos.x) / PANGO_SCALE, double(pos.y) / PANGO_SCALE,
+            double(pos.height) / PANGO_SCALE};
+}
+
 void DrawTextInBox(cairo_t* cr, const std::string& text, const TextStyle& style, Color color,
                    double width, double height, const TextBoxOptions& options) {
     if (text.empty() || width <= 0 || height <= 0) return;

@@ -44,6 +44,14 @@ void DrawTextInBox(cairo_t* cr, const std::string& text, const TextStyle& style,
 // The height text takes when wrapped at width (at least one line).
 double WrappedTextHeight(const TextStyle& style, const std::string& text, double width);
 
+// Where the caret stands before byte index `index` of text wrapped at width (multiline
+// layout as DrawTextInBox draws it): its left edge, top and height.
+struct CaretPlace {
+    double x, y, height;
+};
+CaretPlace CaretInWrappedText(const TextStyle& style, const std::string& text, double width,
+                              TextAlign align, size_t index);
+
 // One line: line ends become blanks.
 std::string OneLine(const std::string& text);
 
