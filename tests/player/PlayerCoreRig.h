@@ -1,0 +1,82 @@
+// A player's logic over two fake media engines, with files on disk for its queue entries
+// (the fake engine plays whatever file it is given).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/FakeMediaPlayer.h"
+#include "platform/media/Movie.h"
+#include "player/MovieDeck.h"
+#include "player/PlayQueueEntry.h"
+#include "player/PlayerCore.h"
+#include "support/MediaFixtures.h"
+
+namespace playertest {
+
+struct FakeRig {
+    support::media::MediaScratch scratch;
+    std::shared_ptr<platform::FakeMediaPlayer> e1 = std::make_shared<platform::FakeMediaPlayer>();
+    std::shared_ptr<platform::FakeMediaPlayer> e2 = std::make_shared<platform::FakeMediaPlayer>();
+    player::EngineDeck d1{e1}, d2{e2};
+    bool fadeTimerOn = false;
+    // Per TrackChanged: the queue's length and head path at that moment.
+    std::vector<int> queueAtChange;
+    std::vector<std::string> headAtChange;
+    player::PlayerCore core{d1, d2, {[this](bool on) { fadeTimerOn = on; }, [this] { Changed(); }}};
+
+    FakeRig() {
+        for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+            support::media::WriteTextFile(Path(n), "fake");
+        e1->SetDuration(60);
+        e2->SetDuration(60);
+    }
+
+    std::string Path(const std::string& name) const { return scratch.Path(name); }
+    void Pick(const std::string& name, const std::string& id = "1") {
+        core.TrackList().Add(player::MakePickEntry(Path(name), "T" + id, "A" + id, id));
+    }
+    void Bgm(const std::string& name) { core.TrackList().Add(player::MakeBgmEntry(Path(name))); }
+
+    // The path of the movie a deck holds ("" for none).
+    static std::string Loaded(const platform::FakeMediaPlayer& e) {
+        return e.Movie() ? e.Movie()->NativePath() : "";
+    }
+    // Seconds left on a deck as the driver will read them.
+    static void Leave(platform::FakeMediaPlayer& e, double left) { e.SetPosition(e.Duration() - left); }
+
+    // Runs fade steps while the fade timer is on (at most limit).
+    int RunFade(int limit = 1000) {
+        int n = 0;
+        while (fadeTimerOn && n < limit) {
+            core.FadeStep();
+            ++n;
+        }
+        return n;
+    }
+
+    // a.mp3 playing on Wmp1 from an idle start, its start reported.
+    void PlayingA() {
+        Pick("a.mp3", "1");
+        core.QueueTick();
+        core.MovieStarted(0);
+    }
+    // a.mp3 on Wmp1 fading out, b.mp3 (an entry of the given right side) fading in on Wmp2.
+    void FadingAToB(bool bgm = false) {
+        PlayingA();
+        if (bgm) Bgm("b.mp3");
+        else Pick("b.mp3", "2");
+        Leave(*e1, 10.5);
+        core.SetCrossFadeSeconds(15);
+        core.QueueTick();
+    }
+
+private:
+    void Changed() {
+        queueAtChange.push_back(core.TrackList().Count());
+        headAtChange.push_back(core.TrackList().Count() ? player::EntryPath(*core.TrackList()[0]) : "");
+    }
+};
+
+}  // namespace playertest
