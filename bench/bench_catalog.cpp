@@ -1,0 +1,272 @@
+// The catalog's two long jobs. The full scan of 2,000 generated MP3 files, 1,600 of them with a
+// 600 x 600 cover, one file at a time and with files read ahead on worker threads, with the
+// share of each kind of work; beside it, in the same run, a bare TagLib loop over the same
+// files and the cover work alone. Then loading a 20,000-track catalog with its genre list,
+// against a bare pugixml load of the same file.
+#include <benchmark/benchmark.h>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/fileref.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogDocument.h"
+#include "catalog/CatalogLoad.h"
+#include "catalog/CoverPicture.h"
+#include "catalog/FullScan.h"
+#include "catalog/GenreList.h"
+#include "catalog/ReadAhead.h"
+#include "platform/core/Dictionary.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/FolderItem.h"
+#include "platform/tags/TagLibFileRef.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kFiles = 2000;
+constexpr int kTracks = 20000;
+
+struct Library {
+    support::media::MediaScratch scratch;
+    std::string music, program;
+    std::vector<std::string> paths;
+    std::vector<std::string> covers;  // the tag pictures, for the cover work alone
+
+    Library() {
+        music = scratch.Path("music/");
+        program = scratch.Path("program/");
+        fs::create_directories(program + "Catalog");
+        support::media::WriteTextFile(program + "Catalog/zvc.jpg", "fallback");
+        std::string base = scratch.Path("base.mp3");
+        support::media::MakeMp3(base, 1.0);
+        for (int i = 0; i < kFiles; ++i) {
+            std::string folder = music + "Artist " + std::to_string(i % 40) + "/Album " +
+                                 std::to_string(i % 160) + "/";
+            fs::create_directories(folder);
+            std::string path = folder + "track " + std::to_string(i) + ".mp3";
+            fs::copy_file(base, path);
+            support::media::TrackTags tags;
+            tags.title = "Title " + std::to_string(i);
+            tags.artist = "Artist " + std::to_string(i % 40);
+            tags.album = "Album " + std::to_string(i % 160);
+            tags.genre = "Genre " + std::to_string(i % 25);
+            tags.year = 1960 + i % 60;
+            std::string cover;
+            if (i % 5 != 4) {
+                cover = support::media::MakeCoverJpeg(600, 600);
+                covers.push_back(cover);
+            }
+            support::media::TagMp3(path, tags, cover);
+            paths.push_back(path);
+        }
+        for (const std::string& path : paths) TagLib::FileRef warm(path.c_str(), false);
+    }
+};
+
+Library& Files() {
+    static Library library;
+    return library;
+}
+
+void BM_FullScan(benchmark::State& state) {
+    Library& lib = Files();
+    const int workers = static_cast<int>(state.range(0));
+    catalog::ScanHooks hooks;
+    int64_t yields = 0;
+    hooks.yield = [&] {
+        ++yields;
+        platform::DesktopApplication::DoEvents();
+    };
+    std::string label;
+    hooks.progressText = [&](const std::string& t) { label = t; };
+    catalog::ScanTimings total;
+    for (auto _ : state) {
+        std::vector<std::string> tracklist;
+        catalog::ScanSettings settings{lib.music, lib.program, workers, 0};
+        catalog::FullScan scan(settings, tracklist, hooks);
+        const catalog::ScanResult& result = scan.Run();
+        if (!result.Succeeded() || result.recorded != kFiles) state.SkipWithError("scan failed");
+        const catalog::ScanTimings& t = scan.Timings();
+        total.discovery += t.discovery;
+        total.reading += t.reading;
+        total.covers += t.covers;
+        total.xml += t.xml;
+        total.yielding += t.yielding;
+        total.swap += t.swap;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["files/s"] =
+        benchmark::Counter(static_cast<double>(kFiles) * n, benchmark::Counter::kIsRate);
+    auto ms = [&](int64_t us) { return static_cast<double>(us) / n / 1000.0; };
+    state.counters["walk_ms"] = ms(total.discovery);
+    state.counters["read_ms"] = ms(total.reading);  // tags and covers, or the wait for them
+    state.counters["cover_write_ms"] = ms(total.covers);
+    state.counters["xml_ms"] = ms(total.xml);
+    state.counters["yield_ms"] = ms(total.yielding);
+    state.counters["swap_ms"] = ms(total.swap);
+    state.counters["yields"] = static_cast<double>(yields) / n;
+}
+BENCHMARK(BM_FullScan)
+    ->Arg(0)
+    ->Arg(catalog::ReadAhead::DefaultWorkers())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What a tag indexer does: every file's tag fields, property map and picture bytes.
+void BM_BareTagLib(benchmark::State& state) {
+    Library& lib = Files();
+    for (auto _ : state) {
+        size_t bytes = 0;
+        for (const std::string& path : lib.paths) {
+            TagLib::MPEG::File file(path.c_str(), false);
+            TagLib::Tag* tag = file.tag();
+            bytes += tag->title().size() + tag->artist().size() + tag->album().size() +
+                     tag->genre().size() + tag->year();
+            bytes += file.properties().size();
+            if (TagLib::ID3v2::Tag* id3 = file.ID3v2Tag(false)) {
+                const auto& frames = id3->frameList("APIC");
+                if (!frames.isEmpty())
+                    if (auto* pic =
+                            dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front()))
+                        bytes += pic->picture().size();
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["files/s"] = benchmark::Counter(static_cast<double>(kFiles) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareTagLib)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tag part of reading a file through the tag layer, without the cover work.
+void BM_TagLayer(benchmark::State& state) {
+    Library& lib = Files();
+    for (auto _ : state) {
+        size_t bytes = 0;
+        for (const std::string& path : lib.paths) {
+            auto ref = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path));
+            auto tags = ref->tags();
+            bytes += tags->Title().size() + tags->Genre().size() + ref->CoverArt().size();
+            bytes += ref->Properties()->KeyCount();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["files/s"] = benchmark::Counter(static_cast<double>(kFiles) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TagLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Decoding, stretching to 300 x 300 and encoding the 1,600 covers on one core.
+void BM_CoverWork(benchmark::State& state) {
+    Library& lib = Files();
+    for (auto _ : state) {
+        size_t bytes = 0;
+        for (const std::string& cover : lib.covers) bytes += catalog::ScanCoverJpeg(cover).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["ms/cover"] = benchmark::Counter(
+        static_cast<double>(lib.covers.size()) * state.iterations(),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CoverWork)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct BigCatalog {
+    support::media::MediaScratch scratch;
+    platform::Ref<platform::FolderItem> program;
+    std::string file;
+
+    BigCatalog() {
+        fs::create_directories(scratch.Path("Catalog"));
+        fs::create_directories(scratch.Path("Genre Images"));
+        for (int n = 1; n <= 22; ++n)
+            support::media::WriteTextFile(
+                scratch.Path("Genre Images/default" + std::to_string(n) + ".jpg"),
+                support::media::MakeCoverJpeg(240, 240));
+        auto doc = catalog::NewCatalogDocument();
+        for (int i = 0; i < kTracks; ++i) {
+            catalog::TagValues tags;
+            tags.title = "Title " + std::to_string(i);
+            tags.artist = "Artist " + std::to_string(i % 400);
+            tags.album = "Album " + std::to_string(i % 1600);
+            tags.genre = "Genre " + std::to_string(i % 40);
+            tags.year = 1960 + i % 60;
+            catalog::AppendTrack(
+                *doc, catalog::ScannedTrackFields("/music/gone/Album " + std::to_string(i % 1600) +
+                                                      "/" + std::to_string(i) + ".mp3",
+                                                  i, scratch.Dir() + "/", tags));
+        }
+        file = scratch.Path("Catalog/Catalog.xml");
+        doc->SaveXml(platform::FolderItem::FromPath(file));
+        program = platform::FolderItem::FromPath(scratch.Dir());
+    }
+};
+
+BigCatalog& Big() {
+    static BigCatalog big;
+    return big;
+}
+
+// The loading steps of the catalog and the genre list, without the tiles.
+void BM_LoadCatalog(benchmark::State& state) {
+    BigCatalog& big = Big();
+    catalog::GenrePictureSources sources{big.program,
+                                         [] { return platform::Ref<platform::Picture>(); }};
+    for (auto _ : state) {
+        platform::Ref<platform::Dictionary> genres;
+        catalog::LoadOutcome outcome = catalog::LoadCatalogDocument(
+            big.program, [&](platform::Ref<platform::XmlDocument> doc) {
+                genres = catalog::BuildGenreList(doc, sources);
+            });
+        if (!outcome.Loaded() || !genres || genres->KeyCount() != 40)
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two halves of it: the document alone, and the genre list of a loaded document.
+void BM_CatalogDocumentOnly(benchmark::State& state) {
+    BigCatalog& big = Big();
+    for (auto _ : state) {
+        catalog::LoadOutcome outcome =
+            catalog::LoadCatalogDocument(big.program, [](platform::Ref<platform::XmlDocument>) {});
+        if (!outcome.Loaded()) state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_CatalogDocumentOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GenreListOnly(benchmark::State& state) {
+    BigCatalog& big = Big();
+    catalog::GenrePictureSources sources{big.program,
+                                         [] { return platform::Ref<platform::Picture>(); }};
+    auto doc = platform::New<platform::XmlDocument>();
+    doc->LoadXml(platform::FolderItem::FromPath(big.file));
+    for (auto _ : state) {
+        auto genres = catalog::BuildGenreList(doc, sources);
+        if (!genres || genres->KeyCount() != 40) state.SkipWithError("no genre list");
+    }
+}
+BENCHMARK(BM_GenreListOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BarePugixmlLoad(benchmark::State& state) {
+    BigCatalog& big = Big();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!doc.load_file(big.file.c_str())) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+}
+BENCHMARK(BM_BarePugixmlLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
