@@ -1,0 +1,150 @@
+// Queuing a pick against the player's state, the pick whose file is gone, and the now-playing
+// lookup with its cover fallbacks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "PlayerCoreRig.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/Picture.h"
+#include "player/NowPlaying.h"
+#include "player/PickQueuing.h"
+
+namespace {
+
+using platform::FolderItem;
+using platform::New;
+using platform::Picture;
+using platform::Ref;
+using player::PickResult;
+using player::QueuePick;
+using playertest::FakeRig;
+
+std::string HeadRight(FakeRig& r) { return player::EntryRight(*r.core.TrackList()[0]); }
+
+TEST(QueuePick, IdleAppendsBehindEverythingQueued) {
+    FakeRig r;
+    EXPECT_EQ(QueuePick(r.core, r.Path("a.mp3"), "Song, Live", "Band", "4"), PickResult::Queued);
+    ASSERT_EQ(r.core.TrackList().Count(), 1);
+    EXPECT_EQ(HeadRight(r), "Song, Live,Band,4");
+
+    FakeRig s;
+    s.Bgm("b.mp3");
+    QueuePick(s.core, s.Path("a.mp3"), "t", "a", "1");
+    ASSERT_EQ(s.core.TrackList().Count(), 2);
+    EXPECT_EQ(HeadRight(s), "bgm");  // a waiting background entry stays ahead while idle
+}
+
+// Background music plays: a background entry waiting alone is dropped and the track is cut.
+TEST(QueuePick, CutsPlayingBackgroundMusicForThePick) {
+    FakeRig r;
+    r.Bgm("a.mp3");
+    r.core.QueueTick();
+    r.core.MovieStarted(0);
+    r.core.QueueTick();
+    ASSERT_TRUE(r.core.TrackIsBgm());
+    r.core.TrackList().Add(New<platform::Pair>(r.Path("b.mp3"), std::string("BGM")));
+    QueuePick(r.core, r.Path("c.mp3"), "t", "a", "9");
+    EXPECT_EQ(r.core.TrackList().Count(), 0);
+    EXPECT_EQ(FakeRig::Loaded(*r.e2), r.Path("c.mp3"));
+    EXPECT_EQ(r.core.TrackId(), "9");
+    EXPECT_TRUE(r.core.Fading());
+}
+
+TEST(QueuePick, NothingIsCutWithoutAWaitingBackgroundEntry) {
+    FakeRig r;
+    r.Bgm("a.mp3");
+    r.core.QueueTick();
+    r.core.MovieStarted(0);
+    r.core.QueueTick();
+    QueuePick(r.core, r.Path("b.mp3"), "t", "a", "1");
+    QueuePick(r.core, r.Path("c.mp3"), "t", "a", "2");
+    EXPECT_EQ(r.core.TrackList().Count(), 2);
+    EXPECT_FALSE(r.core.Fading());
+}
+
+TEST(QueuePick, APlayingPickIsNotCutButTheWaitingBackgroundGoes) {
+    FakeRig r;
+    r.PlayingA();
+    r.core.QueueTick();
+    r.Bgm("b.mp3");
+    QueuePick(r.core, r.Path("c.mp3"), "t", "a", "2");
+    ASSERT_EQ(r.core.TrackList().Count(), 1);
+    EXPECT_EQ(HeadRight(r), "t,a,2");
+    EXPECT_FALSE(r.core.Fading());
+}
+
+// A pick whose file is gone is never queued (the caller then takes no credit).
+TEST(QueuePick, AGoneFileIsNotQueued) {
+    FakeRig r;
+    r.Bgm("b.mp3");
+    EXPECT_EQ(QueuePick(r.core, r.Path("gone.mp3"), "t", "a", "1"), PickResult::TrackNotFound);
+    EXPECT_EQ(QueuePick(r.core, "", "t", "a", "1"), PickResult::TrackNotFound);
+    EXPECT_EQ(r.core.TrackList().Count(), 1);
+    EXPECT_STREQ(player::kTrackNotFoundMessage, "Track not found");
+}
+
+class NowPlayingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write(Path("7.jpg"), support::media::MakeCoverJpeg(20, 10));
+        Write(Path("8.jpg"), support::media::MakeCoverJpeg(30, 10));
+        Write(Path("zvc.jpg"), support::media::MakeCoverJpeg(40, 10));
+        doc_ = New<platform::XmlDocument>();
+        doc_->LoadXml("<Catalog><Track TrackId='7' TrackImage='" + Path("7.jpg") + "'/>" +
+                      "<Track TrackId='7' TrackImage='" + Path("8.jpg") + "'/>" +
+                      "<Track TrackId='9' TrackImage='" + Path("9.jpg") + "'/></Catalog>");
+        builtIn_ = New<Picture>(8, 8);
+    }
+    std::string Path(const std::string& n) const { return scratch_.Path(n); }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    player::NowPlaying Look(const Ref<platform::XmlDocument>& doc, const std::string& id,
+                            const std::string& fallback) {
+        return player::LookUpNowPlaying(doc, id, "Title", "Artist", FolderItem::FromPath(fallback),
+                                        [this] { return builtIn_; });
+    }
+
+    support::media::MediaScratch scratch_;
+    Ref<platform::XmlDocument> doc_;
+    Ref<Picture> builtIn_;
+};
+
+TEST_F(NowPlayingTest, FirstMatchingTrackGivesCoverAndTitles) {
+    player::NowPlaying n = Look(doc_, "7", Path("zvc.jpg"));
+    ASSERT_TRUE(n.cover);
+    EXPECT_EQ(n.cover->Width(), 20);
+    EXPECT_EQ(n.title, "Title");
+    EXPECT_EQ(n.artist, "Artist");
+}
+
+TEST_F(NowPlayingTest, NoUsableCoverFallsBackWithEmptyTitles) {
+    // Cover file missing: the catalog's fallback file.
+    player::NowPlaying n = Look(doc_, "9", Path("zvc.jpg"));
+    ASSERT_TRUE(n.cover);
+    EXPECT_EQ(n.cover->Width(), 40);
+    EXPECT_EQ(n.title, "");
+    EXPECT_EQ(n.artist, "");
+    // Unknown id and no fallback file: the built-in picture.
+    n = Look(doc_, "", Path("none.jpg"));
+    EXPECT_EQ(n.cover, builtIn_);
+    EXPECT_EQ(n.title, "");
+    // A fallback file that is no picture gives none.
+    Write(Path("bad.jpg"), "not a picture");
+    EXPECT_FALSE(Look(doc_, "9", Path("bad.jpg")).cover);
+}
+
+TEST_F(NowPlayingTest, NoCatalogOrABadIdGiveTheBuiltInPicture) {
+    player::NowPlaying n = Look(nullptr, "7", Path("zvc.jpg"));
+    EXPECT_EQ(n.cover, builtIn_);
+    EXPECT_EQ(n.title, "");
+    EXPECT_EQ(Look(doc_, "7']x", Path("zvc.jpg")).cover, builtIn_);
+    // A built-in picture that cannot be had: no cover, no error.
+    n = player::LookUpNowPlaying(nullptr, "7", "t", "a", nullptr,
+                                 []() -> Ref<Picture> { throw platform::IOException("none"); });
+    EXPECT_FALSE(n.cover);
+}
+
+}  // namespace
