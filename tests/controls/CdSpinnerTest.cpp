@@ -198,6 +198,26 @@ TEST(CdSpinner, NewTitlesShowFromTheNextTurnsQuarter) {
     EXPECT_GT(WhitePixels(f.spinner->FrontImage()), 200);
 }
 
+TEST(CdSpinner, BackFaceTextsOfALargeCoverStayOnTheDisc) {
+    // Sized from the 300 x 300 back face, not from the 600-pixel cover going out: the title's
+    // baseline stays at 142.9 and the artist's at 174.3 (not 285.7 and 338.6).
+    Fixture f;
+    f.spinner->SetCoverImage(Solid(600, 600, kRed));
+    f.spinner->SetTrackTitle("Blue Monday");
+    f.spinner->SetTrackArtist("New Order");
+    f.spinner->Start();
+    f.FramesUntil(90);
+    Ref<Picture> back = f.spinner->FrontImage();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < back->Height(); ++y)
+        for (int x = 0; x < back->Width(); ++x) {
+            bool white = (back->PixelAt(x, y) & 0xFF00) > 0xC000;
+            (y >= 115 && y < 182 ? inside : outside) += white;
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(CdSpinner, StopAndStartResumeTheTurn) {
     Fixture f;
     f.spinner->Start();
