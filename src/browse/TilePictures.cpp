@@ -54,7 +54,7 @@ Ref<Picture> TilePictureLoader::Builtin() {
 
 int TilePictureLoader::DrawStockNumber() { return platform::Random().InRange(1, kStockPictureCount); }
 
-Ref<Picture> ChooseTilePicture(const TilePictureSource& source, TilePictureLoader& loader) {
+Ref<Picture> ChooseTilePicture(TilePictureSource& source, TilePictureLoader& loader) {
     Ref<Picture> p;
     switch (source.kind) {
         case TilePictureKind::None:
@@ -67,7 +67,12 @@ Ref<Picture> ChooseTilePicture(const TilePictureSource& source, TilePictureLoade
             break;
         case TilePictureKind::AlbumFolder:
             p = loader.OpenFile(source.path);
-            if (!p) p = loader.OpenFile(StockPicturePath(loader.DrawStockNumber()));
+            if (!p && !source.settled) {
+                std::string stock = StockPicturePath(loader.DrawStockNumber());
+                p = loader.OpenFile(stock);
+                source.path = p ? stock : std::string();
+            }
+            source.settled = true;
             break;
     }
     return p ? p : loader.Builtin();

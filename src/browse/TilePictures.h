@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "browse/PictureBudget.h"
+
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -31,16 +33,24 @@ enum class TilePictureKind { None, Given, TrackCover, AlbumFolder };
 
 struct TilePictureSource {
     TilePictureKind kind = TilePictureKind::None;
-    std::string path;                      // TrackCover / AlbumFolder: the first file to try
+    std::string path;                          // TrackCover / AlbumFolder: the first file to try
     platform::Ref<platform::Picture> picture;  // Given
+    bool settled = false;  // AlbumFolder: the choice is made; path is the file it took ("" zvc)
 };
 
 // The files, draws and built-in picture the chains use; one is shared by the tiles of a grid.
-// It keeps the last few decoded files, so a fallback used by many tiles is decoded once.
+// It keeps the last few decoded files, so a fallback used by many tiles is decoded once, and
+// bounds how many fitted pictures the grid's tiles keep at once.
 class TilePictureLoader {
 public:
-    explicit TilePictureLoader(std::size_t keptFiles = 8) : kept_(keptFiles) {}
+    // About ten screens of tiles at the usual sizes.
+    static constexpr std::size_t kKeptPictures = 240;
+
+    explicit TilePictureLoader(std::size_t keptFiles = 8, std::size_t keptPictures = kKeptPictures)
+        : kept_(keptFiles), budget_(keptPictures) {}
     virtual ~TilePictureLoader() = default;
+
+    PictureBudget& Budget() { return budget_; }
 
     // The decoded file (a path relative to the program folder or absolute); Nil when it is
     // missing, unreadable or no picture.
@@ -56,12 +66,13 @@ protected:
 private:
     std::size_t kept_;
     std::list<std::pair<std::string, platform::Ref<platform::Picture>>> recent_;
+    PictureBudget budget_;
 };
 
 // The first picture of the source's chain that can be had; Nil when none (a genre without
-// a picture, or every fallback missing).
-platform::Ref<platform::Picture> ChooseTilePicture(const TilePictureSource& source,
-                                                   TilePictureLoader& loader);
+// a picture, or every fallback missing). An album's choice, stock draw included, is settled
+// in the source, so making its picture again shows the same one.
+platform::Ref<platform::Picture> ChooseTilePicture(TilePictureSource& source, TilePictureLoader& loader);
 
 // A new picture of width × height with the whole source stretched over it (aspect ratio not
 // kept, nothing cropped). Nil for a Nil source or a size outside 1..32767.

@@ -321,3 +321,40 @@ TEST_F(TileGridTest, PressOnAGenreTileRecordsItsFilteredKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileGridTest, KeptPicturesAreBoundedAndMadeAgainTheSame) {
+    const std::string m = program.Path() + "music/";
+    std::vector<TrackSpec> specs;
+    for (int i = 0; i < 10; ++i) specs.push_back({"t", "a", "Album" + std::to_string(i), "Pop",
+                                                   m + "a" + std::to_string(i) + "/1.mp3", ""});
+    auto doc = program.WriteCatalog(specs);
+    program.PutPicture("Genre Images/default1.jpg", kStockYellow);
+    program.PutPicture("Genre Images/default2.jpg", kCoverRed);
+    auto script = std::make_shared<ScriptedRandomSource>(std::vector<int64_t>{1, 2});
+    SetRandomSource(script);
+    loader = std::make_shared<TilePictureLoader>(8, 4);
+    TileGridBuilder b = Builder();
+    AddAlbumTiles(b, CollectAlbums(Query(doc, "//Track")));
+    ASSERT_EQ(tiles.size(), 10u);
+
+    for (auto& t : tiles) ASSERT_TRUE(t->TrackImageCanvas()->Picture());
+    EXPECT_EQ(loader->Budget().Kept(), 4u);
+    EXPECT_FALSE(tiles[0]->TrackImageCanvas()->HoldsPicture());
+    EXPECT_TRUE(tiles[9]->TrackImageCanvas()->HoldsPicture());
+    EXPECT_EQ(script->Draws(), 10);
+
+    // Shown again: the same stock picture as the first time, with no new draw.
+    Ref<Picture> again = tiles[0]->TrackImageCanvas()->Picture();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(Near(again->PixelAt(5, 5) & 0xFFFFFF, kStockYellow));
+    EXPECT_EQ(script->Draws(), 10);
+    // Closing the tiles takes them off the budget.
+    for (auto& t : tiles) t->Close();
+    tiles.clear();
+    driver.RunPending();
+    EXPECT_EQ(loader->Budget().Kept(), 0u);
+}
+
+}  // namespace

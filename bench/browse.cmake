@@ -1,0 +1,6 @@
+# Building and scrolling the tile grid: 200 album tiles, 10,000 search results, one scrolled
+# frame of a full grid, and the memory a tile takes.
+if(TARGET test_support)
+  zelvora_bench(bench_browse SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_browse.cpp
+                LINKS jukebox test_support)
+endif()
