@@ -1,6 +1,8 @@
 // Labels and rectangles on the offscreen backend: what they draw and where presses go.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopRectangle.h"
 #include "tree_support.h"
@@ -96,6 +98,24 @@ TEST(WidgetRectangle, FillBorderAndRoundCorners) {
     rect->SetCornerSize(0);
     p = driver.Render(*win);
     EXPECT_EQ(Rgb(p, 57, 20), 0x0000FFu);
+}
+
+TEST(WidgetLabel, SettersRefuseOtherThreads) {
+    test::OffscreenDriver driver;
+    Ref<DesktopLabel> label;
+    auto win = OpenWindow([&](TestWindow& w) { label = w.Make<DesktopLabel>("Label", 0, 0, 100, 30); });
+    label->SetText("main");
+    bool refused = false;
+    std::thread other([&] {
+        try {
+            label->SetText("other");
+        } catch (ThreadAccessingUIException&) {
+            refused = true;
+        }
+    });
+    other.join();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(label->Text(), "main");
 }
 
 }  // namespace
