@@ -51,8 +51,7 @@ void DesktopButton::HandlePaint(Graphics& g, const PaintAreas&) {
     internal::TextBoxOptions o;
     o.align = internal::TextAlign::Center;
     o.padding = 2;
-    internal::DrawTextInBox(g.Cairo(), caption_, Style(), Color::Black(), g.Width(), g.Height(),
-                            o);
+    internal::DrawTextInBox(g.Cairo(), caption_, Style(), Color::Black(), g.Width(), g.Height(), o);
 }
 
 }  // namespace platform

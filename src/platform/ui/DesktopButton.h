@@ -11,7 +11,7 @@
 namespace platform {
 
 class DesktopButton : public DesktopUIControl, public FontProperties {
-public:
+  public:
     DesktopButton();
     ~DesktopButton() override;
 
@@ -30,7 +30,7 @@ public:
 
     Event<void(DesktopButton*)> Pressed;
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
@@ -38,7 +38,7 @@ protected:
     bool PassesUnhandledPress() const override { return false; }
     void FontChanged() override { Refresh(); }
 
-private:
+  private:
     bool Inside(int x, int y) const;
 
     std::string caption_;

@@ -38,8 +38,8 @@ void DesktopLabel::HandlePaint(Graphics& g, const PaintAreas&) {
     internal::TextBoxOptions o;
     o.align = internal::AlignmentFromValue(alignment_);
     o.multiline = multiline_;
-    internal::DrawTextInBox(g.Cairo(), text_, Style(), textColor_.Resolve(), g.Width(),
-                            g.Height(), o);
+    internal::DrawTextInBox(g.Cairo(), text_, Style(), textColor_.Resolve(), g.Width(), g.Height(),
+                            o);
 }
 
 }  // namespace platform

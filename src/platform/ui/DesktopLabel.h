@@ -11,7 +11,7 @@
 namespace platform {
 
 class DesktopLabel : public DesktopUIControl, public FontProperties {
-public:
+  public:
     DesktopLabel();
     ~DesktopLabel() override;
 
@@ -29,11 +29,11 @@ public:
     bool Selectable() const { return selectable_; }
     void SetSelectable(bool v) { selectable_ = v; }
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     void FontChanged() override { Refresh(); }
 
-private:
+  private:
     std::string text_;
     int alignment_ = 0;
     ColorGroup textColor_ = ColorGroup(Color::Black());

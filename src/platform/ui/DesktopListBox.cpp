@@ -174,8 +174,8 @@ void DesktopListBox::HandlePaint(Graphics& g, const PaintAreas&) {
 
     if (f.scrollbar) {
         Ref<Graphics> bar = g.Clip(f.barLeft, f.top, internal::look::kScrollbarThickness, f.height);
-        ThumbSpan t = ThumbFor(offset_, ContentHeight(), f.height, f.height,
-                               internal::look::kMinThumb);
+        ThumbSpan t =
+            ThumbFor(offset_, ContentHeight(), f.height, f.height, internal::look::kMinThumb);
         internal::PaintScrollbar(*bar, false, t.start, t.length);
     }
     if (hasBorder_) {
@@ -193,8 +193,8 @@ bool DesktopListBox::HandleMouseDown(int x, int y) {
     pressOffset_ = offset_;
     thumbDrag_ = f.scrollbar && x >= f.barLeft;
     if (thumbDrag_) {
-        ThumbSpan t = ThumbFor(offset_, ContentHeight(), f.height, f.height,
-                               internal::look::kMinThumb);
+        ThumbSpan t =
+            ThumbFor(offset_, ContentHeight(), f.height, f.height, internal::look::kMinThumb);
         double at = y - f.top;
         if (at < t.start || at >= t.start + t.length) {
             // A press beside the thumb moves it there first.

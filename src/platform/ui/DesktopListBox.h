@@ -14,7 +14,7 @@
 namespace platform {
 
 class DesktopListBox : public DesktopUIControl, public FontProperties {
-public:
+  public:
     DesktopListBox();
     ~DesktopListBox() override;
 
@@ -94,7 +94,7 @@ public:
     Event<bool(DesktopListBox*, Graphics&, int, int)> PaintCellBackground;
     Event<bool(DesktopListBox*, Graphics&, int, int, int, int)> PaintCellText;
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
@@ -103,7 +103,7 @@ protected:
     bool PassesUnhandledPress() const override { return false; }
     void FontChanged() override;
 
-private:
+  private:
     struct Frame {
         double left, top, width, height;  // where rows go
         bool scrollbar;

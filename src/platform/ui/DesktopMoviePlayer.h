@@ -13,7 +13,7 @@
 namespace platform {
 
 class DesktopMoviePlayer : public DesktopUIControl {
-public:
+  public:
     // The engine comes from the media layer's factory (GStreamer unless a test set a fake).
     DesktopMoviePlayer();
     ~DesktopMoviePlayer() override;
@@ -57,12 +57,12 @@ public:
     // It ran out, or could not be played.
     Event<void(DesktopMoviePlayer*)> MovieStopped;
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool PassesUnhandledPress() const override { return false; }
     void HandleClosed() override;
 
-private:
+  private:
     std::shared_ptr<MediaPlayer> engine_;
     bool autoResize_ = false, hasController_ = false, stepControls_ = false;
     bool hasBorder_ = false, autoPlay_ = false, repeat_ = false;

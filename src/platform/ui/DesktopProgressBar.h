@@ -8,7 +8,7 @@
 namespace platform {
 
 class DesktopProgressBar : public DesktopUIControl {
-public:
+  public:
     DesktopProgressBar();
     ~DesktopProgressBar() override;
 
@@ -23,12 +23,12 @@ public:
     // Pulses so far while indeterminate (the moving block's place).
     int PulseCount() const { return pulses_; }
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool PassesUnhandledPress() const override { return false; }
     void HandleClosed() override { pulse_.Retire(); }
 
-private:
+  private:
     static constexpr int kPulseMs = 100;
     static constexpr int kPulsesPerSweep = 20;
 

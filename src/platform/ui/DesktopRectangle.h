@@ -8,7 +8,7 @@
 namespace platform {
 
 class DesktopRectangle : public DesktopUIControl {
-public:
+  public:
     DesktopRectangle();
     ~DesktopRectangle() override;
 
@@ -23,10 +23,10 @@ public:
     double CornerSize() const { return cornerSize_; }
     void SetCornerSize(double s);
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
 
-private:
+  private:
     ColorGroup fillColor_ = ColorGroup(Color::White());
     ColorGroup borderColor_ = ColorGroup(Color::Black());
     double borderThickness_ = 1;

@@ -42,8 +42,8 @@ void DesktopScrollbar::SetPageStep(int v) {
 }
 
 void DesktopScrollbar::HandlePaint(Graphics& g, const PaintAreas&) {
-    ThumbSpan t = RangeThumb(value_, minimum_, maximum_, pageStep_, Track(),
-                             internal::look::kMinThumb);
+    ThumbSpan t =
+        RangeThumb(value_, minimum_, maximum_, pageStep_, Track(), internal::look::kMinThumb);
     internal::PaintScrollbar(g, IsHorizontal(), t.start, t.length);
 }
 
@@ -51,8 +51,8 @@ bool DesktopScrollbar::HandleMouseDown(int x, int y) {
     ownTouch_ = !MouseDown.Raise(this, x, y);
     if (!ownTouch_) return true;
     double at = IsHorizontal() ? x : y;
-    ThumbSpan t = RangeThumb(value_, minimum_, maximum_, pageStep_, Track(),
-                             internal::look::kMinThumb);
+    ThumbSpan t =
+        RangeThumb(value_, minimum_, maximum_, pageStep_, Track(), internal::look::kMinThumb);
     thumbDrag_ = at >= t.start && at < t.start + t.length;
     if (thumbDrag_) {
         grab_ = at - t.start;

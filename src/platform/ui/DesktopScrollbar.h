@@ -9,7 +9,7 @@
 namespace platform {
 
 class DesktopScrollbar : public DesktopUIControl {
-public:
+  public:
     DesktopScrollbar();
     ~DesktopScrollbar() override;
 
@@ -32,14 +32,14 @@ public:
 
     Event<void(DesktopScrollbar*)> ValueChanged;
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
     void HandleMouseUp(int x, int y) override;
     bool PassesUnhandledPress() const override { return false; }
 
-private:
+  private:
     double Track() const { return IsHorizontal() ? Width() : Height(); }
 
     int minimum_ = 0, maximum_ = 100, value_ = 0, lineStep_ = 1, pageStep_ = 20;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class DesktopSlider : public DesktopUIControl {
-public:
+  public:
     DesktopSlider();
     ~DesktopSlider() override;
 
@@ -31,14 +31,14 @@ public:
 
     Event<void(DesktopSlider*)> ValueChanged;
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
     void HandleMouseUp(int x, int y) override;
     bool PassesUnhandledPress() const override { return false; }
 
-private:
+  private:
     void MoveKnobTo(int x, int y);
 
     int minimum_ = 0, maximum_ = 100, value_ = 0, lineStep_ = 1, pageStep_ = 20;

@@ -88,8 +88,9 @@ void DesktopTextArea::HandleResized() {
 DesktopTextArea::Frame DesktopTextArea::TextFrame() const {
     double border = hasBorder_ ? 1 : 0;
     double inset = border + kPadding;
-    Frame f{inset, inset, std::max(1.0, Width() - 2 * inset), std::max(0.0, Height() - 2 * inset),
-            0, false, 0};
+    Frame f{
+        inset, inset, std::max(1.0, Width() - 2 * inset), std::max(0.0, Height() - 2 * inset), 0,
+        false, 0};
     auto measure = [&] {
         return multiline_ ? internal::WrappedTextHeight(Style(), edit_.Text(), f.width)
                           : internal::LineHeight(Style());
@@ -119,8 +120,10 @@ void DesktopTextArea::ScrollToCaret() {
     std::string before = FirstCodePoints(edit_.Text(), edit_.Caret());
     internal::CaretPlace c = internal::CaretInWrappedText(
         Style(), edit_.Text(), f.width, internal::AlignmentFromValue(alignment_), before.size());
-    if (c.y < offset_) SetOffset(c.y);
-    else if (c.y + c.height > offset_ + f.height) SetOffset(c.y + c.height - f.height);
+    if (c.y < offset_)
+        SetOffset(c.y);
+    else if (c.y + c.height > offset_ + f.height)
+        SetOffset(c.y + c.height - f.height);
 }
 
 void DesktopTextArea::HandlePaint(Graphics& g, const PaintAreas&) {
@@ -154,8 +157,7 @@ void DesktopTextArea::HandlePaint(Graphics& g, const PaintAreas&) {
     if (f.scrollbar) {
         double border = hasBorder_ ? 1 : 0;
         double track = std::max(0.0, Height() - 2 * border);
-        Ref<Graphics> bar =
-            g.Clip(f.barLeft, border, internal::look::kScrollbarThickness, track);
+        Ref<Graphics> bar = g.Clip(f.barLeft, border, internal::look::kScrollbarThickness, track);
         ThumbSpan t = ThumbFor(offset_, f.content, f.height, track, internal::look::kMinThumb);
         internal::PaintScrollbar(*bar, false, t.start, t.length);
     }

@@ -13,7 +13,7 @@
 namespace platform {
 
 class DesktopTextArea : public DesktopUIControl, public FontProperties {
-public:
+  public:
     DesktopTextArea();
     ~DesktopTextArea() override;
 
@@ -51,7 +51,7 @@ public:
     bool HasHorizontalScrollbar() const { return hasHScroll_; }
     void SetHasHorizontalScrollbar(bool v) { hasHScroll_ = v; }
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
@@ -62,7 +62,7 @@ protected:
     bool PassesUnhandledPress() const override { return false; }
     void FontChanged() override;
 
-private:
+  private:
     struct Frame {
         double left, top, width, height;  // where the text goes
         double content;                   // the text's full height

@@ -113,8 +113,10 @@ void DesktopTextField::HandlePaint(Graphics& g, const PaintAreas&) {
     double full = internal::TextWidth(Style(), shown);
     double inner = std::max(1.0, g.Width() - 2 * kPadding);
     double start = kPadding;
-    if (o.align == internal::TextAlign::Center) start = kPadding + (inner - full) / 2;
-    else if (o.align == internal::TextAlign::Right) start = g.Width() - kPadding - full;
+    if (o.align == internal::TextAlign::Center)
+        start = kPadding + (inner - full) / 2;
+    else if (o.align == internal::TextAlign::Right)
+        start = g.Width() - kPadding - full;
     std::string before = password_ ? std::string() : FirstCodePoints(edit_.Text(), edit_.Caret());
     if (password_)
         for (size_t i = 0; i < edit_.Caret(); ++i) before += kBullet;

@@ -13,7 +13,7 @@
 namespace platform {
 
 class DesktopTextField : public DesktopUIControl, public FontProperties {
-public:
+  public:
     DesktopTextField();
     ~DesktopTextField() override;
 
@@ -47,7 +47,7 @@ public:
     void SetSelectionLength(int length);
     std::string SelectedText() const { return edit_.SelectedText(); }
 
-protected:
+  protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     bool HandleKeyDown(const std::string& key) override;
@@ -55,7 +55,7 @@ protected:
     bool PassesUnhandledPress() const override { return false; }
     void FontChanged() override { Refresh(); }
 
-private:
+  private:
     std::string Shown() const;
 
     TextEditModel edit_;

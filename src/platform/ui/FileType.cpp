@@ -29,8 +29,8 @@ std::vector<std::string> SplitAny(const std::string& s, const char* separators) 
     size_t start = 0;
     while (start <= s.size()) {
         size_t end = s.find_first_of(separators, start);
-        std::string part = Trim(s.substr(start, end == std::string::npos ? std::string::npos
-                                                                          : end - start));
+        std::string part =
+            Trim(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (!part.empty()) out.push_back(part);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -42,8 +42,8 @@ std::vector<std::string> SplitAny(const std::string& s, const char* separators) 
 
 std::string FileType::ToString() {
     if (!registered_) {
-        std::shared_ptr<FileType> self = std::dynamic_pointer_cast<FileType>(
-            weak_from_this().lock());
+        std::shared_ptr<FileType> self =
+            std::dynamic_pointer_cast<FileType>(weak_from_this().lock());
         if (self) {
             std::lock_guard<std::mutex> lock(RegistryMutex());
             Registry().push_back(self);

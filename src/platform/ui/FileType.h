@@ -11,7 +11,7 @@
 namespace platform {
 
 class FileType : public Object {
-public:
+  public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& v) { name_ = v; }
     // One or more extensions, ".txt" or "txt", separated by ";" or ",".
@@ -37,7 +37,7 @@ public:
     // "*.txt" for each extension.
     std::vector<std::string> Patterns() const;
 
-private:
+  private:
     std::string name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;
     bool imported_ = false;
     bool registered_ = false;

@@ -12,7 +12,7 @@ namespace platform {
 class FolderItem;
 
 class FolderItemDialog : public Object {
-public:
+  public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& t) { title_ = t; }
     // Where the dialog starts; one that does not exist leaves the system's default.
@@ -25,27 +25,27 @@ public:
     // The chosen item, or Nil when the dialog was cancelled or closed.
     virtual Ref<FolderItem> ShowModal() = 0;
 
-protected:
+  protected:
     Ref<FolderItem> Run(const char* kind, const std::string& filter);
 
-private:
+  private:
     std::string title_, actionCaption_;
     Ref<FolderItem> initialFolder_;
 };
 
 class OpenFileDialog : public FolderItemDialog {
-public:
+  public:
     // Names of registered file types, separated by ";" (see FileType).
     const std::string& Filter() const { return filter_; }
     void SetFilter(const std::string& f) { filter_ = f; }
     Ref<FolderItem> ShowModal() override;
 
-private:
+  private:
     std::string filter_;
 };
 
 class SelectFolderDialog : public FolderItemDialog {
-public:
+  public:
     Ref<FolderItem> ShowModal() override;
 };
 

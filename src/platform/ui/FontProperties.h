@@ -10,7 +10,7 @@
 namespace platform {
 
 class FontProperties {
-public:
+  public:
     virtual ~FontProperties() = default;
 
     const std::string& FontName() const { return style_.fontName; }
@@ -26,12 +26,12 @@ public:
     bool Underline() const { return style_.underline; }
     void SetUnderline(bool v);
 
-protected:
+  protected:
     // Called after every change (the control repaints).
     virtual void FontChanged() = 0;
     const internal::TextStyle& Style() const { return style_; }
 
-private:
+  private:
     internal::TextStyle style_;
     int fontUnit_ = 0;
 };

@@ -25,8 +25,10 @@ void ListBoxRows::CheckColumn(int column) const {
 void ListBoxRows::RemoveRowAt(int row) {
     CheckRow(row);
     rows_.erase(rows_.begin() + row);
-    if (selected_ == row) selected_ = -1;
-    else if (selected_ > row) --selected_;
+    if (selected_ == row)
+        selected_ = -1;
+    else if (selected_ > row)
+        --selected_;
 }
 
 void ListBoxRows::RemoveAllRows() {

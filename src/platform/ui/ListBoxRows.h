@@ -8,7 +8,7 @@
 namespace platform {
 
 class ListBoxRows {
-public:
+  public:
     int ColumnCount() const { return columns_; }
     void SetColumnCount(int n);  // at least 1
 
@@ -27,7 +27,7 @@ public:
     int SelectedRowCount() const { return selected_ >= 0 ? 1 : 0; }
     std::string SelectedRowValue() const;  // column 0 of the selected row, "" for none
 
-private:
+  private:
     void CheckRow(int row) const;
     void CheckColumn(int column) const;
 

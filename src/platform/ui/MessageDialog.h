@@ -11,7 +11,7 @@
 namespace platform {
 
 class MessageDialogButton : public Object {
-public:
+  public:
     MessageDialogButton(std::string caption, bool visible)
         : caption_(std::move(caption)), visible_(visible) {}
 
@@ -20,13 +20,13 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool v) { visible_ = v; }
 
-private:
+  private:
     std::string caption_;
     bool visible_;
 };
 
 class MessageDialog : public Object {
-public:
+  public:
     enum class Icons { Note = 0, Caution = 1, Stop = 2, Question = 3 };
 
     MessageDialog();
@@ -49,7 +49,7 @@ public:
     // closing the dialog, or a quit meanwhile, gives CancelButton.
     Ref<MessageDialogButton> ShowModal();
 
-private:
+  private:
     Icons icon_ = Icons::Note;
     std::string title_, message_, explanation_;
     Ref<MessageDialogButton> action_, alternate_, cancel_;

@@ -90,8 +90,8 @@ std::vector<double> ResolveColumnWidths(const std::string& spec, int columns, do
     size_t start = 0;
     for (int col = 0; col < columns && start <= spec.size(); ++col) {
         size_t comma = spec.find(',', start);
-        std::string entry = spec.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start);
+        std::string entry =
+            spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         start = comma == std::string::npos ? spec.size() + 1 : comma + 1;
         entry.erase(0, entry.find_first_not_of(" \t"));
         entry.erase(entry.find_last_not_of(" \t") + 1);
@@ -114,8 +114,10 @@ std::vector<double> ResolveColumnWidths(const std::string& spec, int columns, do
 
     double used = 0, shareSum = 0;
     for (size_t i = 0; i < widths.size(); ++i) {
-        if (fixed[i]) used += widths[i];
-        else shareSum += shares[i];
+        if (fixed[i])
+            used += widths[i];
+        else
+            shareSum += shares[i];
     }
     double rest = std::max(0.0, total - used);
     for (size_t i = 0; i < widths.size(); ++i)

@@ -63,8 +63,8 @@ void TextEditModel::Erase(std::size_t start, std::size_t count) {
 void TextEditModel::Insert(const std::string& s) {
     if (selLength_ > 0) Erase(selStart_, selLength_);
     std::string clean = SanitizeUtf8(s);
-    std::size_t room = maxLength_ > 0 ? (maxLength_ > length_ ? maxLength_ - length_ : 0)
-                                      : CodePointCount(clean);
+    std::size_t room =
+        maxLength_ > 0 ? (maxLength_ > length_ ? maxLength_ - length_ : 0) : CodePointCount(clean);
     std::string piece = FirstCodePoints(clean, room);
     std::size_t added = CodePointCount(piece);
     text_.insert(ByteOffset(caret_), piece);
@@ -79,12 +79,16 @@ bool TextEditModel::ApplyKey(const std::string& key, bool multiLine) {
     if (pos == key.size()) {
         switch (first) {
             case kBackspace:
-                if (selLength_ > 0) Erase(selStart_, selLength_);
-                else if (caret_ > 0) Erase(caret_ - 1, 1);
+                if (selLength_ > 0)
+                    Erase(selStart_, selLength_);
+                else if (caret_ > 0)
+                    Erase(caret_ - 1, 1);
                 return true;
             case kDelete:
-                if (selLength_ > 0) Erase(selStart_, selLength_);
-                else if (caret_ < length_) Erase(caret_, 1);
+                if (selLength_ > 0)
+                    Erase(selStart_, selLength_);
+                else if (caret_ < length_)
+                    Erase(caret_, 1);
                 return true;
             case kLeft:
                 SetCaret(selLength_ > 0 ? selStart_ : (caret_ > 0 ? caret_ - 1 : 0));

@@ -9,7 +9,7 @@
 namespace platform {
 
 class TextEditModel {
-public:
+  public:
     // Key codes the window hands on as text.
     static constexpr char32_t kBackspace = 0x08;
     static constexpr char32_t kTab = 0x09;
@@ -44,7 +44,7 @@ public:
     // control characters are ignored (Return only when multiLine). True when the key was used.
     bool ApplyKey(const std::string& key, bool multiLine);
 
-private:
+  private:
     std::size_t ByteOffset(std::size_t codePoint) const;
     void Erase(std::size_t start, std::size_t count);
 

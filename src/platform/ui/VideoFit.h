@@ -10,8 +10,8 @@ struct FitRect {
 // An empty frame or rectangle gives an empty result.
 inline FitRect AspectFit(double frameWidth, double frameHeight, double width, double height) {
     if (frameWidth <= 0 || frameHeight <= 0 || width <= 0 || height <= 0) return {0, 0, 0, 0};
-    double scale = width / frameWidth < height / frameHeight ? width / frameWidth
-                                                             : height / frameHeight;
+    double scale =
+        width / frameWidth < height / frameHeight ? width / frameWidth : height / frameHeight;
     double w = frameWidth * scale, h = frameHeight * scale;
     return {(width - w) / 2, (height - h) / 2, w, h};
 }

@@ -40,7 +40,9 @@ TEST(WidgetDialog, MessageDialogReturnsTheButtonPressed) {
         driver.QueueDialogReply({c.button, ""});
         Ref<MessageDialogButton> pressed = d->ShowModal();
         EXPECT_EQ(pressed->Caption(), c.expected) << c.button;
-        if (c.button == -1) EXPECT_TRUE(pressed == d->CancelButton());
+        if (c.button == -1) {
+            EXPECT_TRUE(pressed == d->CancelButton());
+        }
     }
     const DialogRequest& r = driver.DialogRequests().back();
     EXPECT_EQ(r.kind, "MessageDialog");
@@ -125,7 +127,8 @@ TEST(WidgetDialog, ATouchInProgressEndsWhenADialogOpens) {
             log.Add("Canvas", "Down", x, y);
             return true;
         });
-        canvas->MouseUp.Bind([&](DesktopUIControl*, int x, int y) { log.Add("Canvas", "Up", x, y); });
+        canvas->MouseUp.Bind(
+            [&](DesktopUIControl*, int x, int y) { log.Add("Canvas", "Up", x, y); });
         auto timer = w.Add<Timer>("ErrorTimer");
         timer->Action.Bind([](Timer*) { MessageBox("Something\n\nhappened"); });
         timer->SetPeriod(800);

@@ -31,7 +31,7 @@ TEST(MessageText, FirstLineIsTheHeading) {
 }
 
 class FileTypeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClearRegisteredFileTypes(); }
     void TearDown() override { ClearRegisteredFileTypes(); }
 

@@ -22,14 +22,16 @@ using namespace platform;
 namespace {
 
 class GtkDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         SetClock(nullptr);
         DesktopApplication::UseBackend(DesktopApplication::Backend::Gtk);
         if (!DesktopApplication::BackendAvailable()) GTEST_SKIP() << "GTK cannot open the display";
     }
-    void TearDown() override { DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen); }
+    void TearDown() override {
+        DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen);
+    }
 };
 
 // Polls for a shown dialog of the given type and hands it to act once it has been up a
@@ -46,7 +48,8 @@ GtkDialog* FindShown(GType type) {
     GtkDialog* found = nullptr;
     GList* all = gtk_window_list_toplevels();
     for (GList* l = all; l; l = l->next)
-        if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_visible(GTK_WIDGET(l->data)))
+        if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) &&
+            gtk_widget_get_visible(GTK_WIDGET(l->data)))
             found = GTK_DIALOG(l->data);
     g_list_free(all);
     return found;
@@ -121,7 +124,8 @@ TEST_F(GtkDialogTest, FileChooserFiltersByTheRegisteredTypeAndCancelGivesNil) {
     std::string filterName;
     Responder r{GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkDialog* dlg) {
                     GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(dlg));
-                    if (filters) filterName = gtk_file_filter_get_name(GTK_FILE_FILTER(filters->data));
+                    if (filters)
+                        filterName = gtk_file_filter_get_name(GTK_FILE_FILTER(filters->data));
                     g_slist_free(filters);
                     gtk_dialog_response(dlg, GTK_RESPONSE_CANCEL);
                 }};

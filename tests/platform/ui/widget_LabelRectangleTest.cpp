@@ -84,8 +84,8 @@ TEST(WidgetRectangle, FillBorderAndRoundCorners) {
         rect->SetCornerSize(16);
     });
     Ref<Picture> p = driver.Render(*win);
-    EXPECT_EQ(Rgb(p, 150, 39), 0xFFFFFFu);   // fill
-    EXPECT_EQ(Rgb(p, 150, 20), 0x000000u);   // top border, inside the rectangle
+    EXPECT_EQ(Rgb(p, 150, 39), 0xFFFFFFu);    // fill
+    EXPECT_EQ(Rgb(p, 150, 20), 0x000000u);    // top border, inside the rectangle
     EXPECT_EQ(Rgb(p, 150, 19), kWindowGrey);  // nothing outside
     EXPECT_EQ(Rgb(p, 57, 20), kWindowGrey);   // the corner is round
 
@@ -103,7 +103,8 @@ TEST(WidgetRectangle, FillBorderAndRoundCorners) {
 TEST(WidgetLabel, SettersRefuseOtherThreads) {
     test::OffscreenDriver driver;
     Ref<DesktopLabel> label;
-    auto win = OpenWindow([&](TestWindow& w) { label = w.Make<DesktopLabel>("Label", 0, 0, 100, 30); });
+    auto win =
+        OpenWindow([&](TestWindow& w) { label = w.Make<DesktopLabel>("Label", 0, 0, 100, 30); });
     label->SetText("main");
     bool refused = false;
     std::thread other([&] {

@@ -1,8 +1,7 @@
-#include "platform/ui/ListBoxRows.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/ListBoxRows.h"
 
 using namespace platform;
 

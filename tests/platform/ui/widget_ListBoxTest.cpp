@@ -158,7 +158,7 @@ TEST(WidgetListBox, DefaultDrawingAndAThrowingHandler) {
     ListWindow l = MakeList(2);
     int rowH = l.list->RowHeight();
     Ref<Picture> p = driver.Render(*l.win);
-    EXPECT_EQ(Rgb(p, 740, 139 + 2), 0xFFFFFFu);  // white list
+    EXPECT_EQ(Rgb(p, 740, 139 + 2), 0xFFFFFFu);              // white list
     EXPECT_GT(Count(p, 537, 139, 210, rowH, 0x000000), 10);  // black text
 
     // A handler that throws counts as False: the default drawing still happens.

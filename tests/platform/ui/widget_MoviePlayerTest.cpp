@@ -2,9 +2,9 @@
 // owner with the control as sender, and the latest frame is drawn aspect-fit and centred.
 #include <gtest/gtest.h>
 
+#include "platform/io/FolderItem.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/media/VideoFrame.h"
-#include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopMoviePlayer.h"
 #include "support/MediaFixtures.h"
 #include "tree_support.h"
@@ -15,7 +15,7 @@ using namespace treetest;
 namespace {
 
 class MoviePlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetMediaPlayerFactory([this] {
             auto p = std::make_shared<FakeMediaPlayer>();
@@ -44,8 +44,10 @@ TEST_F(MoviePlayerTest, CallsReachTheEngineAndEventsReachTheOwner) {
     ASSERT_EQ(engines.size(), 1u);
     FakeMediaPlayer& fake = *engines[0];
     std::vector<std::string> events;
-    player->MovieStarted.Bind([&](DesktopMoviePlayer* p) { events.push_back("started " + p->Name()); });
-    player->MovieStopped.Bind([&](DesktopMoviePlayer* p) { events.push_back("stopped " + p->Name()); });
+    player->MovieStarted.Bind(
+        [&](DesktopMoviePlayer* p) { events.push_back("started " + p->Name()); });
+    player->MovieStopped.Bind(
+        [&](DesktopMoviePlayer* p) { events.push_back("stopped " + p->Name()); });
 
     Ref<Movie> movie = New<Movie>("/tmp/song.mp3");
     player->SetMovie(movie);
@@ -77,7 +79,8 @@ TEST_F(MoviePlayerTest, CallsReachTheEngineAndEventsReachTheOwner) {
 
 TEST_F(MoviePlayerTest, TheLatestFrameIsDrawnAspectFitAndCentred) {
     Ref<DesktopMoviePlayer> player;
-    auto win = OpenWindow([&](TestWindow& w) { player = w.Make<DesktopMoviePlayer>("Wmp1", 100, 50, 400, 300); });
+    auto win = OpenWindow(
+        [&](TestWindow& w) { player = w.Make<DesktopMoviePlayer>("Wmp1", 100, 50, 400, 300); });
     FakeMediaPlayer& fake = *engines[0];
     Ref<Picture> before = driver.Render(*win);
     EXPECT_EQ(Rgb(before, 300, 200), 0xF2F1F0u);  // no frame: nothing drawn
@@ -127,10 +130,12 @@ TEST(MoviePlayerGStreamer, AVideoShowsAndItsEndIsReported) {
     support::media::MakeMp4(scratch.Path("clip.mp4"), 1.0);
     test::OffscreenDriver driver;
     Ref<DesktopMoviePlayer> player;
-    auto win = OpenWindow([&](TestWindow& w) { player = w.Make<DesktopMoviePlayer>("Wmp1", 0, 0, 320, 240); });
+    auto win = OpenWindow(
+        [&](TestWindow& w) { player = w.Make<DesktopMoviePlayer>("Wmp1", 0, 0, 320, 240); });
     std::vector<std::string> events;
     player->MovieStarted.Bind([&](DesktopMoviePlayer*) { events.push_back("started"); });
-    player->MovieStopped.Bind([&](DesktopMoviePlayer* p) { events.push_back("stopped " + p->Name()); });
+    player->MovieStopped.Bind(
+        [&](DesktopMoviePlayer* p) { events.push_back("stopped " + p->Name()); });
     player->SetMovie(Movie::Open(FolderItem::FromPath(scratch.Path("clip.mp4"))));
     player->SetVolume(128);
     player->Play();

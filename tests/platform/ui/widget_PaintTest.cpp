@@ -1,7 +1,6 @@
 // The standard controls' drawing helpers, rendered into pictures.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphics.h"
@@ -35,8 +34,7 @@ Ink InkOf(const Picture& p) {
     return ink;
 }
 
-Ref<Picture> DrawText(const std::string& text, int w, int h, TextBoxOptions o,
-                      float size = 20) {
+Ref<Picture> DrawText(const std::string& text, int w, int h, TextBoxOptions o, float size = 20) {
     Ref<Picture> p = New<Picture>(w, h);
     cairo_t* cr = cairo_create(p->Surface());
     TextStyle style;

@@ -30,7 +30,8 @@ TEST(WidgetScrollbar, ValueChangedOnlyWhenTheHeldValueChanges) {
         int set;
         int stored;
     };
-    const Step steps[] = {{-5, 0}, {0, 0}, {200, 200}, {200, 200}, {100200, 100000}, {99999, 99999}};
+    const Step steps[] = {{-5, 0},    {0, 0},           {200, 200},
+                          {200, 200}, {100200, 100000}, {99999, 99999}};
     for (const Step& s : steps) {
         bar->SetValue(s.set);
         EXPECT_EQ(bar->Value(), s.stored) << s.set;
@@ -45,7 +46,8 @@ TEST(WidgetScrollbar, ValueChangedOnlyWhenTheHeldValueChanges) {
 TEST(WidgetScrollbar, TheHandlerSeesTheNewValueAndItsExceptionReachesTheAssigner) {
     test::OffscreenDriver driver;
     Ref<DesktopScrollbar> bar;
-    auto win = OpenWindow([&](TestWindow& w) { bar = w.Make<DesktopScrollbar>("Bar", 0, 0, 97, 17); });
+    auto win =
+        OpenWindow([&](TestWindow& w) { bar = w.Make<DesktopScrollbar>("Bar", 0, 0, 97, 17); });
     bar->ValueChanged.Bind([](DesktopScrollbar* b) {
         if (b->Value() == 7) throw NilObjectException("handler");
     });
@@ -56,7 +58,8 @@ TEST(WidgetScrollbar, TheHandlerSeesTheNewValueAndItsExceptionReachesTheAssigner
 TEST(WidgetScrollbar, PressBesideTheThumbPagesAndDragMovesIt) {
     test::OffscreenDriver driver;
     Ref<DesktopScrollbar> bar;
-    auto win = OpenWindow([&](TestWindow& w) { bar = w.Make<DesktopScrollbar>("Bar", 0, 0, 120, 16); });
+    auto win =
+        OpenWindow([&](TestWindow& w) { bar = w.Make<DesktopScrollbar>("Bar", 0, 0, 120, 16); });
     int changes = 0;
     bar->ValueChanged.Bind([&](DesktopScrollbar*) { ++changes; });
     driver.Tap(*win, 110, 8);  // right of the thumb

@@ -1,9 +1,9 @@
-#include "platform/ui/ScrollMath.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/ui/ScrollMath.h"
 
 using namespace platform;
 

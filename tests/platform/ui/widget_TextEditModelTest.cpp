@@ -1,8 +1,8 @@
-#include "platform/ui/TextEditModel.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/ui/TextEditModel.h"
 
 using namespace platform;
 
@@ -50,7 +50,9 @@ TEST(TextEditModel, TypingStopsAtTheLimit) {
 
 TEST(TextEditModel, BackspaceDeleteAndArrowsWorkOnCodePoints) {
     TextEditModel m;
-    m.SetText("a\xC3\xA9" "b");  // "aéb"
+    m.SetText(
+        "a\xC3\xA9"
+        "b");  // "aéb"
     EXPECT_TRUE(m.ApplyKey(Key(TextEditModel::kLeft), false));
     EXPECT_TRUE(m.ApplyKey(Key(TextEditModel::kBackspace), false));  // removes é
     EXPECT_EQ(m.Text(), "ab");
@@ -63,7 +65,9 @@ TEST(TextEditModel, BackspaceDeleteAndArrowsWorkOnCodePoints) {
     m.ApplyKey(Key(TextEditModel::kBackspace), false);
     EXPECT_EQ(m.Text(), "a");
     m.ApplyKey("\xC3\xBC", false);  // ü typed at the start
-    EXPECT_EQ(m.Text(), "\xC3\xBC" "a");
+    EXPECT_EQ(m.Text(),
+              "\xC3\xBC"
+              "a");
     m.ApplyKey(Key(TextEditModel::kRight), false);
     m.ApplyKey(Key(TextEditModel::kRight), false);
     EXPECT_EQ(m.Caret(), 2u);

@@ -45,11 +45,15 @@ void PaintSlider(Graphics& g, bool horizontal, double knobCentre) {
     double knob = std::min(kKnob, horizontal ? h : w);
     double groove = 4;
     g.SetDrawingColor(kTrack);
-    if (horizontal) g.FillRoundRectangle(0, (h - groove) / 2, w, groove, groove, groove);
-    else g.FillRoundRectangle((w - groove) / 2, 0, groove, h, groove, groove);
+    if (horizontal)
+        g.FillRoundRectangle(0, (h - groove) / 2, w, groove, groove, groove);
+    else
+        g.FillRoundRectangle((w - groove) / 2, 0, groove, h, groove, groove);
     g.SetDrawingColor(kAccent);
-    if (horizontal) g.FillRoundRectangle(0, (h - groove) / 2, knobCentre, groove, groove, groove);
-    else g.FillRoundRectangle((w - groove) / 2, knobCentre, groove, h - knobCentre, groove, groove);
+    if (horizontal)
+        g.FillRoundRectangle(0, (h - groove) / 2, knobCentre, groove, groove, groove);
+    else
+        g.FillRoundRectangle((w - groove) / 2, knobCentre, groove, h - knobCentre, groove, groove);
     double x = horizontal ? knobCentre - knob / 2 : (w - knob) / 2;
     double y = horizontal ? (h - knob) / 2 : knobCentre - knob / 2;
     g.SetDrawingColor(kFace);

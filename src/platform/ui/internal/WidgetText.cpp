@@ -10,9 +10,12 @@ namespace platform::internal {
 
 TextAlign AlignmentFromValue(int textAlignment) {
     switch (textAlignment) {
-        case 2: return TextAlign::Center;
-        case 3: return TextAlign::Right;
-        default: return TextAlign::Left;
+        case 2:
+            return TextAlign::Center;
+        case 3:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
     }
 }
 
@@ -31,9 +34,12 @@ TextLayout::Options Plain(const TextStyle& s, bool antialias = true) {
 
 PangoAlignment PangoAlign(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return PANGO_ALIGN_CENTER;
-        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-        default: return PANGO_ALIGN_LEFT;
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
     }
 }
 
@@ -107,8 +113,10 @@ void DrawTextInBox(cairo_t* cr, const std::string& text, const TextStyle& style,
         TextLayout layout(cr, OneLine(text), font.get(), Plain(style, options.antialias));
         double w = layout.Width();
         double x = options.padding;
-        if (options.align == TextAlign::Center) x = options.padding + (inner - w) / 2;
-        else if (options.align == TextAlign::Right) x = width - options.padding - w;
+        if (options.align == TextAlign::Center)
+            x = options.padding + (inner - w) / 2;
+        else if (options.align == TextAlign::Right)
+            x = width - options.padding - w;
         layout.DrawAt(cr, x, (height - layout.Height()) / 2);
     }
     cairo_restore(cr);

@@ -4,7 +4,6 @@
 #include "platform/ui/internal/SystemDialogs.h"
 
 #include <gtk/gtk.h>
-
 #include <sys/stat.h>
 
 #include <cctype>
@@ -84,17 +83,20 @@ int RunDialog(GtkWidget* dialog) {
 
 GtkMessageType MessageType(int icon) {
     switch (icon) {
-        case 1: return GTK_MESSAGE_WARNING;
-        case 2: return GTK_MESSAGE_ERROR;
-        case 3: return GTK_MESSAGE_QUESTION;
-        default: return GTK_MESSAGE_INFO;
+        case 1:
+            return GTK_MESSAGE_WARNING;
+        case 2:
+            return GTK_MESSAGE_ERROR;
+        case 3:
+            return GTK_MESSAGE_QUESTION;
+        default:
+            return GTK_MESSAGE_INFO;
     }
 }
 
 DialogReply RunMessage(const DialogRequest& r, int icon) {
-    GtkWidget* dialog = gtk_message_dialog_new(ParentWindow(), GtkDialogFlags(0),
-                                               MessageType(icon), GTK_BUTTONS_NONE, "%s",
-                                               r.message.c_str());
+    GtkWidget* dialog = gtk_message_dialog_new(ParentWindow(), GtkDialogFlags(0), MessageType(icon),
+                                               GTK_BUTTONS_NONE, "%s", r.message.c_str());
     if (!r.explanation.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
                                                  r.explanation.c_str());
@@ -118,15 +120,16 @@ bool IsFolder(const std::string& path) {
 DialogReply RunChooser(const DialogRequest& r, bool folder) {
     GtkFileChooserAction action =
         folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
-    std::string accept = !r.actionCaption.empty() ? r.actionCaption
-                                                  : (folder ? "_Select" : "_Open");
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(
-        r.title.c_str(), ParentWindow(), action, "_Cancel", GTK_RESPONSE_CANCEL,
-        accept.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+    std::string accept =
+        !r.actionCaption.empty() ? r.actionCaption : (folder ? "_Select" : "_Open");
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(r.title.c_str(), ParentWindow(), action,
+                                                    "_Cancel", GTK_RESPONSE_CANCEL, accept.c_str(),
+                                                    GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_local_only(chooser, TRUE);
-    if (IsFolder(r.initialFolder)) gtk_file_chooser_set_current_folder(chooser, r.initialFolder.c_str());
+    if (IsFolder(r.initialFolder))
+        gtk_file_chooser_set_current_folder(chooser, r.initialFolder.c_str());
     if (!folder) {
         for (const FilterEntry& entry : ResolveFilter(r.filter)) {
             GtkFileFilter* filter = gtk_file_filter_new();
