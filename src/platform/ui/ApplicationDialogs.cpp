@@ -37,8 +37,8 @@ std::optional<DialogReply> AskScriptedDialog(const DialogRequest& request) {
         if (reply) return reply;
     }
     if (internal::CurrentBackend().IsOffscreen()) {
-        ReportScriptFailure("No scripted answer for the " + request.kind + " \"" + request.title +
-                            "\" (" + request.message + ").");
+        ReportScriptFailure("No scripted answer for the " + request.kind + " \"" + request.title + "\" (" +
+                            request.message + ").");
         return DialogReply{};
     }
     return std::nullopt;
@@ -51,8 +51,7 @@ int AddModalScript(std::function<bool(DesktopWindow&)> matches, ModalScript scri
 }
 
 void RemoveModalScript(int id) {
-    g_scripts.erase(std::remove_if(g_scripts.begin(), g_scripts.end(),
-                                   [id](const Script& s) { return s.id == id; }),
+    g_scripts.erase(std::remove_if(g_scripts.begin(), g_scripts.end(), [id](const Script& s) { return s.id == id; }),
                     g_scripts.end());
 }
 
@@ -69,9 +68,7 @@ bool RunModalScript(DesktopWindow& w) {
     return false;
 }
 
-void SetScriptFailureHandler(std::function<void(const std::string&)> handler) {
-    g_failure = std::move(handler);
-}
+void SetScriptFailureHandler(std::function<void(const std::string&)> handler) { g_failure = std::move(handler); }
 
 void ReportScriptFailure(const std::string& message) {
     if (g_failure) {
