@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/ResourcesReport.h"
 #include "platform/core/Dispatch.h"
 #include "platform/core/Exceptions.h"
 
@@ -52,6 +53,7 @@ void _EarlyStartup() {
     _InitFileTypes();
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
+    InstallMissingResourcesReport();
 }
 
 void _LateStartup() { _MakeDefaultView(); }
