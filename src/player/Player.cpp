@@ -1,0 +1,143 @@
+// The player container: design values, its timers and movie players, and the handlers that
+// hand their events to the player's logic.
+#include "player/Player.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/DesktopApplication.h"
+#include "player/CrossFade.h"
+
+using namespace platform;
+
+Player::Player() = default;
+
+Player::~Player() {
+    // The logic goes before the controls it drives.
+    mCore.reset();
+}
+
+player::PlayerCore& Player::core() const {
+    if (!mCore) throw NilObjectException("The player has not been built.");
+    return *mCore;
+}
+
+void Player::Layout() {
+    SetBounds(0, 0, 582, 380);
+    SetHasBackgroundColor(true);
+    SetBackgroundColor(Color::RGB(0, 0, 0));
+    SetVisible(true);
+    SetEnabled(true);
+    SetAllowFocus(false);
+    SetAllowFocusRing(false);
+    SetAllowTabs(false);
+    SetTabStop(false);
+    SetTransparent(false);
+    SetComposited(false);
+    SetLockLeft(true);
+    SetLockTop(true);
+    SetLockRight(true);
+    SetLockBottom(true);
+}
+
+void Player::CreateControls() { _CreateControls0(); }
+
+void Player::_CreateControls0() {
+    mFadeTimer = Add<Timer>("FadeTimer");
+    mFadeTimer->SetRunMode(Timer::Off);
+    mFadeTimer->SetPeriod(player::CrossFadeSettings{}.stepMilliseconds);
+    mFadeTimer->Action.Bind(this, &Player::FadeTimer_Action);
+
+    mWmpTimer = Add<Timer>("WmpTimer");
+    mWmpTimer->SetPeriod(500);
+    mWmpTimer->SetRunMode(Timer::Multiple);
+    mWmpTimer->Action.Bind(this, &Player::WmpTimer_Action);
+
+    // Both movie players cover the whole container; the fade decides which one shows.
+    auto makeWmp = [this](const char* name, bool visible) {
+        Ref<DesktopMoviePlayer> wmp = Add<DesktopMoviePlayer>(name);
+        wmp->SetBounds(0, 0, 582, 380);
+        wmp->SetLockLeft(true);
+        wmp->SetLockTop(true);
+        wmp->SetLockRight(true);
+        wmp->SetLockBottom(true);
+        wmp->SetVolume(0);
+        wmp->SetHasController(false);
+        wmp->SetStepControls(false);
+        wmp->SetHasBorder(false);
+        wmp->SetAutoPlay(false);
+        wmp->SetRepeat(false);
+        wmp->SetAutoResize(false);
+        wmp->SetVisible(visible);
+        return wmp;
+    };
+    mWmp2 = makeWmp("Wmp2", false);
+    mWmp1 = makeWmp("Wmp1", true);
+    mWmp2->MovieStarted.Bind(this, &Player::Wmp2_MovieStarted);
+    mWmp2->MovieStopped.Bind(this, &Player::Wmp2_MovieStopped);
+    mWmp2->MouseEnter.Bind(this, &Player::Wmp2_MouseEnter);
+    mWmp2->MouseExit.Bind(this, &Player::Wmp2_MouseExit);
+    mWmp2->MouseMove.Bind(this, &Player::Wmp2_MouseMove);
+    mWmp1->MovieStopped.Bind(this, &Player::Wmp1_MovieStopped);
+    mWmp1->MovieStarted.Bind(this, &Player::Wmp1_MovieStarted);
+    mWmp1->MouseDown.Bind(this, &Player::Wmp1_MouseDown);
+    mWmp1->MouseEnter.Bind(this, &Player::Wmp1_MouseEnter);
+    mWmp1->MouseExit.Bind(this, &Player::Wmp1_MouseExit);
+    mWmp1->MouseMove.Bind(this, &Player::Wmp1_MouseMove);
+
+    mDeck1 = std::make_unique<player::MoviePlayerDeck>(*mWmp1);
+    mDeck2 = std::make_unique<player::MoviePlayerDeck>(*mWmp2);
+    player::PlayerHooks hooks;
+    hooks.runFadeTimer = [this](bool on) { mFadeTimer->SetRunMode(on ? Timer::Multiple : Timer::Off); };
+    hooks.trackChanged = [this] { TrackChanged.Raise(this); };
+    mCore = std::make_unique<player::PlayerCore>(*mDeck1, *mDeck2, std::move(hooks));
+}
+
+// --- timers ---
+
+void Player::FadeTimer_Action(Timer*) { core().FadeStep(); }
+void Player::WmpTimer_Action(Timer*) { core().QueueTick(); }
+
+// --- movie players ---
+
+void Player::Wmp2_MovieStarted(DesktopMoviePlayer*) { core().MovieStarted(1); }
+void Player::Wmp2_MovieStopped(DesktopMoviePlayer*) { core().MovieStopped(1); }
+void Player::Wmp1_MovieStopped(DesktopMoviePlayer*) { core().MovieStopped(0); }
+void Player::Wmp1_MovieStarted(DesktopMoviePlayer*) { core().MovieStarted(0); }
+
+bool Player::Wmp1_MouseDown(DesktopUIControl*, int, int) { return false; }
+
+void Player::PointerOverVideo(bool over) {
+    Ref<DesktopApplication> app = DesktopApplication::Current();
+    if (!app) return;
+    if (over) app->HideMouseCursor();
+    else app->ShowMouseCursor();
+}
+
+void Player::Wmp2_MouseEnter(DesktopUIControl*) { PointerOverVideo(true); }
+void Player::Wmp2_MouseExit(DesktopUIControl*) { PointerOverVideo(false); }
+void Player::Wmp2_MouseMove(DesktopUIControl*, int, int) { VideoPointerMoved.Raise(this); }
+void Player::Wmp1_MouseEnter(DesktopUIControl*) { PointerOverVideo(true); }
+void Player::Wmp1_MouseExit(DesktopUIControl*) { PointerOverVideo(false); }
+void Player::Wmp1_MouseMove(DesktopUIControl*, int, int) { VideoPointerMoved.Raise(this); }
+
+// --- the container's own events ---
+
+void Player::Event_Opening() {
+    // Both keep covering the container whatever a video's size.
+    mWmp1->SetAutoResize(false);
+    mWmp2->SetAutoResize(false);
+    Opening.Raise(this);
+}
+
+bool Player::Event_MouseDown(int, int) { return false; }
+
+// --- methods ---
+
+void Player::Reject() { core().Reject(); }
+void Player::RejectForPick() { core().RejectForPick(); }
+void Player::Pause() { core().Pause(); }
+void Player::VolPlus() { core().VolPlus(); }
+void Player::VolMinus() { core().VolMinus(); }
+void Player::Mute() { core().Mute(); }
+void Player::Start() { mWmpTimer->SetRunMode(Timer::Multiple); }
+void Player::Stop() { mWmpTimer->SetRunMode(Timer::Off); }

@@ -1,0 +1,93 @@
+// Player: the jukebox's media player, a container with two movie players lying one over the
+// other, the play queue, the queue driver's 500 ms timer and the cross-fade's 10 ms timer.
+// The logic lives in PlayerCore; this container gives it the controls, timers and events.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/DesktopContainer.h"
+#include "platform/ui/DesktopMoviePlayer.h"
+#include "platform/ui/Timer.h"
+#include "player/MoviePlayerDeck.h"
+#include "player/PlayerCore.h"
+
+class Player : public platform::DesktopContainer {
+public:
+    Player();
+    ~Player() override;
+
+    // --- properties ---
+    bool Paused() const { return core().Paused(); }
+    int Volume() const { return core().Volume(); }
+    void SetVolume(int volume) { core().SetVolume(volume); }
+    const std::string& TrackUrl() const { return core().TrackUrl(); }
+    bool TrackIsPlaying() const { return core().TrackIsPlaying(); }
+    int TrackPosition() const { return core().TrackPosition(); }
+    player::PlayerCore::Queue& TrackList() { return core().TrackList(); }
+    bool TrackIsBgm() const { return core().TrackIsBgm(); }
+    const std::string& TrackTitle() const { return core().TrackTitle(); }
+    const std::string& TrackArtist() const { return core().TrackArtist(); }
+    const std::string& TrackId() const { return core().TrackId(); }
+    int CrossFadeSeconds() const { return core().CrossFadeSeconds(); }
+    void SetCrossFadeSeconds(int seconds) { core().SetCrossFadeSeconds(seconds); }
+
+    // --- child controls and the logic ---
+    platform::Ref<platform::Timer> FadeTimer() const { return mFadeTimer; }
+    platform::Ref<platform::Timer> WmpTimer() const { return mWmpTimer; }
+    platform::Ref<platform::DesktopMoviePlayer> Wmp2() const { return mWmp2; }
+    platform::Ref<platform::DesktopMoviePlayer> Wmp1() const { return mWmp1; }
+    player::PlayerCore& Core() { return core(); }
+
+    // --- methods ---
+    // Skips the current track with a fade (during a fade: ends that fade at once).
+    void Reject();
+    // A pick's cut of background music (carried out at the end of a running fade).
+    void RejectForPick();
+    void Pause();
+    void VolPlus();
+    void VolMinus();
+    void Mute();
+    // The queue driver on (repeating) or off.
+    void Start();
+    void Stop();
+
+    // A queue entry has started; the entry still heads TrackList.
+    platform::Event<void(Player*)> TrackChanged;
+    // The pointer moved over the shown movie player: the guest wants to browse.
+    platform::Event<void(Player*)> VideoPointerMoved;
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    virtual void _CreateControls0();
+
+    virtual void FadeTimer_Action(platform::Timer* sender);
+    virtual void WmpTimer_Action(platform::Timer* sender);
+    virtual void Wmp2_MovieStarted(platform::DesktopMoviePlayer* sender);
+    virtual void Wmp2_MovieStopped(platform::DesktopMoviePlayer* sender);
+    virtual void Wmp2_MouseEnter(platform::DesktopUIControl* sender);
+    virtual void Wmp2_MouseExit(platform::DesktopUIControl* sender);
+    virtual void Wmp2_MouseMove(platform::DesktopUIControl* sender, int x, int y);
+    virtual void Wmp1_MovieStopped(platform::DesktopMoviePlayer* sender);
+    virtual void Wmp1_MovieStarted(platform::DesktopMoviePlayer* sender);
+    virtual bool Wmp1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    virtual void Wmp1_MouseEnter(platform::DesktopUIControl* sender);
+    virtual void Wmp1_MouseExit(platform::DesktopUIControl* sender);
+    virtual void Wmp1_MouseMove(platform::DesktopUIControl* sender, int x, int y);
+    void Event_Opening() override;
+    bool Event_MouseDown(int x, int y) override;
+
+private:
+    player::PlayerCore& core() const;
+    void PointerOverVideo(bool over);
+
+    platform::Ref<platform::Timer> mFadeTimer;
+    platform::Ref<platform::Timer> mWmpTimer;
+    platform::Ref<platform::DesktopMoviePlayer> mWmp2;
+    platform::Ref<platform::DesktopMoviePlayer> mWmp1;
+    std::unique_ptr<player::MoviePlayerDeck> mDeck1, mDeck2;
+    std::unique_ptr<player::PlayerCore> mCore;
+};
