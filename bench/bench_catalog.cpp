@@ -99,7 +99,6 @@ void BM_FullScan(benchmark::State& state) {
         const catalog::ScanTimings& t = scan.Timings();
         total.discovery += t.discovery;
         total.reading += t.reading;
-        total.covers += t.covers;
         total.xml += t.xml;
         total.yielding += t.yielding;
         total.swap += t.swap;
@@ -109,8 +108,8 @@ void BM_FullScan(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kFiles) * n, benchmark::Counter::kIsRate);
     auto ms = [&](int64_t us) { return static_cast<double>(us) / n / 1000.0; };
     state.counters["walk_ms"] = ms(total.discovery);
-    state.counters["read_ms"] = ms(total.reading);  // tags and covers, or the wait for them
-    state.counters["cover_write_ms"] = ms(total.covers);
+    // Tags, cover work and staging the cover file, or with workers the wait for them.
+    state.counters["read_ms"] = ms(total.reading);
     state.counters["xml_ms"] = ms(total.xml);
     state.counters["yield_ms"] = ms(total.yielding);
     state.counters["swap_ms"] = ms(total.swap);

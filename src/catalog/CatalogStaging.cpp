@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "catalog/CatalogFolder.h"
+#include "catalog/FileNames.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/AtomicFile.h"
@@ -40,10 +41,14 @@ void CatalogStaging::Prepare() {
     DeleteFilesIn(stagingFolder_);  // left by a scan that was cut off
 }
 
-void CatalogStaging::WriteCover(int trackId, const std::string& jpeg) {
-    std::string name = CoverFileName(trackId);
+std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
+    std::string name = "entry" + std::to_string(index) + ".jpg";
     platform::WriteFileAtomically(stagingFolder_->Child(name), jpeg);
-    covers_.push_back(std::move(name));
+    return name;
+}
+
+void CatalogStaging::AdoptCover(const std::string& stagedName, int trackId) {
+    covers_.emplace_back(stagedName, CoverFileName(trackId));
 }
 
 void CatalogStaging::SaveDocument(const platform::XmlDocument& doc) {
@@ -53,8 +58,11 @@ void CatalogStaging::SaveDocument(const platform::XmlDocument& doc) {
 
 void CatalogStaging::SwapIn() {
     if (!documentStaged_) throw platform::IOException("No catalog document was staged.");
-    std::unordered_set<std::string> fresh(covers_.begin(), covers_.end());
-    for (const std::string& name : covers_) stagingFolder_->Child(name)->MoveTo(catalogFolder_);
+    std::unordered_set<std::string> fresh;
+    for (const auto& [staged, cover] : covers_) {
+        MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
+        fresh.insert(cover);
+    }
     covers_.clear();
     stagingFolder_->Child(kCatalogFileName)->MoveTo(catalogFolder_);
     documentStaged_ = false;

@@ -3,7 +3,9 @@
 // succeeded, so a scan that fails leaves the old catalog and its covers as they were.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -29,13 +31,16 @@ class CatalogStaging {
     // Makes an empty staging folder (emptying one left by an interrupted scan). The catalog
     // folder must exist: IOException otherwise, or when the folder cannot be made.
     void Prepare();
-    // Stages the cover of a track. Failure: IOException, and nothing is staged for it.
-    void WriteCover(int trackId, const std::string& jpeg);
+    // Stages the cover of the work list's entry index before its track number is known, and
+    // returns the staged file's name. Any thread. Failure: IOException, nothing is staged.
+    std::string StageCover(std::size_t index, const std::string& jpeg) const;
+    // The staged cover becomes the cover of track trackId when the catalog is swapped in.
+    void AdoptCover(const std::string& stagedName, int trackId);
     // Stages the document. Failure: XmlException.
     void SaveDocument(const platform::XmlDocument& doc);
-    // Moves the staged covers, then the document, into the catalog folder, then deletes every
-    // other file there but the fallback cover and the document (sub-folders stay). Failure:
-    // IOException.
+    // Moves the adopted covers under their tracks' numbers, then the document, into the
+    // catalog folder, then deletes every other file there but the fallback cover and the
+    // document (sub-folders stay). Failure: IOException.
     void SwapIn();
     // Removes the staging folder and what it holds; the catalog folder is not touched.
     void Discard() noexcept;
@@ -46,7 +51,7 @@ class CatalogStaging {
   private:
     platform::Ref<platform::FolderItem> catalogFolder_;
     platform::Ref<platform::FolderItem> stagingFolder_;
-    std::vector<std::string> covers_;  // file names staged
+    std::vector<std::pair<std::string, std::string>> covers_;  // staged name, cover name
     bool documentStaged_ = false;
     bool prepared_ = false;
 };

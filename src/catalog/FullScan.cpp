@@ -110,8 +110,22 @@ void FullScan::Discover() {
     }
     if (state != FileDiscovery::State::Completed) return;
     int workers = settings_.workers < 0 ? ReadAhead::DefaultWorkers() : settings_.workers;
-    readAhead_ =
-        std::make_unique<ReadAhead>(workers, settings_.window > 0 ? settings_.window : 4 * workers);
+    // Read and stage a file's cover on the reading thread; its number comes when it is taken.
+    CatalogStaging* staging = staging_.get();
+    auto read = [staging](std::size_t index, const std::string& path) {
+        MediaFileReading r = ReadMediaFile(path);
+        if (!r.ok || r.coverJpeg.empty()) return r;
+        try {
+            r.stagedCover = staging->StageCover(index, r.coverJpeg);
+        } catch (const std::exception& e) {
+            r.ok = false;  // a cover that cannot be written abandons the file
+            r.failure = e.what();
+        }
+        r.coverJpeg.clear();
+        return r;
+    };
+    readAhead_ = std::make_unique<ReadAhead>(read, workers,
+                                             settings_.window > 0 ? settings_.window : 4 * workers);
     Timed t(timings_.xml);
     doc_ = NewCatalogDocument();
     phase_ = Phase::Recording;
@@ -133,18 +147,14 @@ void FullScan::RecordNext() {
     counted_.Yield();
     if (!reading.ok) return;  // nothing of the file is kept, and its number goes to the next
 
-    const TrackFields fields =
-        ScannedTrackFields(reading.path, done_, settings_.programFolderPath, reading.tags);
-    if (!reading.coverJpeg.empty()) {
-        Timed t(timings_.covers);
-        try {
-            staging_->WriteCover(done_, reading.coverJpeg);
-        } catch (const platform::IOException&) {
-            return;  // a cover that cannot be written abandons the file
-        }
-    }
     Timed t(timings_.xml);
-    AppendTrack(*doc_, fields);
+    try {
+        AppendTrack(*doc_, ScannedTrackFields(reading.path, done_, settings_.programFolderPath,
+                                              reading.tags));
+    } catch (const platform::RuntimeException&) {
+        return;  // the element is appended whole or not at all, and its cover stays unused
+    }
+    if (!reading.stagedCover.empty()) staging_->AdoptCover(reading.stagedCover, done_);
     ++done_;
 }
 

@@ -45,8 +45,7 @@ struct ScanResult {
 // Where the time of a scan went, in microseconds of the scanning thread.
 struct ScanTimings {
     int64_t discovery = 0;  // the walk (yields excluded)
-    int64_t reading = 0;    // waiting for tags and covers (all of it with no workers)
-    int64_t covers = 0;     // writing the cover files
+    int64_t reading = 0;    // tags, covers and staging them, or the wait for that
     int64_t xml = 0;        // building and saving the document
     int64_t yielding = 0;   // inside the yield hook
     int64_t swap = 0;       // moving the staged catalog in

@@ -1,6 +1,6 @@
 #include "catalog/GenreList.h"
 
-#include "catalog/FileBytes.h"
+#include "catalog/FileNames.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"

@@ -15,8 +15,9 @@ struct MediaFileReading {
     // or its tag picture cannot be decoded. Nothing of such a file is kept.
     bool ok = false;
     TagValues tags;
-    std::string coverJpeg;  // the 300 x 300 cover; empty when the tags carry no picture
-    std::string failure;    // why not ok, for logs and tests
+    std::string coverJpeg;    // the 300 x 300 cover; empty when the tags carry no picture
+    std::string stagedCover;  // the cover's name in the scan's staging place, once written
+    std::string failure;      // why not ok, for logs and tests
 };
 
 // Never throws.

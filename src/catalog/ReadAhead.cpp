@@ -4,7 +4,8 @@
 
 namespace catalog {
 
-ReadAhead::ReadAhead(int workers, int window) : window_(std::max(window, 1)) {
+ReadAhead::ReadAhead(Reader reader, int workers, int window)
+    : reader_(std::move(reader)), window_(std::max(window, 1)) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
 }
 
@@ -31,7 +32,7 @@ void ReadAhead::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         guard.unlock();
-        MediaFileReading reading = ReadMediaFile(job.path);
+        MediaFileReading reading = reader_(job.index, job.path);
         guard.lock();
         done_[job.index] = std::move(reading);
         changed_.notify_all();
@@ -48,7 +49,7 @@ void ReadAhead::Queue(std::size_t upTo, const std::vector<std::string>& list) {
 
 MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::string>& list) {
     const std::string& path = list[index];
-    if (threads_.empty()) return ReadMediaFile(path);
+    if (threads_.empty()) return reader_(index, path);
     std::unique_lock<std::mutex> guard(lock_);
     queuedUpTo_ = std::max(queuedUpTo_, index);  // positions skipped over are not read ahead
     Queue(index + 1 + static_cast<std::size_t>(window_), list);
@@ -56,7 +57,7 @@ MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::strin
     auto queued = pending_.find(index);
     if (queued == pending_.end()) {
         guard.unlock();
-        return ReadMediaFile(path);
+        return reader_(index, path);
     }
     bool samePath = queued->second == path;
     pending_.erase(queued);
@@ -66,14 +67,14 @@ MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::strin
     if (job != jobs_.end()) {
         jobs_.erase(job);
         guard.unlock();
-        return ReadMediaFile(path);
+        return reader_(index, path);
     }
     changed_.wait(guard, [&] { return done_.count(index) > 0; });
     MediaFileReading reading = std::move(done_[index]);
     done_.erase(index);
     guard.unlock();
     // The list changed under the reading (it never does while the scan holds the long work).
-    return samePath ? reading : ReadMediaFile(path);
+    return samePath ? reading : reader_(index, path);
 }
 
 }  // namespace catalog

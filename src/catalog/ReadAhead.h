@@ -1,11 +1,12 @@
-// Reads the media files ahead of the one being recorded on worker threads, so tag reading and
-// cover scaling overlap; the scan still takes the readings one by one, in its own order, on
-// its own thread. With no workers every file is read when it is taken.
+// Reads the media files ahead of the one being recorded on worker threads, so tag reading,
+// cover scaling and staging the cover overlap; the scan still takes the readings one by one,
+// in its own order, on its own thread. With no workers every file is read when it is taken.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,8 +19,11 @@ namespace catalog {
 
 class ReadAhead {
   public:
+    // Reads the work list's entry index; runs on any thread.
+    using Reader = std::function<MediaFileReading(std::size_t index, const std::string& path)>;
+
     // workers: threads (0: read on the taking thread); window: files read ahead at most.
-    ReadAhead(int workers, int window);
+    ReadAhead(Reader reader, int workers, int window);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -39,6 +43,7 @@ class ReadAhead {
     void Work();
     void Queue(std::size_t upTo, const std::vector<std::string>& list);
 
+    const Reader reader_;
     const int window_;
     std::mutex lock_;
     std::condition_variable changed_;
