@@ -1,0 +1,60 @@
+// Reading ahead on worker threads hands every file's reading back in order, reads each file
+// once, and reads a file again when the work list changed under it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "catalog/ReadAhead.h"
+
+namespace {
+
+struct CountingReader {
+    std::mutex lock;
+    std::map<std::size_t, int> reads;
+    catalog::MediaFileReading operator()(std::size_t index, const std::string& path) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ++reads[index];
+        }
+        catalog::MediaFileReading r;
+        r.path = path;
+        r.ok = true;
+        return r;
+    }
+};
+
+std::vector<std::string> List(int n) {
+    std::vector<std::string> list;
+    for (int i = 0; i < n; ++i) list.push_back("/m/" + std::to_string(i) + ".mp3");
+    return list;
+}
+
+TEST(ReadAhead, ReadingsComeBackInOrderEachReadOnce) {
+    for (int workers : {0, 1, 4}) {
+        CountingReader counter;
+        catalog::ReadAhead ahead([&](std::size_t i, const std::string& p) { return counter(i, p); },
+                                 workers, 8);
+        std::vector<std::string> list = List(200);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(ahead.Take(i, list).path, list[i]) << workers;
+        EXPECT_EQ(counter.reads.size(), 200u);
+        for (const auto& [index, n] : counter.reads) EXPECT_EQ(n, 1) << index;
+    }
+}
+
+TEST(ReadAhead, EntryChangedAfterItWasQueuedIsReadAgain) {
+    CountingReader counter;
+    catalog::ReadAhead ahead([&](std::size_t i, const std::string& p) { return counter(i, p); }, 2,
+                             16);
+    std::vector<std::string> list = List(20);
+    EXPECT_EQ(ahead.Take(0, list).path, list[0]);  // queues the next 16
+    list[5] = "/m/changed.mp3";
+    list.push_back("/m/late.mp3");
+    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(ahead.Take(i, list).path, list[i]);
+}
+
+}  // namespace
