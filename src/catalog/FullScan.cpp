@@ -145,7 +145,16 @@ void FullScan::RecordNext() {
     counted_.Yield();
     counted_.ProgressBar(percent);
     counted_.Yield();
-    if (!reading.ok) return;  // nothing of the file is kept, and its number goes to the next
+    if (!reading.ok) {
+        // A file the walk found and that is gone now: the drive was pulled out or the folder
+        // changed, and what is left must not replace the catalog.
+        if (!platform::FolderItem::FromPath(reading.path)->Exists()) {
+            Fail(ScanOutcome::WalkFailed,
+                 "The file " + reading.path + " went away during the scan.");
+            return;
+        }
+        return;  // nothing of the file is kept, and its number goes to the next
+    }
 
     Timed t(timings_.xml);
     try {
@@ -159,8 +168,7 @@ void FullScan::RecordNext() {
 }
 
 void FullScan::Finish() {
-    // Files that went missing while they were read (a drive pulled out) must not replace the
-    // catalog with what was left.
+    // The same for the music folder itself.
     if (!platform::FolderItem::FromPath(settings_.musicFolderPath)->IsFolder()) {
         Fail(ScanOutcome::WalkFailed,
              "The music folder " + settings_.musicFolderPath + " went away during the scan.");

@@ -323,6 +323,21 @@ TEST_F(ScanTest, FolderGoneWhileTagsAreReadFailsAndKeepsTheOldCatalog) {
     EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
 }
 
+TEST_F(ScanTest, FilesGoneWhileTagsAreReadFailEvenWhenTheFolderStays) {
+    WithOldCatalog();
+    std::string music = Folder("mount", 4);
+    bool reading = false;
+    hooks_.progressBar = [&](int) {
+        if (!reading)  // a mount point left behind by a drive that was pulled out
+            for (int i = 0; i < 4; ++i) fs::remove(music + std::to_string(i) + ".mp3");
+        reading = true;
+    };
+    const auto& result = Scan(music);
+    EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << result.detail;
+    EXPECT_EQ(log_.back(), "close");
+    ExpectOldCatalogKept();
+}
+
 TEST_F(ScanTest, DocumentThatCannotBeSavedFailsAndKeepsTheOldCatalog) {
     WithOldCatalog();
     std::string music = Folder("save", 2);
