@@ -38,7 +38,7 @@ void DesktopButton::HandleMouseDrag(int x, int y) {
 }
 
 void DesktopButton::HandleMouseUp(int x, int y) {
-    bool fire = held_ && Inside(x, y);
+    bool fire = held_ && Inside(x, y) && !ReleaseIsBroken();
     held_ = false;
     inside_ = false;
     Refresh();

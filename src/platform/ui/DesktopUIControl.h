@@ -176,6 +176,9 @@ protected:
     virtual bool HandleMouseDown(int x, int y) { return MouseDown.Raise(this, x, y); }
     virtual void HandleMouseDrag(int x, int y) { MouseDrag.Raise(this, x, y); }
     virtual void HandleMouseUp(int x, int y) { MouseUp.Raise(this, x, y); }
+    // True inside a HandleMouseUp that ends a capture broken early (no finger was lifted):
+    // a button does not fire then.
+    bool ReleaseIsBroken() const { return releaseBroken_; }
     virtual void HandleMouseMove(int x, int y) { MouseMove.Raise(this, x, y); }
     virtual void HandleMouseEnter() { MouseEnter.Raise(this); }
     virtual void HandleMouseExit() { MouseExit.Raise(this); }
@@ -209,6 +212,8 @@ protected:
 private:
     friend class internal::TreeAccess;
     friend class DesktopControlRegistry;
+
+    bool releaseBroken_ = false;
 
     void AttachTo(DesktopUIControl* parent);
     void Detach();

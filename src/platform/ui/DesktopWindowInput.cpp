@@ -142,7 +142,7 @@ void WindowAccess::CaptureBroken(DesktopWindow& w) {
     if (DesktopUIControl* c = s.capture) {
         s.capture = nullptr;
         Ref<DesktopUIControl> keep = c->SelfAs<DesktopUIControl>();
-        Enter((c->Name() + ".MouseUp").c_str(), [&] { TreeAccess::MouseUp(*c, LocalX(*c, s.lastX), LocalY(*c, s.lastY)); });
+        Enter((c->Name() + ".MouseUp").c_str(), [&] { TreeAccess::BrokenMouseUp(*c, LocalX(*c, s.lastX), LocalY(*c, s.lastY)); });
     } else if (s.windowCapture) {
         s.windowCapture = false;
         Enter("Window.MouseUp", [&] { w.Event_MouseUp(s.lastX, s.lastY); });

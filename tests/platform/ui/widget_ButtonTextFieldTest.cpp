@@ -4,6 +4,7 @@
 
 #include "platform/ui/DesktopButton.h"
 #include "platform/ui/DesktopTextField.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/internal/WidgetPaint.h"
 #include "tree_support.h"
 
@@ -34,6 +35,18 @@ ButtonWindow MakeButtonWindow() {
         });
     });
     return b;
+}
+
+TEST(WidgetButton, CaptureBrokenByAModalDoesNotPress) {
+    test::OffscreenDriver driver;
+    ButtonWindow b = MakeButtonWindow();
+    driver.Press(*b.win, 300, 250);
+    EXPECT_TRUE(b.button->IsPressedDown());
+    driver.QueueDialogReply({0, ""});
+    MessageBox("Something happened");  // a modal loop opens while the finger is down
+    EXPECT_FALSE(b.button->IsPressedDown());
+    driver.Release(*b.win, 300, 250);
+    EXPECT_EQ(b.log, std::vector<std::string>{}) << "no finger was lifted on the button";
 }
 
 TEST(WidgetButton, PressedNeedsPressAndReleaseInside) {

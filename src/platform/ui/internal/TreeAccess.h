@@ -31,6 +31,14 @@ public:
     static bool MouseDown(DesktopUIControl& c, int x, int y) { return c.HandleMouseDown(x, y); }
     static void MouseDrag(DesktopUIControl& c, int x, int y) { c.HandleMouseDrag(x, y); }
     static void MouseUp(DesktopUIControl& c, int x, int y) { c.HandleMouseUp(x, y); }
+    static void BrokenMouseUp(DesktopUIControl& c, int x, int y) {
+        c.releaseBroken_ = true;
+        struct Reset {
+            DesktopUIControl& c;
+            ~Reset() { c.releaseBroken_ = false; }
+        } reset{c};
+        c.HandleMouseUp(x, y);
+    }
     static void MouseMove(DesktopUIControl& c, int x, int y) { c.HandleMouseMove(x, y); }
     static void MouseEnter(DesktopUIControl& c) { c.HandleMouseEnter(); }
     static void MouseExit(DesktopUIControl& c) { c.HandleMouseExit(); }
