@@ -14,6 +14,10 @@
 #include "player/MoviePlayerDeck.h"
 #include "player/PlayerCore.h"
 
+// The lead the jukebox plays with (CrossFadeSeconds is 20 after construction): the fade's 2.55 s
+// plus a queue tick fit in it, so little of a track is lost to the fade.
+inline constexpr int kServiceCrossFadeSeconds = 4;
+
 class Player : public platform::DesktopContainer {
 public:
     Player();
