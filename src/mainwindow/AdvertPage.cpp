@@ -1,0 +1,86 @@
+// Adverts: the operator's advert pictures, the choice of the advert shown on page 5, its
+// rotation, its paint and the tap that leaves the page.
+#include "app/NamedPictures.h"
+#include "mainwindow/Adverts.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Random.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+
+using platform::FolderItem;
+using platform::Picture;
+using platform::Ref;
+
+namespace {
+
+Ref<Picture> BuiltInAdvert(int r) {
+    switch (r) {
+        case 0:
+            return Pictures::Advert1();
+        case 1:
+            return Pictures::Advert2();
+        default:
+            return Pictures::Advert3();
+    }
+}
+
+void DrawStretched(platform::Graphics& g, const Ref<Picture>& p) {
+    Picture& picture = *p;  // no picture raises, which leads to the fallback
+    g.DrawPicture(p, 0, 0, g.Width(), g.Height(), 0, 0, picture.Width(), picture.Height());
+}
+
+}  // namespace
+
+void MainWindow::GetAdlist() {
+    try {
+        Ref<FolderItem> folder = platform::ProgramFolder()->Child("Advertising Images");
+        for (const Ref<FolderItem>& entry : folder->Children()) {
+            std::string path = entry->NativePath();
+            // A folder's path ends with "/"; its name still counts.
+            std::string_view name(path);
+            if (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
+            if (mainwindow::IsAdvertPath(name)) AdList.Add(FolderItem::FromPath(path));
+        }
+    } catch (const platform::RuntimeException&) {
+        // A missing or unreadable folder ends the listing; what was listed stays.
+    }
+}
+
+void MainWindow::GetAdImage() {
+    platform::DesktopCanvas& canvas = *AdCanvas();
+    platform::Random random;
+    try {
+        if (AdList.Count() == 0) {
+            canvas.SetBackdrop(BuiltInAdvert(random.InRange(0, mainwindow::kBuiltInAdverts - 1)));
+            return;
+        }
+        Ref<FolderItem> file = AdList[random.InRange(0, AdList.LastIndex())];
+        if (!file->Exists()) return;  // a deleted file leaves the current advert
+        canvas.SetBackdrop(Picture::Open(file));
+    } catch (const platform::RuntimeException&) {
+        canvas.SetBackdrop(BuiltInAdvert(random.InRange(0, mainwindow::kBuiltInAdverts - 1)));
+    }
+}
+
+void MainWindow::AdTimer_Action(platform::Timer*) { GetAdImage(); }
+
+void MainWindow::AdCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas&) {
+    try {
+        DrawStretched(g, sender->Backdrop());
+    } catch (const platform::RuntimeException&) {
+        DrawStretched(g, Pictures::Advert1());
+    }
+}
+
+bool MainWindow::AdCanvas_MouseDown(platform::DesktopUIControl*, int, int) {
+    Browsing();
+    TypeOfTile = "genre";
+    PagePanel1()->SetSelectedPanelIndex(HomePage);
+    MakeTiles();
+    return true;
+}

@@ -1,0 +1,251 @@
+// MainWindow: the one window of the jukebox. Its properties are the state the subsystems
+// share; its controls are built by the eight control builders; each member function is
+// defined in the folder of the subsystem it belongs to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "mainwindow/OperatorPictureCache.h"
+#include "platform/core/Array.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/DesktopUIControl.h"
+#include "platform/ui/DesktopWindow.h"
+
+namespace platform {
+class DesktopCanvas;
+class DesktopLabel;
+class DesktopPagePanel;
+class DesktopRectangle;
+class Dictionary;
+class FolderItem;
+class Graphics;
+class Picture;
+class Timer;
+class XmlDocument;
+class XmlNodeList;
+}  // namespace platform
+
+class CdSpinner;
+class FlatSelectionButton;
+class FlatToggleSwitch;
+class FlatValueBar;
+class Keyboard;
+class Player;
+class TileContainer;
+
+class MainWindow : public platform::DesktopWindow {
+  public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The window of the program (made on first use).
+    static platform::Ref<MainWindow> Instance();
+
+    // ---- shared state, in declared order ----
+    static inline platform::Ref<platform::XmlDocument> Doc;
+    std::string TrackArtist;
+    std::string TrackTitle;
+    std::string TrackPath;
+    platform::Array<std::string> BgmList;
+    platform::Ref<platform::XmlNodeList> SearchNodes;
+    bool SearchForTitle = true;
+    platform::Array<platform::Ref<platform::FolderItem>> AdList;
+    platform::Ref<platform::Dictionary> GenreList;
+    int TileLines = 2;
+    int TextSize = 14;
+    std::string LastAlbum;
+    std::string ClickPath;
+    // Ticks (1/60 s) at the last touch on a tile: 64-bit, as a kiosk runs for months.
+    int64_t ClickTime = 0;
+    platform::Array<platform::Ref<TileContainer>> Tiles;
+    std::string TypeOfTile = "genre";
+    platform::Array<std::string> Tracklist;
+    bool DoneLoading = false;
+    int OldX = 0;
+    int XScroll = 0;
+    int ScrollBarLast = 0;
+    platform::Ref<platform::Dictionary> Popular;
+    std::string TrackId;
+    bool UpdateInProgress = true;
+    int HomePage = 0;
+    std::string VolKey;
+    int GenreScrollBackValue = 0;
+    int AlbumScrollBackValue = 0;
+    bool CdPageShownLast = false;
+    platform::Ref<platform::Picture> TrackImage;
+    int PartCredit = 0;
+    std::string NothingFoundText = "NOTHING FOUND";
+    // Kept by the tile grid; nothing reads it.
+    int ScrollValue() const { return mScrollValue; }
+    void SetScrollValue(int v) { mScrollValue = v; }
+    bool DriveInserted = false;
+
+    // ---- control builders, run in order by CreateControls ----
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void _CreateControls5();
+    void _CreateControls6();
+    void _CreateControls7();
+
+    // ---- control accessors: the control registered under the name, Nil when none ----
+    // Group 1.
+    platform::Ref<platform::DesktopPagePanel> PagePanel1() const;
+    platform::Ref<platform::DesktopCanvas> AdCanvas() const;
+    platform::Ref<platform::DesktopCanvas> Canvas1() const;
+    platform::Ref<platform::DesktopCanvas> Canvas2() const;
+    platform::Ref<Keyboard> Keyboard1() const;
+    platform::Ref<platform::DesktopRectangle> SearchRect() const;
+    platform::Ref<platform::DesktopLabel> SearchText() const;
+    platform::Ref<platform::DesktopRectangle> ArtistButton() const;
+    platform::Ref<platform::DesktopLabel> ArtistLabel() const;
+    platform::Ref<platform::DesktopRectangle> TitleButton() const;
+    platform::Ref<platform::DesktopLabel> TitleLabel() const;
+    platform::Ref<platform::DesktopLabel> SearchErrorLabel() const;
+    platform::Ref<Player> Player1() const;
+    platform::Ref<platform::DesktopCanvas> CenterCanvas1() const;
+    platform::Ref<platform::DesktopCanvas> TrackHeightUpButton() const;
+    platform::Ref<platform::DesktopLabel> Label3() const;
+    platform::Ref<platform::DesktopCanvas> TrackHeightDownButton() const;
+    platform::Ref<platform::DesktopCanvas> TrackWidthUpButton() const;
+    platform::Ref<platform::DesktopLabel> Label4() const;
+    platform::Ref<platform::DesktopCanvas> TrackWidthDownButton() const;
+    platform::Ref<platform::DesktopCanvas> TileSpacingUpButton() const;
+    platform::Ref<platform::DesktopCanvas> TrackSpacingDownButton() const;
+    platform::Ref<platform::DesktopLabel> Label5() const;
+    platform::Ref<FlatValueBar> trackHeightBar() const;
+    platform::Ref<FlatValueBar> TrackWidthBar() const;
+    platform::Ref<FlatValueBar> TileSpacingBar() const;
+    platform::Ref<FlatSelectionButton> TileRowsButton() const;
+    platform::Ref<platform::DesktopLabel> Label7() const;
+    platform::Ref<FlatToggleSwitch> AutoManToggleButton() const;
+    platform::Ref<platform::DesktopLabel> Label9() const;
+    // Later groups, as far as the shell uses them.
+    platform::Ref<platform::DesktopCanvas> BottomPanel() const;
+    platform::Ref<platform::DesktopCanvas> RightPanel() const;
+    platform::Ref<CdSpinner> CdSpinner1() const;
+    platform::Ref<platform::DesktopLabel> VersionLabel() const;
+    platform::Ref<platform::Timer> BrowsingTimer() const;
+    platform::Ref<platform::Timer> AttractTimer() const;
+    platform::Ref<platform::Timer> AdTimer() const;
+    platform::Ref<platform::Timer> SearchTimeOut() const;
+    platform::Ref<platform::Timer> J5eJTOlPy8() const;
+
+    // ---- handlers of the controls, in creation order ----
+    // Page activation.
+    void PagePanel1_PanelChanged(platform::DesktopPagePanel* sender);
+    // Adverts.
+    void AdCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool AdCanvas_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Browsing and search.
+    bool Canvas1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Canvas1_MouseDrag(platform::DesktopUIControl* sender, int x, int y);
+    void Canvas1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                       const platform::PaintAreas& areas);
+    void Canvas1_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void Canvas2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                       const platform::PaintAreas& areas);
+    void Keyboard1_KeyPressed(Keyboard* sender);
+    bool ArtistLabel_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool TitleButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool TitleLabel_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Play queue and player.
+    void Player1_TrackChanged(Player* sender);
+    // Settings pages: the card settings page.
+    void TrackHeightUpButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                   const platform::PaintAreas& areas);
+    bool TrackHeightUpButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackHeightUpButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void TrackHeightDownButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                     const platform::PaintAreas& areas);
+    bool TrackHeightDownButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackHeightDownButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void TrackWidthUpButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                  const platform::PaintAreas& areas);
+    bool TrackWidthUpButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackWidthUpButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void TrackWidthDownButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                    const platform::PaintAreas& areas);
+    bool TrackWidthDownButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackWidthDownButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void TileSpacingUpButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                   const platform::PaintAreas& areas);
+    bool TileSpacingUpButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TileSpacingUpButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void TrackSpacingDownButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                      const platform::PaintAreas& areas);
+    bool TrackSpacingDownButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackSpacingDownButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void trackHeightBar_ValueChenged(FlatValueBar* sender);
+    void TrackWidthBar_ValueChenged(FlatValueBar* sender);
+    void TileSpacingBar_ValueChenged(FlatValueBar* sender);
+    void TileRowsButton_ValueChanged(FlatSelectionButton* sender);
+    void AutoManToggleButton_ValueChanged(FlatToggleSwitch* sender);
+    // Timers, in the order of the timers.
+    void BrowsingTimer_Action(platform::Timer* sender);
+    void AttractTimer_Action(platform::Timer* sender);
+    void AdTimer_Action(platform::Timer* sender);
+    void SearchTimeOut_Action(platform::Timer* sender);
+    void J5eJTOlPy8_Action(platform::Timer* sender);
+
+    // ---- methods ----
+    void MakeTiles();          // Browsing and search
+    void Init();               // Application frame
+    void LoadCatalog();        // Music catalog
+    void GetSettings();        // Settings loader
+    void RemoveCredit(int n);  // Credits and coin-op
+    void MakeCatalog(const platform::Ref<platform::FolderItem>& musicFolder);  // Music catalog
+    void PopDown(const platform::Ref<platform::DesktopCanvas>& canvas);
+    void PopUp(const platform::Ref<platform::DesktopCanvas>& canvas);
+    std::string Filter(const std::string& text);  // Music catalog
+    void SetNavStyle(const std::string& style, bool switchPage);
+    void Browsing();  // Browsing and search
+    void GetAdImage();
+    void GetColorScheme();
+    void Search();                                                         // Browsing and search
+    void GetBgmList();                                                     // Background music
+    void AddToPopular(const std::string& trackId);                         // Popular list
+    void GetPopular();                                                     // Popular list
+    void UpdateCatalog(const platform::Ref<platform::FolderItem>& drive);  // Catalog import
+    void GetDrives();                                                      // Catalog import
+    void GetAdlist();
+    bool DeleteUpdates();     // Catalog import
+    void RefreshMenu1();      // Settings pages
+    void WindowResized();     // Main window resizing
+    void SetMenuButtons();    // Settings pages
+    void AddTrack();          // Play queue and player
+    void SetMenuSwitches();   // Settings pages
+    void SetPercentLabels();  // Credits and coin-op
+    void PercentCredit();     // Credits and coin-op
+
+  protected:
+    void Layout() override;
+    void CreateControls() override;
+
+    // The window's own events.
+    bool Event_KeyDown(const std::string& key) override;  // Credits and coin-op
+    void Event_Resized() override;
+    bool Event_MouseDown(int x, int y) override;
+    void Event_Closing() override;
+    void Event_Maximized() override;
+    void Event_Restored() override;
+    void Event_Resizing() override;
+    void Event_Paint(platform::Graphics& g, const platform::PaintAreas& areas) override;
+    void Event_KeyUp(const std::string& key) override;  // Play queue and player
+
+  private:
+    // The working periods the program gives these timers at start.
+    void SetWorkingTimerPeriods();
+    // The two steps of the window's paint, each with its fallback to the built-in picture.
+    void PaintBackground(platform::Graphics& g, bool jukeboxSet);
+    void PaintLogo(platform::Graphics& g, bool jukeboxSet);
+
+    int mScrollValue = 0;
+    // The operator's pictures stay decoded while their file is unchanged.
+    mainwindow::OperatorPictureCache mBackgroundPictures;
+    mainwindow::OperatorPictureCache mLogoPictures;
+};

@@ -1,0 +1,139 @@
+// Adverts: the operator's pictures listed from the advert folder, the choice with its
+// fallbacks to the built-in adverts, the paint, the rotation and the tap.
+#include <filesystem>
+#include <fstream>
+
+#include "WindowFixture.h"
+#include "app/NamedPictures.h"
+#include "platform/core/Random.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Timer.h"
+
+namespace fs = std::filesystem;
+using namespace windowtest;
+using platform::Color;
+
+namespace {
+
+class AdvertTest : public WindowTest {
+  protected:
+    fs::path Folder() { return program_ / "Advertising Images"; }
+    void Script(std::vector<int64_t> draws) {
+        random_ = std::make_shared<platform::ScriptedRandomSource>(std::move(draws));
+        platform::SetRandomSource(random_);
+    }
+    platform::Ref<platform::Picture> Backdrop() { return Window().AdCanvas()->Backdrop(); }
+    std::shared_ptr<platform::ScriptedRandomSource> random_;
+};
+
+TEST_F(AdvertTest, ListingKeepsPicturesInListingOrderAndAppendsOnEveryCall) {
+    WritePicture(Folder() / "a.jpg", 4, 4, kAdvert2);
+    WritePicture(Folder() / "b.PNG", 4, 4, kAdvert2);
+    WritePicture(Folder() / "c.jpeg", 4, 4, kAdvert2);
+    fs::create_directories(Folder() / "d.jpg");
+    std::ofstream(Folder() / "notes.txt") << "x";
+    MainWindow& w = Window();
+    w.GetAdlist();
+    std::vector<std::string> names;
+    for (int i = 0; i < w.AdList.Count(); ++i) names.push_back(w.AdList[i]->Name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.jpg", "b.PNG", "d.jpg"}));
+    w.GetAdlist();
+    EXPECT_EQ(w.AdList.Count(), 6);
+}
+
+TEST_F(AdvertTest, NoFolderGivesAnEmptyListAndTheBuiltInAdverts) {
+    MainWindow& w = Window();
+    w.GetAdlist();
+    EXPECT_EQ(w.AdList.Count(), 0);
+    Script({0, 1, 2});
+    w.GetAdImage();
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert1().get());
+    w.GetAdImage();
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert2().get());
+    w.GetAdImage();
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert3().get());
+}
+
+TEST_F(AdvertTest, OneOperatorPictureIsShownEveryTime) {
+    WritePicture(Folder() / "only.png", 8, 6, kAdvert3);
+    MainWindow& w = Window();
+    w.GetAdlist();
+    for (int i = 0; i < 3; ++i) {
+        w.GetAdImage();
+        ASSERT_TRUE(Backdrop());
+        EXPECT_EQ(Backdrop()->Width(), 8);
+    }
+}
+
+TEST_F(AdvertTest, FailuresOfTheChosenFile) {
+    WritePicture(Folder() / "gone.png", 8, 6, kAdvert3);
+    fs::create_directories(Folder() / "folder.jpg");
+    std::ofstream(Folder() / "text.png") << "not a picture";
+    MainWindow& w = Window();
+    w.GetAdlist();
+    ASSERT_EQ(w.AdList.Count(), 3);
+    auto indexOf = [&w](const std::string& name) {
+        for (int i = 0; i < w.AdList.Count(); ++i)
+            if (w.AdList[i]->Name() == name) return i;
+        return -1;
+    };
+    // A file deleted after the listing leaves the current advert.
+    fs::remove(Folder() / "gone.png");
+    auto before = Backdrop();
+    Script({indexOf("gone.png")});
+    w.GetAdImage();
+    EXPECT_EQ(Backdrop().get(), before.get());
+    // A folder fails to load: a built-in advert, drawn afresh.
+    Script({indexOf("folder.jpg"), 2});
+    w.GetAdImage();
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert3().get());
+    // A file that is no picture gives an empty backdrop, which paints as Advert1.
+    Script({indexOf("text.png")});
+    w.GetAdImage();
+    EXPECT_FALSE(Backdrop());
+    ShowPage(5);
+    Script({indexOf("text.png")});
+    w.GetAdImage();
+    EXPECT_TRUE(SameColour(PixelAt(500, 300), kAdvert1));
+}
+
+TEST_F(AdvertTest, TheAdvertIsStretchedOverTheCanvas) {
+    WritePicture(Folder() / "wide.png", 100, 10, kAdvert2);
+    MainWindow& w = Window();
+    w.GetAdlist();
+    ShowPage(5);
+    for (auto [x, y] : {std::pair{2, 2}, {980, 2}, {2, 555}, {980, 555}, {491, 279}})
+        EXPECT_TRUE(SameColour(PixelAt(x, y), kAdvert2)) << x << "," << y;
+}
+
+TEST_F(AdvertTest, TheAdvertRotatesEveryFifteenSecondsWhileItsPageShows) {
+    MainWindow& w = Window();
+    Script({0, 1, 2, 0});
+    ShowPage(5);
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert1().get());
+    Driver().Advance(15000);
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert2().get());
+    Driver().Advance(15000);
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert3().get());
+    w.SetNavStyle("home", false);
+    ShowPage(3);
+    EXPECT_EQ(w.AdTimer()->RunMode(), platform::Timer::Off);
+    Driver().Advance(15000);
+    EXPECT_EQ(Backdrop().get(), Pictures::Advert3().get());
+}
+
+TEST_F(AdvertTest, ATapReturnsToTheGenreTilesOfTheHomePage) {
+    MainWindow& w = Window();
+    w.SetNavStyle("home", false);
+    ShowPage(5);
+    w.TypeOfTile = "searchtrack";
+    Driver().Tap(w, 300, 300);
+    EXPECT_EQ(Page(), 9);
+    EXPECT_EQ(w.TypeOfTile, "genre");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "WindowFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/NamedPictures.h"
+#include "app/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+
+namespace fs = std::filesystem;
+using platform::Color;
+using platform::Picture;
+
+namespace windowtest {
+
+void WindowTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("zelvora-window-" + std::to_string(::getpid()) + "-" +
+                                         info->test_suite_name() + "-" + info->name());
+    fs::remove_all(root_);
+    home_ = root_ / "home";
+    program_ = root_ / "program";
+    resources_ = program_ / "Resources";
+    fs::create_directories(home_);
+    fs::create_directories(resources_);
+    ::setenv("HOME", home_.c_str(), 1);
+    platform::SetProgramFolder(program_.string());
+    Pictures::ForgetAll();
+    WritePicture(resources_ / "Jukebox.png", 64, 48, kJukeboxBack);
+    WritePicture(resources_ / "Home.png", 50, 40, kHomeBack);
+    WritePicture(resources_ / "JukeboxLogo.png", 400, 120, kJukeboxLogo);
+    WritePicture(resources_ / "HomeLogo.png", 301, 101, kHomeLogo);
+    WritePicture(resources_ / "Advert1.png", 40, 30, kAdvert1);
+    WritePicture(resources_ / "Advert2.png", 40, 30, kAdvert2);
+    WritePicture(resources_ / "Advert3.png", 40, 30, kAdvert3);
+    WritePicture(resources_ / "PlusFlatBlue.png", 60, 60, Color::RGB(0, 174, 219));
+    WritePicture(resources_ / "MinusFlatBlue.png", 60, 60, Color::RGB(0, 120, 200));
+    driver_ = std::make_unique<test::OffscreenDriver>();
+}
+
+void WindowTest::TearDown() {
+    if (window_) window_->Close();
+    window_ = nullptr;
+    driver_.reset();
+    PreferencesModule::Preferences() = nullptr;
+    MainWindow::Doc = nullptr;
+    platform::SetRandomSource(nullptr);
+    Pictures::ForgetAll();
+    platform::SetProgramFolder("");
+    fs::remove_all(root_);
+}
+
+MainWindow& WindowTest::Window() { return *WindowRef(); }
+
+platform::Ref<MainWindow> WindowTest::WindowRef() {
+    if (!window_) window_ = platform::DesktopWindow::Make<MainWindow>();
+    return window_;
+}
+
+void WindowTest::MakePrefs() {
+    PreferencesModule::Initialize("Zelvora");
+    auto& p = *PreferencesModule::Preferences();
+    p["NavStyle"] = "jukebox";
+    p["JukeboxBackImage"] = "";
+    p["HomeBackImage"] = "";
+    p["ShowBackImage"] = true;
+    p["JukeboxLogoImage"] = "";
+    p["HomeLogoImage"] = "";
+    p["ShowLogo"] = true;
+}
+
+void WindowTest::ShowPage(int page) { Window().PagePanel1()->SetSelectedPanelIndex(page); }
+int WindowTest::Page() { return Window().PagePanel1()->SelectedPanelIndex(); }
+
+std::string WindowTest::WritePicture(const fs::path& path, int w, int h, Color c) {
+    fs::create_directories(path.parent_path());
+    Picture p(w, h);
+    auto g = p.Graphics();
+    g->SetDrawingColor(c);
+    g->FillRectangle(0, 0, w, h);
+    EXPECT_TRUE(p.Save(platform::FolderItem::FromPath(path.string()), Picture::Formats::PNG))
+        << path;
+    return path.string();
+}
+
+Color WindowTest::PixelAt(int x, int y) {
+    Window().Refresh();
+    platform::Ref<Picture> shot = Driver().Render(Window());
+    uint32_t argb = shot->PixelAt(x, y);
+    return Color::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+bool SameColour(Color a, Color b, int tolerance) {
+    return std::abs(a.Red() - b.Red()) <= tolerance &&
+           std::abs(a.Green() - b.Green()) <= tolerance &&
+           std::abs(a.Blue() - b.Blue()) <= tolerance;
+}
+
+}  // namespace windowtest
