@@ -91,7 +91,7 @@ void BM_FullScan(benchmark::State& state) {
     hooks.progressText = [&](const std::string& t) { label = t; };
     catalog::ScanTimings total;
     for (auto _ : state) {
-        std::vector<std::string> tracklist;
+        platform::Array<std::string> tracklist;
         catalog::ScanSettings settings{lib.music, lib.program, workers, 0};
         catalog::FullScan scan(settings, tracklist, hooks);
         const catalog::ScanResult& result = scan.Run();

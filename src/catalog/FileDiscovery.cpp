@@ -9,7 +9,7 @@ bool IsMediaFile(const std::string& fullPath, bool isDirectory) {
                             platform::EndsWithIgnoreCase(fullPath, ".mp4"));
 }
 
-FileDiscovery::FileDiscovery(std::string folderPath, std::vector<std::string>& list,
+FileDiscovery::FileDiscovery(std::string folderPath, platform::Array<std::string>& list,
                              const ScanHooks& hooks)
     : list_(list), hooks_(hooks) {
     walk_.SetBaseDir(std::move(folderPath));
@@ -32,7 +32,7 @@ FileDiscovery::State FileDiscovery::Step() {
             std::string path = walk_.FullPath();
             bool isDirectory = walk_.IsDirectory();
             if (IsMediaFile(path, isDirectory)) {
-                list_.push_back(path);
+                list_.Add(path);
                 ++found_;
                 hooks_.ProgressText("Discovering files " + std::to_string(found_));
             }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "catalog/ScanHooks.h"
+#include "platform/core/Array.h"
 #include "platform/io/DirTree.h"
 
 namespace catalog {
@@ -21,7 +21,8 @@ class FileDiscovery {
     enum class State { NotStarted, Walking, Completed, Failed };
 
     // The paths found are appended to list, which must outlive the discovery.
-    FileDiscovery(std::string folderPath, std::vector<std::string>& list, const ScanHooks& hooks);
+    FileDiscovery(std::string folderPath, platform::Array<std::string>& list,
+                  const ScanHooks& hooks);
 
     // One step: starts the walk, or takes the current entry and moves past it. Returns the
     // state after the step; Completed and Failed are final.
@@ -38,7 +39,7 @@ class FileDiscovery {
 
   private:
     platform::DirTree walk_;
-    std::vector<std::string>& list_;
+    platform::Array<std::string>& list_;
     const ScanHooks& hooks_;
     State state_ = State::NotStarted;
     int found_ = 0;

@@ -41,7 +41,7 @@ const std::string kScanWalkFailedMessage =
 const std::string kScanFailedMessage =
     Message("Could not make the music catalog", "The music catalog was left as it was");
 
-FullScan::FullScan(ScanSettings settings, std::vector<std::string>& tracklist, ScanHooks hooks)
+FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklist, ScanHooks hooks)
     : settings_(std::move(settings)), tracklist_(tracklist), hooks_(std::move(hooks)) {
     counted_ = hooks_;
     counted_.yield = [this] {
@@ -62,7 +62,7 @@ FullScan::Phase FullScan::Step() {
                 Discover();
                 break;
             case Phase::Recording:
-                if (next_ < tracklist_.size())
+                if (next_ < tracklist_.Items().size())
                     RecordNext();
                 else
                     Finish();
@@ -136,11 +136,11 @@ void FullScan::RecordNext() {
     MediaFileReading reading;
     {
         Timed t(timings_.reading);
-        reading = readAhead_->Take(index, tracklist_);
+        reading = readAhead_->Take(index, tracklist_.Items());
     }
     // The percent counts the tracks recorded before this one.
     const int percent = static_cast<int>(static_cast<double>(done_) /
-                                         static_cast<double>(tracklist_.size()) * 100.0);
+                                         static_cast<double>(tracklist_.Count()) * 100.0);
     counted_.ProgressText("Reading tags %" + std::to_string(percent));
     counted_.Yield();
     counted_.ProgressBar(percent);
@@ -182,7 +182,7 @@ void FullScan::Finish() {
         Timed t(timings_.swap);
         staging_->SwapIn();
     }
-    tracklist_.clear();
+    tracklist_.RemoveAll();
     readAhead_.reset();
     result_.outcome = ScanOutcome::Succeeded;
     result_.recorded = done_;
@@ -192,7 +192,7 @@ void FullScan::Finish() {
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
     readAhead_.reset();
     if (staging_) staging_->Discard();
-    tracklist_.clear();
+    tracklist_.RemoveAll();
     result_.outcome = outcome;
     result_.recorded = 0;
     result_.message =

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/ScanHooks.h"
+#include "platform/core/Array.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ class FullScan {
 
     // tracklist: the window's work list; the scan appends to it and empties it at the end,
     // whatever the outcome. It must outlive the scan.
-    FullScan(ScanSettings settings, std::vector<std::string>& tracklist, ScanHooks hooks);
+    FullScan(ScanSettings settings, platform::Array<std::string>& tracklist, ScanHooks hooks);
     ~FullScan();
     FullScan(const FullScan&) = delete;
     FullScan& operator=(const FullScan&) = delete;
@@ -87,7 +88,7 @@ class FullScan {
     void Fail(ScanOutcome outcome, const std::string& detail);
 
     ScanSettings settings_;
-    std::vector<std::string>& tracklist_;
+    platform::Array<std::string>& tracklist_;
     ScanHooks hooks_;    // what the scan calls
     ScanHooks counted_;  // the same, with the yield timed
     Phase phase_ = Phase::NotStarted;

@@ -35,11 +35,11 @@ class Discovery : public ::testing::Test {
     MediaScratch scratch_;
     catalog::ScanHooks hooks_;
     Texts log_;
-    std::vector<std::string> list_;
+    platform::Array<std::string> list_;
 };
 
 TEST_F(Discovery, FindsMediaFilesAtAnyDepthInWalkOrderAndAppends) {
-    list_ = {"/earlier/entry.mp3"};  // nothing empties the list before a walk
+    list_.Add("/earlier/entry.mp3");  // nothing empties the list before a walk
     for (const char* rel : {"m/SONG.MP3", "m/a/clip.Mp4", "m/a/b/c/deep.mp3", "m/x.mp3/in.mp3",
                             "m/song.mp3.txt", "m/song.m4a", "m/it's é.mp3", "m/a/cover.jpg"})
         Make(rel);
@@ -48,7 +48,7 @@ TEST_F(Discovery, FindsMediaFilesAtAnyDepthInWalkOrderAndAppends) {
     EXPECT_EQ(walk.Found(), 5);
     Texts expected = {"/earlier/entry.mp3"};
     for (const std::string& p : catalogtest::WalkOrder(scratch_.Path("m"))) expected.push_back(p);
-    EXPECT_EQ(list_, expected);
+    EXPECT_EQ(list_.Items(), expected);
     // Once per entry a yield (12 entries: 8 files and 4 folders), a text per file found, and
     // the progress window closed at the end.
     int yields = 0;
@@ -70,7 +70,7 @@ TEST_F(Discovery, EmptyFolderCompletesAtOnceAndClosesTheProgressWindow) {
     FileDiscovery walk(scratch_.Path("empty"), list_, hooks_);
     EXPECT_EQ(walk.Step(), FileDiscovery::State::Completed);
     EXPECT_EQ(log_, (Texts{"close"}));
-    EXPECT_TRUE(list_.empty());
+    EXPECT_EQ(list_.Count(), 0);
 }
 
 TEST_F(Discovery, BaseThatCannotBeOpenedFailsWithoutTouchingTheProgressWindow) {
@@ -80,14 +80,14 @@ TEST_F(Discovery, BaseThatCannotBeOpenedFailsWithoutTouchingTheProgressWindow) {
         EXPECT_NE(walk.FailureCode(), 0);
     }
     EXPECT_TRUE(log_.empty());
-    EXPECT_TRUE(list_.empty());
+    EXPECT_EQ(list_.Count(), 0);
 }
 
 // Folders without read permission, seen by a user the permissions apply to: the test itself
 // when it is not root, else a child process that gives up root first.
 int WalkAsUnprivileged(const std::string& base) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
-    std::vector<std::string> list;
+    platform::Array<std::string> list;
     catalog::ScanHooks hooks;
     FileDiscovery walk(base, list, hooks);
     FileDiscovery::State state = walk.Run();

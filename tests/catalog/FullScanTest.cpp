@@ -115,7 +115,7 @@ class ScanTest : public ::testing::Test {
     catalog::ScanHooks hooks_;
     Texts log_;
     std::function<void()> onYield_;
-    std::vector<std::string> tracklist_;
+    platform::Array<std::string> tracklist_;
     std::unique_ptr<FullScan> scan_;
 };
 
@@ -152,7 +152,7 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
 
     const catalog::ScanResult& result = Scan(Music());
     ASSERT_TRUE(result.Succeeded()) << result.detail;
-    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(tracklist_.Count(), 0);
 
     Texts expectedOrder;
     for (const std::string& path : catalogtest::WalkOrder(Music()))
@@ -288,7 +288,7 @@ TEST_F(ScanTest, FolderThatCannotBeOpenedFailsAndKeepsTheOldCatalog) {
         EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << folder;
         EXPECT_EQ(result.message, catalog::kScanWalkFailedMessage);
         EXPECT_EQ(log_.back(), "close");
-        EXPECT_TRUE(tracklist_.empty());
+        EXPECT_EQ(tracklist_.Count(), 0);
         ExpectOldCatalogKept();
     }
 }
@@ -303,7 +303,7 @@ TEST_F(ScanTest, FolderGoneDuringTheWalkFailsAndKeepsTheOldCatalog) {
     const auto& result = Scan(music);
     EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << result.detail;
     EXPECT_EQ(log_.back(), "close");
-    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(tracklist_.Count(), 0);
     EXPECT_EQ(Count("Reading tags %0"), 0);
     ExpectOldCatalogKept();
 }
@@ -318,7 +318,7 @@ TEST_F(ScanTest, FolderGoneWhileTagsAreReadFailsAndKeepsTheOldCatalog) {
     };
     const auto& result = Scan(music, 2);
     EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << result.detail;
-    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(tracklist_.Count(), 0);
     ExpectOldCatalogKept();
     EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
 }
@@ -350,7 +350,7 @@ TEST_F(ScanTest, DocumentThatCannotBeSavedFailsAndKeepsTheOldCatalog) {
     EXPECT_EQ(result.outcome, ScanOutcome::Failed);
     EXPECT_EQ(result.message, catalog::kScanFailedMessage);
     EXPECT_EQ(log_.back(), "close");
-    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(tracklist_.Count(), 0);
     fs::remove_all(Program("Catalog/") + catalog::kStagingFolderName);
     ExpectOldCatalogKept();
 }
@@ -432,7 +432,7 @@ TEST_F(ScanTest, StepByStepReportsItsPhases) {
     EXPECT_EQ(scan.Step(), FullScan::Phase::Discovering);
     while (scan.CurrentPhase() == FullScan::Phase::Discovering) scan.Step();
     EXPECT_EQ(scan.CurrentPhase(), FullScan::Phase::Recording);
-    EXPECT_EQ(tracklist_.size(), 2u);
+    EXPECT_EQ(tracklist_.Count(), 2);
     scan.Step();
     EXPECT_EQ(scan.Recorded(), 1);
     EXPECT_EQ(scan.Document()->Xql("//Track")->Length(), 1);
@@ -440,7 +440,7 @@ TEST_F(ScanTest, StepByStepReportsItsPhases) {
     EXPECT_EQ(scan.Step(), FullScan::Phase::Finished);
     EXPECT_TRUE(scan.Result().Succeeded());
     EXPECT_EQ(scan.Result().recorded, 2);
-    EXPECT_TRUE(tracklist_.empty());
+    EXPECT_EQ(tracklist_.Count(), 0);
 }
 
 }  // namespace
