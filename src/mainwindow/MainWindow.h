@@ -17,6 +17,7 @@ class DesktopCanvas;
 class DesktopLabel;
 class DesktopPagePanel;
 class DesktopRectangle;
+class DesktopScrollbar;
 class Dictionary;
 class FolderItem;
 class Graphics;
@@ -153,6 +154,52 @@ class MainWindow : public platform::DesktopWindow {
     bool ArtistLabel_MouseDown(platform::DesktopUIControl* sender, int x, int y);
     bool TitleButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
     bool TitleLabel_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Browsing and search: the grid's scroll, the browse buttons of both styles, the confirm
+    // page and the search error wipe.
+    void Scrollbar1_ValueChanged(platform::DesktopScrollbar* sender);
+    void RejectButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool RejectButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PopularButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                             const platform::PaintAreas& areas);
+    bool PopularButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void LeftButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    bool LeftButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void BackButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    bool BackButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void RightButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool RightButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void RightButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void SearchButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool SearchButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PopularCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                             const platform::PaintAreas& areas);
+    void RejectCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    void SearchCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    void BackCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    void VacantCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool popularTextButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool RejectTextButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool SearchTextButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool BackTextButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool PauseTextButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ConfirmNoButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                               const platform::PaintAreas& areas);
+    bool ConfirmNoButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TrackImageCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    void ConfirmYesButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool ConfirmYesButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ErrorTimer_Action(platform::Timer* sender);
     // Play queue and player.
     void Player1_TrackChanged(Player* sender);
     // Settings pages: the card settings page.
@@ -204,6 +251,9 @@ class MainWindow : public platform::DesktopWindow {
     std::string Filter(const std::string& text);  // Music catalog
     void SetNavStyle(const std::string& style, bool switchPage);
     void Browsing();  // Browsing and search
+    void ClearTiles();  // Browsing and search
+    void Back();        // Browsing and search
+    void OpenSearch();  // Browsing and search
     void GetAdImage();
     void GetColorScheme();
     void Search();                                                         // Browsing and search
