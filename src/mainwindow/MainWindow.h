@@ -35,6 +35,13 @@ class Keyboard;
 class Player;
 class TileContainer;
 
+// Used by groups 6 to 8.
+namespace platform {
+class DesktopButton;
+}
+class LayoutCanvas;
+class MessageContainer;
+
 class MainWindow : public platform::DesktopWindow {
   public:
     MainWindow();
@@ -271,6 +278,183 @@ class MainWindow : public platform::DesktopWindow {
     void SetMenuSwitches();   // Settings pages
     void SetPercentLabels();  // Credits and coin-op
     void PercentCredit();     // Credits and coin-op
+
+    // ==== Groups 6 to 8: the confirm, coin-op and display options pages, the arrows between
+    // ==== the menu editor and display options, the window's timers and the message banner.
+    // Accessors (the control registered under the name, Nil when none).
+    platform::Ref<FlatToggleSwitch> ShowJukeboxEnableConfirmButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeCoinOpButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxCoinOpButton() const;
+    platform::Ref<platform::DesktopLabel> Label29() const;
+    platform::Ref<platform::DesktopLabel> Label27() const;
+    platform::Ref<LayoutCanvas> LayoutCanvas2() const;
+    platform::Ref<platform::DesktopCanvas> ConfirmNoButton() const;
+    platform::Ref<platform::DesktopCanvas> TrackImageCanvas() const;
+    platform::Ref<platform::DesktopCanvas> ConfirmYesButton() const;
+    platform::Ref<platform::DesktopCanvas> CoinOpCanvas() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton1() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel1() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel1() const;
+    platform::Ref<platform::DesktopLabel> Label31() const;
+    platform::Ref<platform::DesktopCanvas> UpButton1() const;
+    platform::Ref<platform::DesktopCanvas> DownButton1() const;
+    platform::Ref<platform::DesktopLabel> Label36() const;
+    platform::Ref<platform::DesktopLabel> Label35() const;
+    platform::Ref<platform::DesktopLabel> Label34() const;
+    platform::Ref<platform::DesktopLabel> Label33() const;
+    platform::Ref<platform::DesktopLabel> Label32() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel6() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel5() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel4() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel3() const;
+    platform::Ref<platform::DesktopLabel> PercentLabel2() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel2() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton2() const;
+    platform::Ref<platform::DesktopCanvas> UpButton2() const;
+    platform::Ref<platform::DesktopCanvas> DownButton2() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel3() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel4() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel5() const;
+    platform::Ref<platform::DesktopLabel> CreditValueLabel6() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton3() const;
+    platform::Ref<platform::DesktopCanvas> UpButton3() const;
+    platform::Ref<platform::DesktopCanvas> DownButton3() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton4() const;
+    platform::Ref<platform::DesktopCanvas> UpButton4() const;
+    platform::Ref<platform::DesktopCanvas> DownButton4() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton5() const;
+    platform::Ref<platform::DesktopCanvas> UpButton5() const;
+    platform::Ref<platform::DesktopCanvas> DownButton5() const;
+    platform::Ref<platform::DesktopCanvas> PercentButton6() const;
+    platform::Ref<platform::DesktopCanvas> UpButton6() const;
+    platform::Ref<platform::DesktopCanvas> DownButton6() const;
+    platform::Ref<FlatToggleSwitch> FreePlayButton() const;
+    platform::Ref<platform::DesktopLabel> Label37() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn11() const;
+    platform::Ref<platform::DesktopLabel> Label1() const;
+    platform::Ref<platform::DesktopCanvas> ChangePinButton2() const;
+    platform::Ref<platform::DesktopCanvas> LanguageButton() const;
+    platform::Ref<platform::DesktopCanvas> Canvas4() const;
+    platform::Ref<platform::DesktopLabel> Label39() const;
+    platform::Ref<FlatToggleSwitch> CloseButtonShutsdown() const;
+    platform::Ref<FlatToggleSwitch> ShowCloseButton() const;
+    platform::Ref<platform::DesktopLabel> Label30() const;
+    platform::Ref<platform::DesktopLabel> Label40() const;
+    platform::Ref<platform::DesktopLabel> Label38() const;
+    platform::Ref<FlatToggleSwitch> ShowRejectButton() const;
+    platform::Ref<FlatToggleSwitch> ShowAdsButton() const;
+    platform::Ref<FlatToggleSwitch> ShowVideoButton() const;
+    platform::Ref<platform::DesktopLabel> Label41() const;
+    platform::Ref<FlatToggleSwitch> ShowBackImageButton() const;
+    platform::Ref<platform::DesktopLabel> Label42() const;
+    platform::Ref<platform::DesktopButton> SelectBackImageButton() const;
+    platform::Ref<FlatToggleSwitch> ShowLogoButton() const;
+    platform::Ref<platform::DesktopLabel> Label43() const;
+    platform::Ref<platform::DesktopButton> SelectLogoImageButton() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn12() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn13() const;
+    platform::Ref<platform::Timer> VideoTimer() const;
+    platform::Ref<platform::Timer> ErrorTimer() const;
+    platform::Ref<platform::Timer> Gx0nSFauaN() const;
+    platform::Ref<platform::Timer> UpdateTimer() const;
+    platform::Ref<platform::Timer> VolRepeatTimer() const;
+    platform::Ref<platform::Timer> Qinm42PtTo() const;
+    platform::Ref<MessageContainer> MessageContainer1() const;
+    // Settings pages: the menu editor's confirm and coin-op switches.
+    void ShowJukeboxEnableConfirmButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeCoinOpButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxCoinOpButton_ValueChanged(FlatToggleSwitch* sender);
+    // Credits and coin-op: the coin-op page.
+    bool PercentButton1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool PercentButton2_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton2_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton2_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool PercentButton3_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton3_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton3_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton3_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton3_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton3_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool PercentButton4_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton4_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton4_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton4_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton4_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton4_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool PercentButton5_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton5_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton5_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton5_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton5_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton5_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool PercentButton6_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void PercentButton6_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool UpButton6_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void UpButton6_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool DownButton6_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DownButton6_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    void FreePlayButton_ValueChanged(FlatToggleSwitch* sender);
+    void Backbtn11_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool Backbtn11_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // PIN lock: the menu editor's own PIN.
+    void ChangePinButton2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool ChangePinButton2_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Language file.
+    void LanguageButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool LanguageButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Settings pages: display options and the arrows between it and the menu editor.
+    void CloseButtonShutsdown_ValueChanged(FlatToggleSwitch* sender);
+    void ShowCloseButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowRejectButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowAdsButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowVideoButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowBackImageButton_ValueChanged(FlatToggleSwitch* sender);
+    void SelectBackImageButton_Pressed(platform::DesktopButton* sender);
+    void ShowLogoButton_ValueChanged(FlatToggleSwitch* sender);
+    void SelectLogoImageButton_Pressed(platform::DesktopButton* sender);
+    void Backbtn12_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool Backbtn12_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn13_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool Backbtn13_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Timer actions: player (video page, volume repeat, volume bar), background music and
+    // the drive watch.
+    void VideoTimer_Action(platform::Timer* sender);
+    void Gx0nSFauaN_Action(platform::Timer* sender);
+    void UpdateTimer_Action(platform::Timer* sender);
+    void VolRepeatTimer_Action(platform::Timer* sender);
+    void Qinm42PtTo_Action(platform::Timer* sender);
+    // ==== end of groups 6 to 8.
 
   protected:
     void Layout() override;
