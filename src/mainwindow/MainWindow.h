@@ -461,6 +461,9 @@ class MainWindow : public platform::DesktopWindow {
     void CreateControls() override;
 
     // The window's own events.
+    // Application frame: the one-time start sequence runs on the first activation.
+    void Event_Activated() override;
+    void Event_Opening() override;
     bool Event_KeyDown(const std::string& key) override;  // Credits and coin-op
     void Event_Resized() override;
     bool Event_MouseDown(int x, int y) override;

@@ -34,4 +34,3 @@ void MainWindow::TrackWidthBar_ValueChenged(FlatValueBar*) {}
 void MainWindow::TileSpacingBar_ValueChenged(FlatValueBar*) {}
 void MainWindow::TileRowsButton_ValueChanged(FlatSelectionButton*) {}
 void MainWindow::AutoManToggleButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::GetSettings() {}

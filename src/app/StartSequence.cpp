@@ -1,0 +1,42 @@
+// The main window's one-time start sequence, on its first activation: settings, catalog,
+// adverts, the background-music hours and the terms of use, then the switches and the credit
+// labels brought in line with the settings.
+#include "app/GameForm.h"
+#include "app/Prefs.h"
+#include "bgm/BgmClockSettings.h"
+#include "controls/FlatToggleSwitch.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Dispatch.h"
+#include "platform/ui/DesktopLabel.h"
+
+namespace {
+
+bool Pref(const char* key) { return PreferencesModule::Preferences()->Get(key).BooleanValue(); }
+
+}  // namespace
+
+void MainWindow::Event_Opening() {}
+
+void MainWindow::Event_Activated() {
+    if (DoneLoading) return;
+    DoneLoading = true;
+    Init();
+    SetTitle("Zelvora Jukebox");
+    Lookup<FlatToggleSwitch>("FreePlayButton")->SetValue(Pref("FreePlay"));
+    Lookup<FlatToggleSwitch>("ShowVideoButton")->SetValue(Pref("ShowVideo"));
+    for (const char* name : {"CreditLabel", "CreditLabel2", "CredLabel", "Label13"})
+        Lookup<platform::DesktopLabel>(name)->SetVisible(!Pref("FreePlay"));
+}
+
+void MainWindow::Init() {
+    // Each step on its own guard: a step that fails is logged and the next one still runs, so
+    // that the terms of use are always asked for.
+    platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
+    platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
+    platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });
+    platform::Dispatch("Init.BgmClock", [this] { bgm::LoadClockSettings(*this); });
+    platform::Dispatch("Init.GetColorScheme", [this] { GetColorScheme(); });
+    platform::Dispatch("Init.Terms", [] {
+        if (!Pref("GameState")) GameForm::Instance()->ShowModal();
+    });
+}
