@@ -250,6 +250,7 @@ class MainWindow : public platform::DesktopWindow {
     void MakeTiles();          // Browsing and search
     void Init();               // Application frame
     void LoadCatalog();        // Music catalog
+    void GetGenreList();       // Music catalog
     void GetSettings();        // Settings loader
     void RemoveCredit(int n);  // Credits and coin-op
     void MakeCatalog(const platform::Ref<platform::FolderItem>& musicFolder);  // Music catalog
