@@ -41,6 +41,12 @@ class DesktopButton;
 }
 class LayoutCanvas;
 class MessageContainer;
+// Used by groups 2 to 5.
+namespace platform {
+class DesktopListBox;
+}
+class BgmClock;
+class FlatToggleButton;
 
 class MainWindow : public platform::DesktopWindow {
   public:
@@ -279,6 +285,280 @@ class MainWindow : public platform::DesktopWindow {
     void SetMenuSwitches();   // Settings pages
     void SetPercentLabels();  // Credits and coin-op
     void PercentCredit();     // Credits and coin-op
+
+    // ==== Groups 2 to 5: the import page, the bottom bar and right panel, the tiles' scroll
+    // ==== bar, the home-style status labels, the background-music pages, the settings menu,
+    // ==== the interface style and spinning-CD pages, the card settings page's back button and
+    // ==== switch, and the menu editor's panel with its first switches.
+    // Accessors (the control registered under the name, Nil when none).
+    platform::Ref<platform::DesktopListBox> DriveListBox() const;
+    platform::Ref<platform::DesktopCanvas> SelectDriveButton() const;
+    platform::Ref<platform::DesktopCanvas> RefreshButton() const;
+    platform::Ref<platform::DesktopCanvas> ClearDriveButton() const;
+    platform::Ref<platform::DesktopCanvas> DeleteUpdatesButton() const;
+    platform::Ref<platform::DesktopCanvas> RejectButton() const;
+    platform::Ref<platform::DesktopCanvas> LeftButton() const;
+    platform::Ref<platform::DesktopCanvas> BackButton() const;
+    platform::Ref<platform::DesktopLabel> CreditLabel() const;
+    platform::Ref<platform::DesktopCanvas> SearchButton() const;
+    platform::Ref<platform::DesktopCanvas> RightButton() const;
+    platform::Ref<platform::DesktopLabel> TrackInfoLabel() const;
+    platform::Ref<platform::DesktopCanvas> PopularButton() const;
+    platform::Ref<platform::DesktopLabel> Label13() const;
+    platform::Ref<platform::DesktopCanvas> PopularCanvas() const;
+    platform::Ref<platform::DesktopLabel> popularTextButton() const;
+    platform::Ref<platform::DesktopCanvas> RejectCanvas() const;
+    platform::Ref<platform::DesktopLabel> RejectTextButton() const;
+    platform::Ref<platform::DesktopCanvas> BackCanvas() const;
+    platform::Ref<platform::DesktopLabel> BackTextButton() const;
+    platform::Ref<platform::DesktopCanvas> VolumeCanvas() const;
+    platform::Ref<platform::DesktopCanvas> VolUpCanvas() const;
+    platform::Ref<platform::DesktopCanvas> VolDownCanvas() const;
+    platform::Ref<platform::DesktopCanvas> VacantCanvas() const;
+    platform::Ref<platform::DesktopLabel> PauseTextButton() const;
+    platform::Ref<platform::DesktopCanvas> SearchCanvas() const;
+    platform::Ref<platform::DesktopLabel> SearchTextButton() const;
+    platform::Ref<platform::DesktopScrollbar> Scrollbar1() const;
+    platform::Ref<platform::DesktopLabel> TrackInfoLabel2() const;
+    platform::Ref<platform::DesktopLabel> CreditLabel2() const;
+    platform::Ref<platform::DesktopLabel> CredLabel() const;
+    platform::Ref<platform::DesktopCanvas> BgmMenuCanvas() const;
+    platform::Ref<platform::DesktopCanvas> BgmDaysButton() const;
+    platform::Ref<platform::DesktopCanvas> MenuButton11() const;
+    platform::Ref<platform::DesktopCanvas> MenuButton12() const;
+    platform::Ref<platform::DesktopLabel> Label10() const;
+    platform::Ref<platform::DesktopLabel> Label11() const;
+    platform::Ref<platform::DesktopLabel> Label12() const;
+    platform::Ref<BgmClock> BgmClock1() const;
+    platform::Ref<platform::DesktopCanvas> BgmDaysCanvas() const;
+    platform::Ref<FlatToggleButton> SaturdayToggleButton() const;
+    platform::Ref<FlatToggleButton> FridayToggleButton() const;
+    platform::Ref<FlatToggleButton> ThursdayToggleButton() const;
+    platform::Ref<FlatToggleButton> WednesdayToggleButton() const;
+    platform::Ref<FlatToggleButton> TuesdayToggleButton() const;
+    platform::Ref<FlatToggleButton> MondayToggleButton() const;
+    platform::Ref<FlatToggleButton> SundayToggleButton() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn1() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn2() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn3() const;
+    platform::Ref<platform::DesktopCanvas> GenresCanvas() const;
+    platform::Ref<FlatToggleButton> AllGenresTickBox() const;
+    platform::Ref<platform::DesktopCanvas> AddGenreButton() const;
+    platform::Ref<platform::DesktopListBox> BgmListBox() const;
+    platform::Ref<platform::DesktopListBox> AllBgmListBox() const;
+    platform::Ref<platform::DesktopLabel> GenreLabel1() const;
+    platform::Ref<FlatToggleButton> SelectedGenresTickBox() const;
+    platform::Ref<platform::DesktopCanvas> RemoveGenreButton() const;
+    platform::Ref<platform::DesktopLabel> GenreLabel2() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn4() const;
+    platform::Ref<LayoutCanvas> LayoutCanvas1() const;
+    platform::Ref<platform::DesktopCanvas> BgmButton() const;
+    platform::Ref<platform::DesktopCanvas> ScanButton() const;
+    platform::Ref<platform::DesktopCanvas> FullscreenButton() const;
+    platform::Ref<platform::DesktopCanvas> ImportButton() const;
+    platform::Ref<platform::DesktopCanvas> TitleCardsButton() const;
+    platform::Ref<platform::DesktopCanvas> ModeButton() const;
+    platform::Ref<platform::DesktopCanvas> ChangePinButton() const;
+    platform::Ref<platform::DesktopCanvas> EnablePinButton() const;
+    platform::Ref<platform::DesktopCanvas> EnableConfirmButton() const;
+    platform::Ref<platform::DesktopCanvas> CoinOpButton() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn5() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn6() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn7() const;
+    platform::Ref<platform::DesktopCanvas> ExitButton() const;
+    platform::Ref<FlatValueBar> VolumeBar() const;
+    platform::Ref<platform::DesktopCanvas> MenuEditorButton() const;
+    platform::Ref<platform::DesktopCanvas> ModeCanvas() const;
+    platform::Ref<FlatToggleButton> HomeToggleButton() const;
+    platform::Ref<FlatToggleButton> JukeboxToggleButton() const;
+    platform::Ref<platform::DesktopLabel> Label14() const;
+    platform::Ref<platform::DesktopLabel> Label15() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn9() const;
+    platform::Ref<platform::DesktopCanvas> Backbtn10() const;
+    platform::Ref<platform::DesktopCanvas> CdBackCanvas() const;
+    platform::Ref<FlatToggleSwitch> NavToggleButton() const;
+    platform::Ref<platform::DesktopLabel> Label8() const;
+    platform::Ref<platform::DesktopCanvas> Canvas3() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxModeButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxTitleCardsButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxImportButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxFullscreenButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxScanButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxBgmButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeBgmButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeScanButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeFullscreenButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeImportButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeTitleCardsButton() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeModeButton() const;
+    platform::Ref<platform::DesktopLabel> Label21() const;
+    platform::Ref<platform::DesktopLabel> Label20() const;
+    platform::Ref<platform::DesktopLabel> Label19() const;
+    platform::Ref<platform::DesktopLabel> Label18() const;
+    platform::Ref<platform::DesktopLabel> Label17() const;
+    platform::Ref<platform::DesktopLabel> Label16() const;
+    platform::Ref<platform::DesktopLabel> Label22() const;
+    platform::Ref<platform::DesktopLabel> Label23() const;
+    platform::Ref<platform::DesktopLabel> Label24() const;
+    platform::Ref<platform::DesktopLabel> Label25() const;
+    platform::Ref<FlatToggleSwitch> ShowHomePinButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxPinButton() const;
+    platform::Ref<platform::DesktopLabel> Label26() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeEnablePinButton() const;
+    platform::Ref<FlatToggleSwitch> ShowJukeboxEnablePinButton() const;
+    platform::Ref<platform::DesktopLabel> Label28() const;
+    platform::Ref<FlatToggleSwitch> ShowHomeEnableConfirmButton() const;
+    // Catalog import: the import page.
+    void SelectDriveButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                 const platform::PaintAreas& areas);
+    bool SelectDriveButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void RefreshButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                             const platform::PaintAreas& areas);
+    bool RefreshButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ClearDriveButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool ClearDriveButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void DeleteUpdatesButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                   const platform::PaintAreas& areas);
+    bool DeleteUpdatesButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Play queue and player: the volume slot of the right panel and the spinning-CD page.
+    void VolumeCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    void VolUpCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                           const platform::PaintAreas& areas);
+    bool VolUpCanvas_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void VolUpCanvas_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void VolDownCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                             const platform::PaintAreas& areas);
+    bool VolDownCanvas_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void VolDownCanvas_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void CdBackCanvas_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool CdBackCanvas_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Background music: the menu, hours, days and genres pages and their back buttons.
+    void BgmDaysButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                             const platform::PaintAreas& areas);
+    bool BgmDaysButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void MenuButton11_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool MenuButton11_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void MenuButton12_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool MenuButton12_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void SaturdayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void FridayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void ThursdayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void WednesdayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void TuesdayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void MondayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void SundayToggleButton_ValueChanged(FlatToggleButton* sender);
+    void Backbtn1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn1_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn2_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn3_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn3_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void AllGenresTickBox_ValueChanged(FlatToggleButton* sender);
+    void AllGenresTickBox_MouseButtonUp(FlatToggleButton* sender);
+    void AddGenreButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                              const platform::PaintAreas& areas);
+    bool AddGenreButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    bool BgmListBox_PaintCellText(platform::DesktopListBox* sender, platform::Graphics& g,
+                                  int row, int column, int x, int y);
+    bool BgmListBox_PaintCellBackground(platform::DesktopListBox* sender, platform::Graphics& g,
+                                        int row, int column);
+    bool AllBgmListBox_PaintCellBackground(platform::DesktopListBox* sender,
+                                           platform::Graphics& g, int row, int column);
+    bool AllBgmListBox_PaintCellText(platform::DesktopListBox* sender, platform::Graphics& g,
+                                     int row, int column, int x, int y);
+    void SelectedGenresTickBox_ValueChanged(FlatToggleButton* sender);
+    void SelectedGenresTickBox_MouseButtonUp(FlatToggleButton* sender);
+    void RemoveGenreButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                 const platform::PaintAreas& areas);
+    bool RemoveGenreButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn4_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn4_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void BgmButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool BgmButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // Settings pages: the settings menu, the interface style page, the card settings page's
+    // back button and switch, and the menu editor's switches.
+    void ScanButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    bool ScanButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void FullscreenButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool FullscreenButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ImportButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool ImportButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void TitleCardsButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool TitleCardsButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ModeButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    bool ModeButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void EnableConfirmButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                   const platform::PaintAreas& areas);
+    bool EnableConfirmButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void CoinOpButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                            const platform::PaintAreas& areas);
+    bool CoinOpButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn5_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn5_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn6_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn6_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn7_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn7_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void ExitButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                          const platform::PaintAreas& areas);
+    bool ExitButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void HomeToggleButton_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    void HomeToggleButton_MouseButtonUp(FlatToggleButton* sender);
+    void JukeboxToggleButton_ValueChanged(FlatToggleButton* sender);
+    void JukeboxToggleButton_MouseButtonUp(FlatToggleButton* sender);
+    void Backbtn9_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                        const platform::PaintAreas& areas);
+    bool Backbtn9_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void Backbtn10_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                         const platform::PaintAreas& areas);
+    bool Backbtn10_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void NavToggleButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxModeButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxTitleCardsButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxImportButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxFullscreenButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxScanButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxBgmButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeBgmButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeScanButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeFullscreenButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeImportButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeTitleCardsButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeModeButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomePinButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxPinButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeEnablePinButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowJukeboxEnablePinButton_ValueChanged(FlatToggleSwitch* sender);
+    void ShowHomeEnableConfirmButton_ValueChanged(FlatToggleSwitch* sender);
+    // PIN lock: the settings menu's PIN buttons and the menu editor's gate.
+    void ChangePinButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                               const platform::PaintAreas& areas);
+    bool ChangePinButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void EnablePinButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                               const platform::PaintAreas& areas);
+    bool EnablePinButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    void MenuEditorButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
+                                const platform::PaintAreas& areas);
+    bool MenuEditorButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);
+    // ==== end of groups 2 to 5.
 
     // ==== Groups 6 to 8: the confirm, coin-op and display options pages, the arrows between
     // ==== the menu editor and display options, the window's timers and the message banner.
