@@ -158,6 +158,22 @@ void BM_MakeSearchTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeSearchTiles)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Closing the 10,000 tiles of a search result, first to last, as the next rebuild does.
+void BM_ClearSearchTiles(benchmark::State& state) {
+    Library lib(10000, 200);
+    Grid grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TileGridBuilder b = grid.Builder();
+        AddTrackTiles(b, lib.doc->Xql("//Track"));
+        state.ResumeTiming();
+        for (auto& t : grid.tiles) t->Close();
+        grid.tiles.clear();
+        grid.driver.RunPending();
+    }
+}
+BENCHMARK(BM_ClearSearchTiles)->Unit(benchmark::kMillisecond);
+
 // One frame after the finger moved 40 px over a grid of 10,000 tiles: the tiles move, the new
 // column's pictures are made on first show, the window repaints what changed.
 void BM_ScrolledFrame(benchmark::State& state) {
