@@ -39,7 +39,9 @@ void RaiseOpeningTree(DesktopControlRegistry& registry) {
         auto c = RefCast<DesktopUIControl>(e.object);
         if (!c) continue;
         if (auto k = RefCast<DesktopContainer>(c)) RaiseOpeningTree(k->Registry());
-        if (TreeAccess::MarkOpened(*c)) TreeAccess::Opening(*c);
+        // An event like any other: a throw is offered to the application and the rest of
+        // the window still opens.
+        if (TreeAccess::MarkOpened(*c)) Enter((c->Name() + ".Opening").c_str(), [&c] { TreeAccess::Opening(*c); });
     }
 }
 
@@ -114,6 +116,8 @@ void DesktopWindow::Build() {
     CheckMainThread();
     if (built_) return;
     built_ = true;
+    // A close asked for while the window builds or opens takes the tree away only afterwards.
+    internal::DispatchScope scope;
     if (Ref<DesktopWindow> self = SelfAs<DesktopWindow>()) g_alive.push_back(self);
     Layout();
     impl_->native = internal::CurrentBackend().CreateWindow(*this);
@@ -121,7 +125,7 @@ void DesktopWindow::Build() {
     CreateControls();
     internal::RaiseOpeningTree(registry_);
     opened_ = true;
-    Event_Opening();
+    internal::Enter("Window.Opening", [this] { Event_Opening(); });
     if (visible_) Show();
 }
 

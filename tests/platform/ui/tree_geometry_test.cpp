@@ -197,4 +197,28 @@ TEST(TreeGeometry, ControlsAreBuiltBeforeOpeningAndOpeningRunsChildrenFirst) {
     EXPECT_THROW(win->Register("A", New<DesktopCanvas>()), InvalidArgumentException);
 }
 
+TEST(TreeGeometry, OpeningRunsInsideTheBarrierAndACloseThereWaitsForItsReturn) {
+    test::OffscreenDriver driver;
+    std::vector<std::string> order;
+    auto win = New<TestWindow>();
+    win->build = [&](TestWindow& w) {
+        auto a = w.Add<DesktopCanvas>("A");
+        a->Opening.Bind([&](DesktopUIControl*) -> void { throw RuntimeException("A broke"); });
+        auto b = w.Add<DesktopCanvas>("B");
+        b->Opening.Bind([&](DesktopUIControl*) { order.push_back("B"); });
+    };
+    win->Opening.Bind([&](DesktopWindow* sender) {
+        order.push_back("Window");
+        sender->Close();
+        // The tree stays until this handler has returned.
+        order.push_back(sender->Lookup<DesktopCanvas>("B") ? "B still there" : "B gone");
+    });
+    win->Build();
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "Window", "B still there"}));
+    ASSERT_EQ(driver.Unhandled().size(), 1u);
+    EXPECT_EQ(driver.Unhandled()[0], "RuntimeException: A broke");
+    EXPECT_TRUE(win->IsClosed());
+    EXPECT_TRUE(win->Lookup<DesktopCanvas>("B").IsNil());  // gone once the opening was over
+}
+
 }  // namespace
