@@ -19,11 +19,11 @@ class DesktopButton : public DesktopUIControl, public FontProperties {
     void SetCaption(const std::string& caption);
     // Stored only: no key presses a button.
     bool Default() const { return default_; }
-    void SetDefault(bool v) { default_ = v; }
+    void SetDefault(bool v) { RequireMainThread(); default_ = v; }
     bool Cancel() const { return cancel_; }
-    void SetCancel(bool v) { cancel_ = v; }
+    void SetCancel(bool v) { RequireMainThread(); cancel_ = v; }
     int ButtonStyle() const { return style_; }
-    void SetButtonStyle(int v) { style_ = v; }
+    void SetButtonStyle(int v) { RequireMainThread(); style_ = v; }
 
     // True while a touch that began on the button is down on it.
     bool IsPressedDown() const { return held_ && inside_; }

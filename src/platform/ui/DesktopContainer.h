@@ -54,7 +54,7 @@ public:
     void SetBackgroundColor(ColorGroup c);
     // Stored, not shown.
     const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& t) { title_ = t; }
+    void SetTitle(const std::string& t) { RequireMainThread(); title_ = t; }
 
     // Bindable slots for owners that do not subclass; the default Event_ methods raise them.
     Event<void(DesktopContainer*, Graphics&, const PaintAreas&)> Paint;

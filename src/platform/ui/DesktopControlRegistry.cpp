@@ -17,6 +17,7 @@ void DesktopControlRegistry::Add(const std::string& name, const Ref<Object>& obj
 }
 
 Ref<Object> DesktopControlRegistry::Find(const std::string& name) const {
+    internal::CheckMainThread();
     auto it = byName_.find(name);
     return it == byName_.end() ? Ref<Object>() : it->second;
 }

@@ -27,7 +27,7 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     void SetMultiline(bool v);
     // Stored only.
     bool Selectable() const { return selectable_; }
-    void SetSelectable(bool v) { selectable_ = v; }
+    void SetSelectable(bool v) { RequireMainThread(); selectable_ = v; }
 
   protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;

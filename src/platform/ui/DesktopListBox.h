@@ -59,36 +59,36 @@ class DesktopListBox : public DesktopUIControl, public FontProperties {
 
     // --- stored only ---
     bool HasHeader() const { return hasHeader_; }
-    void SetHasHeader(bool v) { hasHeader_ = v; }
+    void SetHasHeader(bool v) { RequireMainThread(); hasHeader_ = v; }
     int HeadingIndex() const { return headingIndex_; }
-    void SetHeadingIndex(int v) { headingIndex_ = v; }
+    void SetHeadingIndex(int v) { RequireMainThread(); headingIndex_ = v; }
     int GridLineStyle() const { return gridLineStyle_; }
-    void SetGridLineStyle(int v) { gridLineStyle_ = v; }
+    void SetGridLineStyle(int v) { RequireMainThread(); gridLineStyle_ = v; }
     // 0 single; other kinds are kept, the list still selects one row.
     int RowSelectionType() const { return rowSelectionType_; }
-    void SetRowSelectionType(int v) { rowSelectionType_ = v; }
+    void SetRowSelectionType(int v) { RequireMainThread(); rowSelectionType_ = v; }
     bool RequiresSelection() const { return requiresSelection_; }
-    void SetRequiresSelection(bool v) { requiresSelection_ = v; }
+    void SetRequiresSelection(bool v) { RequireMainThread(); requiresSelection_ = v; }
     bool HasHorizontalScrollbar() const { return hasHScroll_; }
-    void SetHasHorizontalScrollbar(bool v) { hasHScroll_ = v; }
+    void SetHasHorizontalScrollbar(bool v) { RequireMainThread(); hasHScroll_ = v; }
     bool AllowAutoHideScrollbars() const { return autoHideScrollbars_; }
-    void SetAllowAutoHideScrollbars(bool v) { autoHideScrollbars_ = v; }
+    void SetAllowAutoHideScrollbars(bool v) { RequireMainThread(); autoHideScrollbars_ = v; }
     int ScrollPositionX() const { return scrollPositionX_; }
-    void SetScrollPositionX(int v) { scrollPositionX_ = v; }
+    void SetScrollPositionX(int v) { RequireMainThread(); scrollPositionX_ = v; }
     int ScrollWidth() const { return scrollWidth_; }
-    void SetScrollWidth(int v) { scrollWidth_ = v; }
+    void SetScrollWidth(int v) { RequireMainThread(); scrollWidth_ = v; }
     bool AllowResizableColumns() const { return allowResizableColumns_; }
-    void SetAllowResizableColumns(bool v) { allowResizableColumns_ = v; }
+    void SetAllowResizableColumns(bool v) { RequireMainThread(); allowResizableColumns_ = v; }
     bool AllowRowDragging() const { return allowRowDragging_; }
-    void SetAllowRowDragging(bool v) { allowRowDragging_ = v; }
+    void SetAllowRowDragging(bool v) { RequireMainThread(); allowRowDragging_ = v; }
     bool AllowRowReordering() const { return allowRowReordering_; }
-    void SetAllowRowReordering(bool v) { allowRowReordering_ = v; }
+    void SetAllowRowReordering(bool v) { RequireMainThread(); allowRowReordering_ = v; }
     bool AllowExpandableRows() const { return allowExpandableRows_; }
-    void SetAllowExpandableRows(bool v) { allowExpandableRows_ = v; }
+    void SetAllowExpandableRows(bool v) { RequireMainThread(); allowExpandableRows_ = v; }
     bool DropIndicatorVisible() const { return dropIndicatorVisible_; }
-    void SetDropIndicatorVisible(bool v) { dropIndicatorVisible_ = v; }
+    void SetDropIndicatorVisible(bool v) { RequireMainThread(); dropIndicatorVisible_ = v; }
     const std::string& InitialValue() const { return initialValue_; }
-    void SetInitialValue(const std::string& v) { initialValue_ = v; }
+    void SetInitialValue(const std::string& v) { RequireMainThread(); initialValue_ = v; }
 
     // --- cell painting (g is the cell's own context; x, y: the text's left edge and baseline)
     Event<bool(DesktopListBox*, Graphics&, int, int)> PaintCellBackground;

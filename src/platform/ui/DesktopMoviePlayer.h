@@ -37,17 +37,17 @@ class DesktopMoviePlayer : public DesktopUIControl {
     // Stored only: the player never resizes itself, shows no controller and never plays or
     // repeats on its own.
     bool AutoResize() const { return autoResize_; }
-    void SetAutoResize(bool v) { autoResize_ = v; }
+    void SetAutoResize(bool v) { RequireMainThread(); autoResize_ = v; }
     bool HasController() const { return hasController_; }
-    void SetHasController(bool v) { hasController_ = v; }
+    void SetHasController(bool v) { RequireMainThread(); hasController_ = v; }
     bool StepControls() const { return stepControls_; }
-    void SetStepControls(bool v) { stepControls_ = v; }
+    void SetStepControls(bool v) { RequireMainThread(); stepControls_ = v; }
     bool HasBorder() const { return hasBorder_; }
-    void SetHasBorder(bool v) { hasBorder_ = v; }
+    void SetHasBorder(bool v) { RequireMainThread(); hasBorder_ = v; }
     bool AutoPlay() const { return autoPlay_; }
-    void SetAutoPlay(bool v) { autoPlay_ = v; }
+    void SetAutoPlay(bool v) { RequireMainThread(); autoPlay_ = v; }
     bool Repeat() const { return repeat_; }
-    void SetRepeat(bool v) { repeat_ = v; }
+    void SetRepeat(bool v) { RequireMainThread(); repeat_ = v; }
 
     // The engine behind the control (tests reach a fake through it).
     MediaPlayer& Engine() const { return *engine_; }

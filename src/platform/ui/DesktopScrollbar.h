@@ -20,13 +20,13 @@ class DesktopScrollbar : public DesktopUIControl {
     int Value() const { return value_; }
     void SetValue(int v);
     int LineStep() const { return lineStep_; }
-    void SetLineStep(int v) { lineStep_ = v; }
+    void SetLineStep(int v) { RequireMainThread(); lineStep_ = v; }
     // What a press beside the thumb moves by.
     int PageStep() const { return pageStep_; }
     void SetPageStep(int v);
     // Stored: a drag always moves the value as it goes.
     bool AllowLiveScrolling() const { return liveScrolling_; }
-    void SetAllowLiveScrolling(bool v) { liveScrolling_ = v; }
+    void SetAllowLiveScrolling(bool v) { RequireMainThread(); liveScrolling_ = v; }
 
     bool IsHorizontal() const { return Width() > Height(); }
 

@@ -21,11 +21,11 @@ class DesktopSlider : public DesktopUIControl {
     void SetValue(int v);
     // Stored only.
     int LineStep() const { return lineStep_; }
-    void SetLineStep(int v) { lineStep_ = v; }
+    void SetLineStep(int v) { RequireMainThread(); lineStep_ = v; }
     int PageStep() const { return pageStep_; }
-    void SetPageStep(int v) { pageStep_ = v; }
+    void SetPageStep(int v) { RequireMainThread(); pageStep_ = v; }
     bool AllowLiveScrolling() const { return liveScrolling_; }
-    void SetAllowLiveScrolling(bool v) { liveScrolling_ = v; }
+    void SetAllowLiveScrolling(bool v) { RequireMainThread(); liveScrolling_ = v; }
 
     bool IsHorizontal() const { return Width() >= Height(); }
 

@@ -41,15 +41,15 @@ class DesktopTextArea : public DesktopUIControl, public FontProperties {
 
     // Stored only.
     double LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(double v) { lineSpacing_ = v; }
+    void SetLineSpacing(double v) { RequireMainThread(); lineSpacing_ = v; }
     bool HideSelection() const { return hideSelection_; }
-    void SetHideSelection(bool v) { hideSelection_ = v; }
+    void SetHideSelection(bool v) { RequireMainThread(); hideSelection_ = v; }
     bool AllowSpellChecking() const { return spellChecking_; }
-    void SetAllowSpellChecking(bool v) { spellChecking_ = v; }
+    void SetAllowSpellChecking(bool v) { RequireMainThread(); spellChecking_ = v; }
     bool AllowStyledText() const { return styledText_; }
-    void SetAllowStyledText(bool v) { styledText_ = v; }
+    void SetAllowStyledText(bool v) { RequireMainThread(); styledText_ = v; }
     bool HasHorizontalScrollbar() const { return hasHScroll_; }
-    void SetHasHorizontalScrollbar(bool v) { hasHScroll_ = v; }
+    void SetHasHorizontalScrollbar(bool v) { RequireMainThread(); hasHScroll_ = v; }
 
   protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;

@@ -38,7 +38,7 @@ class DesktopTextField : public DesktopUIControl, public FontProperties {
     void SetTextColor(ColorGroup c);
     // Stored only.
     bool AllowSpellChecking() const { return spellChecking_; }
-    void SetAllowSpellChecking(bool v) { spellChecking_ = v; }
+    void SetAllowSpellChecking(bool v) { RequireMainThread(); spellChecking_ = v; }
 
     // In code points.
     int SelectionStart() const { return static_cast<int>(edit_.SelectionStart()); }

@@ -298,6 +298,8 @@ void DesktopUIControl::InvalidateArea(double x, double y, double w, double h) {
     if (!r.Empty()) n->Invalidate(r.x, r.y, r.w, r.h);
 }
 
+void DesktopUIControl::RequireMainThread() { CheckMainThread(); }
+
 void DesktopUIControl::CheckCaptureAfterChange() {
     if (DesktopWindow* w = WindowPtr()) WindowAccess::CheckCapture(*w);
 }

@@ -106,7 +106,7 @@ public:
     void SetEnabled(bool v);
     // Stored; what a control draws decides what shows through.
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v) { transparent_ = v; }
+    void SetTransparent(bool v) { RequireMainThread(); transparent_ = v; }
     // Own flag, page current, and every ancestor shown.
     bool IsShown() const;
     // Own flag and every ancestor's.
@@ -140,25 +140,25 @@ public:
 
     // --- stored only ---
     int TabIndex() const { return tabIndex_; }
-    void SetTabIndex(int v) { tabIndex_ = v; }
+    void SetTabIndex(int v) { RequireMainThread(); tabIndex_ = v; }
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool v) { tabStop_ = v; }
+    void SetTabStop(bool v) { RequireMainThread(); tabStop_ = v; }
     bool AllowFocus() const { return allowFocus_; }
-    void SetAllowFocus(bool v) { allowFocus_ = v; }
+    void SetAllowFocus(bool v) { RequireMainThread(); allowFocus_ = v; }
     bool AllowFocusRing() const { return allowFocusRing_; }
-    void SetAllowFocusRing(bool v) { allowFocusRing_ = v; }
+    void SetAllowFocusRing(bool v) { RequireMainThread(); allowFocusRing_ = v; }
     bool AllowTabs() const { return allowTabs_; }
-    void SetAllowTabs(bool v) { allowTabs_ = v; }
+    void SetAllowTabs(bool v) { RequireMainThread(); allowTabs_ = v; }
     bool AllowAutoDeactivate() const { return allowAutoDeactivate_; }
-    void SetAllowAutoDeactivate(bool v) { allowAutoDeactivate_ = v; }
+    void SetAllowAutoDeactivate(bool v) { RequireMainThread(); allowAutoDeactivate_ = v; }
     const std::string& Tooltip() const { return tooltip_; }
-    void SetTooltip(const std::string& v) { tooltip_ = v; }
+    void SetTooltip(const std::string& v) { RequireMainThread(); tooltip_ = v; }
     int Index() const { return index_; }
-    void SetIndex(int v) { index_ = v; }
+    void SetIndex(int v) { RequireMainThread(); index_ = v; }
     bool Composited() const { return composited_; }
-    void SetComposited(bool v) { composited_ = v; }
+    void SetComposited(bool v) { RequireMainThread(); composited_ = v; }
     const std::string& InitialParent() const { return initialParent_; }
-    void SetInitialParent(const std::string& v) { initialParent_ = v; }
+    void SetInitialParent(const std::string& v) { RequireMainThread(); initialParent_ = v; }
 
     // --- events an owner binds (sender first; x, y local) ---
     Event<bool(DesktopUIControl*, int, int)> MouseDown;
@@ -202,6 +202,8 @@ protected:
     // False while a control does not want Resized yet (a container being built).
     virtual bool RaisesResized() const { return true; }
 
+    // ThreadAccessingUIException off the main thread (every setter calls it first).
+    static void RequireMainThread();
     // Call after a change that may hide or disable a control that holds the touch.
     void CheckCaptureAfterChange();
     // The window of the tree, raw (null when not placed).

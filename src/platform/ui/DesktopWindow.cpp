@@ -281,6 +281,16 @@ void DesktopWindow::SetHasMinimizeButton(bool v) {
     if (impl_->native) impl_->native->SetStyle(StyleOf(*this));
 }
 
+void DesktopWindow::SetHasFullScreenButton(bool v) {
+    CheckMainThread();
+    hasFullScreenButton_ = v;
+}
+
+void DesktopWindow::SetDefaultLocation(int v) {
+    CheckMainThread();
+    defaultLocation_ = v;
+}
+
 void DesktopWindow::SetResizeable(bool v) {
     CheckMainThread();
     resizeable_ = v;

@@ -109,13 +109,13 @@ public:
     bool HasMinimizeButton() const { return hasMinimizeButton_; }
     void SetHasMinimizeButton(bool v);
     bool HasFullScreenButton() const { return hasFullScreenButton_; }
-    void SetHasFullScreenButton(bool v) { hasFullScreenButton_ = v; }
+    void SetHasFullScreenButton(bool v);
     bool Resizeable() const { return resizeable_; }
     void SetResizeable(bool v);
     // 0 none, 1 centred horizontally at a third of the free height (over the frontmost
     // modal window: centred on it, 30 below its top), 2 centred on the main screen.
     int DefaultLocation() const { return defaultLocation_; }
-    void SetDefaultLocation(int v) { defaultLocation_ = v; }
+    void SetDefaultLocation(int v);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
 

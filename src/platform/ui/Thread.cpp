@@ -43,6 +43,7 @@ Thread::~Thread() {
 }
 
 void Thread::Start() {
+    internal::CheckMainThread();
     if (shared_->running.load()) throw ThreadAlreadyRunningException("The thread is running already.");
     if (thread_.joinable()) thread_.join();
     shared_->running.store(true);
@@ -97,6 +98,16 @@ void Thread::DeliverUpdates() {
         shared_->updateQueued = false;
     }
     internal::Enter("Thread.UserInterfaceUpdate", [this, &data] { Event_UserInterfaceUpdate(data); });
+}
+
+void Thread::SetPriority(int p) {
+    internal::CheckMainThread();
+    priority_ = p;
+}
+
+void Thread::SetStackSize(int s) {
+    internal::CheckMainThread();
+    stackSize_ = s;
 }
 
 void Thread::YieldToNextThread() { std::this_thread::yield(); }

@@ -25,7 +25,8 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
-    // Starts Run on a new thread; ThreadAlreadyRunningException while it runs.
+    // Starts Run on a new thread; ThreadAlreadyRunningException while it runs. Start and the
+    // setters belong to the main thread (ThreadAccessingUIException elsewhere).
     void Start();
     ThreadStates State() const;
     // Waits until the body has ended (tests and shutdown).
@@ -38,9 +39,9 @@ public:
     static void YieldToNextThread();
 
     int Priority() const { return priority_; }
-    void SetPriority(int p) { priority_ = p; }
+    void SetPriority(int p);
     int StackSize() const { return stackSize_; }
-    void SetStackSize(int s) { stackSize_ = s; }
+    void SetStackSize(int s);
 
     // The body, on the thread, inside the barrier; an exception is handed to the main thread.
     Event<void(Thread*)> Run;

@@ -23,6 +23,7 @@ void Timer::Arm() {
 }
 
 void Timer::SetRunMode(int mode) {
+    internal::CheckMainThread();
     if (mode < Off || mode > Multiple) mode = Off;
     mode_ = retired_ ? Off : mode;
     if (mode_ == Off) TimerScheduler::Disarmed(this);
@@ -30,11 +31,13 @@ void Timer::SetRunMode(int mode) {
 }
 
 void Timer::SetPeriod(int ms) {
+    internal::CheckMainThread();
     period_ = ms;
     if (mode_ != Off) Arm();
 }
 
 void Timer::Reset() {
+    internal::CheckMainThread();
     if (retired_) return;
     if (mode_ == Off) mode_ = Single;
     Arm();

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+// Its setters belong to the main thread (ThreadAccessingUIException elsewhere).
 class Timer : public Object {
 public:
     enum RunModes { Off = 0, Single = 1, Multiple = 2 };

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
+#include <thread>
 
 #include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
@@ -196,6 +198,53 @@ TEST(TreeApp, ThreadUpdatesArriveOnTheMainLoopMergedAndErrorsReachTheApplication
     EXPECT_TRUE(offMain);
     ASSERT_EQ(driver.Unhandled().size(), 1u);
     EXPECT_EQ(driver.Unhandled()[0], "IOException: read failed");
+}
+
+TEST(TreeApp, TimersThreadsWindowsAndLookupsRefuseOtherThreads) {
+    test::OffscreenDriver driver;
+    Ref<DesktopCanvas> canvas;
+    auto win = OpenWindow([&](TestWindow& w) { canvas = w.Make<DesktopCanvas>("C", 0, 0, 50, 50); });
+    auto timer = New<Timer>();
+    auto thread = New<Thread>();
+    int fired = 0;
+    timer->Action.Bind([&](Timer*) { ++fired; });
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const std::vector<Case> cases = {
+        {"RunMode", [&] { timer->SetRunMode(Timer::Multiple); }},
+        {"Period", [&] { timer->SetPeriod(5); }},
+        {"Reset", [&] { timer->Reset(); }},
+        {"Start", [&] { thread->Start(); }},
+        {"Priority", [&] { thread->SetPriority(9); }},
+        {"DefaultLocation", [&] { win->SetDefaultLocation(2); }},
+        {"Transparent", [&] { canvas->SetTransparent(true); }},
+        {"TabIndex", [&] { canvas->SetTabIndex(4); }},
+        {"Lookup", [&] { win->Lookup<DesktopCanvas>("C"); }},
+    };
+    for (const Case& c : cases) {
+        bool refused = false;
+        std::thread other([&] {
+            try {
+                c.call();
+            } catch (ThreadAccessingUIException&) {
+                refused = true;
+            }
+        });
+        other.join();
+        EXPECT_TRUE(refused) << c.what;
+    }
+    // Nothing changed.
+    EXPECT_EQ(timer->RunMode(), Timer::Off);
+    EXPECT_EQ(timer->Period(), 1000);
+    EXPECT_EQ(thread->State(), Thread::ThreadStates::NotRunning);
+    EXPECT_EQ(thread->Priority(), 5);
+    EXPECT_EQ(win->DefaultLocation(), 0);
+    EXPECT_FALSE(canvas->Transparent());
+    EXPECT_EQ(canvas->TabIndex(), 0);
+    driver.Advance(2000);
+    EXPECT_EQ(fired, 0);
 }
 
 TEST(TreeApp, ATerminationSignalQuitsTheLoopNormally) {
