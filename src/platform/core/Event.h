@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -20,9 +21,22 @@ class Event<R(A...)> {
 public:
     using Handler = std::function<R(A...)>;
 
-    // A method of an owner that outlives the sender (a window or container and its own controls).
+    // A method of an owner (a window or container and its own controls). An owner held by a
+    // Ref is held weakly, as with the Ref form below; any other owner must outlive the sender.
     template <class Owner, class M>
     void Bind(Owner* owner, M method) {
+        if constexpr (std::is_base_of_v<Object, Owner>) {
+            std::weak_ptr<const Object> weak = static_cast<const Object*>(owner)->weak_from_this();
+            if (!weak.expired()) {
+                Set([weak, owner, method](A... args) -> R {
+                    // Held for the call, so the owner cannot go away while its method runs.
+                    std::shared_ptr<const Object> keep = weak.lock();
+                    if (!keep) throw NilObjectException(kOwnerGone);
+                    return std::invoke(method, owner, std::forward<A>(args)...);
+                });
+                return;
+            }
+        }
         Set([owner, method](A... args) -> R {
             return std::invoke(method, owner, std::forward<A>(args)...);
         });
@@ -34,7 +48,7 @@ public:
         std::weak_ptr<Owner> weak = owner.shared();
         Set([weak, method](A... args) -> R {
             std::shared_ptr<Owner> o = weak.lock();
-            if (!o) throw NilObjectException("The event's handler belongs to an object that is gone.");
+            if (!o) throw NilObjectException(kOwnerGone);
             return std::invoke(method, o.get(), std::forward<A>(args)...);
         });
     }
@@ -54,6 +68,8 @@ public:
     R operator()(A... args) const { return Raise(std::forward<A>(args)...); }
 
 private:
+    static constexpr const char* kOwnerGone = "The event's handler belongs to an object that is gone.";
+
     void Set(Handler h) {
         if (handler_)
             throw UnsupportedOperationException(

@@ -60,6 +60,24 @@ TEST(EventTest, BindingRulesAndDeadOwner) {
     EXPECT_THROW(e.Raise(1, 2), NilObjectException);
 }
 
+TEST(EventTest, AnOwnerBoundByItsOwnPointerIsHeldWeaklyToo) {
+    // The way a window or container binds its controls' events: Bind(this, ...).
+    Event<bool(int, int)> e;
+    auto owner = New<Owner>();
+    e.Bind(owner.get(), &Owner::Handle);
+    EXPECT_TRUE(e.Raise(1, 2));
+    std::weak_ptr<Owner> watch = owner.shared();
+    owner = nullptr;
+    EXPECT_TRUE(watch.expired()) << "the binding keeps nothing alive";
+    EXPECT_THROW(e.Raise(1, 2), NilObjectException);
+
+    // An owner not held by a Ref is called as it is.
+    Owner plain;
+    Event<bool(int, int)> f;
+    f.Bind(&plain, &Owner::Handle);
+    EXPECT_TRUE(f.Raise(1, 2));
+}
+
 TEST(RefTest, NilUseThrows) {
     Ref<Owner> nil;
     EXPECT_THROW(nil->Handle(0, 0), NilObjectException);
