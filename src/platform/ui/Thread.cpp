@@ -90,6 +90,13 @@ void Thread::AddUserInterfaceUpdate(std::any data) {
         keep, [](gpointer p) { delete static_cast<std::shared_ptr<Shared>*>(p); });
 }
 
+Ref<Dictionary> Thread::UpdateDictionary(const std::any& item) {
+    if (!item.has_value()) return nullptr;
+    if (const auto* ref = std::any_cast<Ref<Dictionary>>(&item)) return *ref;
+    if (const auto* value = std::any_cast<Dictionary>(&item)) return New<Dictionary>(*value);
+    throw IllegalCastException("The update's data is not a Dictionary.");
+}
+
 void Thread::DeliverUpdates() {
     std::vector<std::any> data;
     {

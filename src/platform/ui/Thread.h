@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Dictionary.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -34,7 +35,11 @@ public:
 
     // From any thread: queues one update. UserInterfaceUpdate runs later on the main thread
     // with the data of every request queued since the last one (merged into one event).
+    // The data is usually a Dictionary of key/value pairs: a Ref<Dictionary> or a Dictionary.
     void AddUserInterfaceUpdate(std::any data = {});
+    // One item of UserInterfaceUpdate's data as the Dictionary it was queued with; Nil for an
+    // update queued without data; data of another kind raises IllegalCastException.
+    static Ref<Dictionary> UpdateDictionary(const std::any& item);
 
     static void YieldToNextThread();
 

@@ -200,6 +200,36 @@ TEST(TreeApp, ThreadUpdatesArriveOnTheMainLoopMergedAndErrorsReachTheApplication
     EXPECT_EQ(driver.Unhandled()[0], "IOException: read failed");
 }
 
+TEST(TreeApp, ThreadUpdatesCarryDictionariesOfKeyValuePairs) {
+    test::OffscreenDriver driver;
+    auto thread = New<Thread>();
+    thread->Run.Bind([](Thread* t) {
+        t->AddUserInterfaceUpdate(New<Dictionary>());  // an empty list of pairs
+        t->AddUserInterfaceUpdate(New<Dictionary>(Dictionary{{"Frame", 7}, {"Title", "Blue"}}));
+        t->AddUserInterfaceUpdate(Dictionary{{"Frame", 8}});
+        t->AddUserInterfaceUpdate();
+    });
+    std::vector<std::string> seen;
+    thread->UserInterfaceUpdate.Bind([&](Thread*, const std::vector<std::any>& data) {
+        for (const auto& item : data) {
+            Ref<Dictionary> d = Thread::UpdateDictionary(item);
+            if (!d) {
+                seen.push_back("none");
+                continue;
+            }
+            std::string line = std::to_string(d->Count());
+            for (int i = 0; i < d->Count(); ++i)
+                line += " " + d->Key(i).StringValue() + "=" + d->Value(d->Key(i)).StringValue();
+            seen.push_back(line);
+        }
+    });
+    thread->Start();
+    thread->Join();
+    driver.RunPending();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "2 Frame=7 Title=Blue", "1 Frame=8", "none"}));
+    EXPECT_THROW(Thread::UpdateDictionary(std::any(3)), IllegalCastException);
+}
+
 TEST(TreeApp, TimersThreadsWindowsAndLookupsRefuseOtherThreads) {
     test::OffscreenDriver driver;
     Ref<DesktopCanvas> canvas;
