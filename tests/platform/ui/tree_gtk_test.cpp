@@ -84,6 +84,29 @@ TEST_F(GtkBackendTest, APaintedWindowAppearsTakesAClickAndClosesCleanly) {
     EXPECT_FALSE(gtkbackend::IsMapped(*win));
 }
 
+TEST_F(GtkBackendTest, ImmediateRefreshPaintsBeforeReturningAndPlainRefreshWaits) {
+    Ref<ColorCanvas> canvas;
+    auto win = OpenWindow(
+        [&](TestWindow& w) {
+            w.SetLeft(1040);
+            w.SetTop(400);
+            canvas = w.Make<ColorCanvas>("Canvas", 10, 10, 100, 80);
+        },
+        160, 120);
+    ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*win) && canvas->paints > 0; }));
+    for (int i = 0; i < 10; ++i) DesktopApplication::DoEvents(10);  // let the first frames settle
+
+    int before = canvas->paints;
+    canvas->Refresh(true);
+    EXPECT_GT(canvas->paints, before);
+    before = canvas->paints;
+    canvas->Refresh();
+    EXPECT_EQ(canvas->paints, before);  // only marked; the next frame paints it
+    EXPECT_TRUE(WaitFor([&] { return canvas->paints > before; }));
+    win->Close();
+    DesktopApplication::DoEvents();
+}
+
 }  // namespace
 
 namespace {
