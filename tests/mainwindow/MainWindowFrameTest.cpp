@@ -54,7 +54,7 @@ TEST_F(WindowTest, NewWindowHoldsTheInitialValuesAndShowsPageZero) {
     EXPECT_FALSE(w.GenreList);
     EXPECT_FALSE(w.Popular);
     EXPECT_FALSE(w.TrackImage);
-    EXPECT_FALSE(w.DoneLoading);
+    EXPECT_FALSE(DoneLoadingWhenBuilt());
     EXPECT_FALSE(w.CdPageShownLast);
     EXPECT_FALSE(w.DriveInserted);
     EXPECT_EQ(w.ClickTime, 0);

@@ -59,7 +59,12 @@ void WindowTest::TearDown() {
 MainWindow& WindowTest::Window() { return *WindowRef(); }
 
 platform::Ref<MainWindow> WindowTest::WindowRef() {
-    if (!window_) window_ = platform::DesktopWindow::Make<MainWindow>();
+    if (!window_) {
+        window_ = platform::DesktopWindow::Make<MainWindow>();
+        // These tests set their own preferences; the start sequence has its own tests.
+        doneLoadingWhenBuilt_ = window_->DoneLoading;
+        window_->DoneLoading = true;
+    }
     return window_;
 }
 

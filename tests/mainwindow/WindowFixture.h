@@ -34,6 +34,8 @@ class WindowTest : public ::testing::Test {
     // The window, built on first use.
     MainWindow& Window();
     platform::Ref<MainWindow> WindowRef();
+    // DoneLoading as the new window had it, before the fixture turned the start sequence off.
+    bool DoneLoadingWhenBuilt() const { return doneLoadingWhenBuilt_; }
     test::OffscreenDriver& Driver() { return *driver_; }
 
     // A store with the first-run values of the keys the shell reads.
@@ -49,6 +51,7 @@ class WindowTest : public ::testing::Test {
 
     std::filesystem::path root_, program_, home_, resources_;
     std::unique_ptr<test::OffscreenDriver> driver_;
+    bool doneLoadingWhenBuilt_ = false;
     platform::Ref<MainWindow> window_;
 };
 
