@@ -29,9 +29,9 @@ public:
             std::weak_ptr<const Object> weak = static_cast<const Object*>(owner)->weak_from_this();
             if (!weak.expired()) {
                 Set([weak, owner, method](A... args) -> R {
-                    // Held for the call, so the owner cannot go away while its method runs.
-                    std::shared_ptr<const Object> keep = weak.lock();
-                    if (!keep) throw NilObjectException(kOwnerGone);
+                    // Only checked, not held: a Thread's Run raised on its own thread must not
+                    // become the place where its owner is finally released.
+                    if (weak.expired()) throw NilObjectException(kOwnerGone);
                     return std::invoke(method, owner, std::forward<A>(args)...);
                 });
                 return;
