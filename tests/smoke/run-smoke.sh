@@ -6,6 +6,10 @@ program=$1
 out=$2
 shot=$3
 mkdir -p "$out"
+# A home of its own: the first run writes its preference file there, never in the user's.
+rm -rf "$out/home"
+mkdir -p "$out/home"
+export HOME="$out/home"
 [[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
 
 cd "$(dirname "$program")"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real program with the terms agreed: SIGTERM must end it as a normal quit, with the
+# window's closing work (the volume stored) and the preference save on disk.
+set -euo pipefail
+program=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/home/Zelvora"
+export HOME="$out/home"
+pref="$HOME/Zelvora/Zelvora.pref"
+printf '{\n    "GameState": true,\n    "FreePlay": true\n}\n' >"$pref"
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+
+cd "$(dirname "$program")"
+"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name '^Zelvora' >/dev/null 2>&1 && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  sleep 0.1
+done
+sleep 1
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[[ $status -eq 0 ]] || { echo "exit status $status after SIGTERM"; cat "$out/stderr.txt"; exit 1; }
+grep -q '"Volume":' "$pref" || { echo "the closing save is not on disk:"; cat "$pref"; exit 1; }
+grep -q '"GameState": true' "$pref" || { echo "the agreement was lost:"; cat "$pref"; exit 1; }
+echo "signal save passed"
