@@ -1,0 +1,127 @@
+// The main window's start sequence on the offscreen backend: first run, terms agreed or not,
+// an unreadable settings file, and a second activation that loads nothing again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/GameForm.h"
+#include "app/Prefs.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/io/ProgramFolder.h"
+#include "support/OffscreenDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("zelvora-start-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "home" / "Zelvora");
+        fs::create_directories(root_ / "program");
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+        platform::SetProgramFolder((root_ / "program").string());
+        app_ = platform::New<App>();
+        platform::DesktopApplication::Register(app_);
+        driver_.OnShowModal<GameForm>([this](GameForm& form) {
+            ++termsShown_;
+            if (agree_) driver_.Tap(form, 300, 350);
+            else form.Close();
+        });
+    }
+    void TearDown() override {
+        if (window_) window_->Close();
+        window_ = nullptr;
+        PreferencesModule::Preferences() = nullptr;
+        MainWindow::Doc = nullptr;
+        platform::SetProgramFolder("");
+        fs::remove_all(root_);
+    }
+    fs::path PrefFile() const { return root_ / "home" / "Zelvora" / "Zelvora.pref"; }
+    std::string OnDisk() const {
+        std::ifstream in(PrefFile());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Builds the window and lets its first activation run; the catalog is missing, so its
+    // message is answered.
+    void Start(int dialogs = 1) {
+        for (int i = 0; i < dialogs; ++i) driver_.QueueDialogReply({0, ""});
+        window_ = platform::DesktopWindow::Make<MainWindow>();
+        driver_.RunPending();
+    }
+    bool Pref(const char* key) {
+        return PreferencesModule::Preferences()->Get(key).BooleanValue();
+    }
+
+    test::OffscreenDriver driver_{false};
+    fs::path root_;
+    platform::Ref<App> app_;
+    platform::Ref<MainWindow> window_;
+    int termsShown_ = 0;
+    bool agree_ = true;
+};
+
+TEST_F(StartSequenceTest, FirstRunWritesDefaultsAndAsksForTheTerms) {
+    Start();
+    EXPECT_TRUE(window_->DoneLoading);
+    EXPECT_EQ(termsShown_, 1);
+    ASSERT_FALSE(driver_.DialogRequests().empty());
+    EXPECT_NE(driver_.DialogRequests()[0].message.find("Music catalog not found"),
+              std::string::npos);
+    EXPECT_NE(OnDisk().find("    \"GameState\": false"), std::string::npos) << OnDisk();
+    EXPECT_TRUE(Pref("GameState"));
+    driver_.Advance(App::kSaveDelayMs);
+    EXPECT_NE(OnDisk().find("\"GameState\": true"), std::string::npos)
+        << "the agreement reaches the file with the debounced save";
+}
+
+TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {
+    std::ofstream(PrefFile()) << "{\"GameState\": true, \"FreePlay\": false}";
+    Start();
+    EXPECT_EQ(termsShown_, 0);
+    EXPECT_FALSE(Pref("FreePlay")) << "a loaded file keeps its values";
+}
+
+TEST_F(StartSequenceTest, AbsentAgreementReadsAsNotAgreed) {
+    std::ofstream(PrefFile()) << "{\"FreePlay\": true}";
+    agree_ = false;
+    Start();
+    EXPECT_EQ(termsShown_, 1);
+    EXPECT_FALSE(Pref("GameState"));
+}
+
+TEST_F(StartSequenceTest, UnreadableSettingsAreToldStillAskForTermsAndAreNeverWritten) {
+    fs::create_directories(PrefFile());  // reading a folder fails with an I/O error
+    Start(2);
+    ASSERT_GE(driver_.DialogRequests().size(), 2u);
+    EXPECT_NE(driver_.DialogRequests()[0].message.find("settings file could not be read"),
+              std::string::npos);
+    EXPECT_EQ(termsShown_, 1) << "a failing step does not skip the terms";
+    EXPECT_TRUE(Pref("GameState"));
+    driver_.Advance(App::kSaveDelayMs * 2);
+    window_->Close();
+    app_->Event_Closing();
+    EXPECT_TRUE(fs::is_directory(PrefFile()));
+}
+
+TEST_F(StartSequenceTest, LaterActivationsLoadNothing) {
+    Start();
+    ASSERT_EQ(termsShown_, 1);
+    size_t dialogs = driver_.DialogRequests().size();
+    driver_.Activate(*window_);
+    driver_.RunPending();
+    EXPECT_EQ(termsShown_, 1);
+    EXPECT_EQ(driver_.DialogRequests().size(), dialogs);
+}
+
+}  // namespace
