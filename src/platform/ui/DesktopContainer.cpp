@@ -84,6 +84,9 @@ void DesktopContainer::HandlePaint(Graphics& g, const PaintAreas& areas) {
     Event_Paint(g, areas);
 }
 
-void DesktopContainer::HandleClosed() { registry_.StopTimers(); }
+void DesktopContainer::HandleClosed() {
+    registry_.StopTimers();
+    registry_.JoinThreads();
+}
 
 }  // namespace platform

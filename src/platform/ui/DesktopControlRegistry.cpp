@@ -1,6 +1,7 @@
 #include "platform/ui/DesktopControlRegistry.h"
 
 #include "platform/ui/DesktopContainer.h"
+#include "platform/ui/Thread.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
 
@@ -38,6 +39,13 @@ void DesktopControlRegistry::StopTimers() {
     for (Entry& e : entries_) {
         if (auto t = RefCast<Timer>(e.object)) t->Retire();
         else if (auto c = RefCast<DesktopContainer>(e.object)) c->Registry().StopTimers();
+    }
+}
+
+void DesktopControlRegistry::JoinThreads() {
+    for (Entry& e : entries_) {
+        if (auto t = RefCast<Thread>(e.object)) t->Join();
+        else if (auto c = RefCast<DesktopContainer>(e.object)) c->Registry().JoinThreads();
     }
 }
 

@@ -47,6 +47,9 @@ public:
     Ref<Object> Remove(const Object* object);
     // Stops every timer registered here, and those of registered containers, for good.
     void StopTimers();
+    // Waits for the bodies of the threads registered here, and in registered containers, to
+    // end: done before the owner goes away, so no body runs on with its owner half destroyed.
+    void JoinThreads();
     // Releases everything (the owner's tree goes away).
     std::vector<Entry> TakeAll();
 

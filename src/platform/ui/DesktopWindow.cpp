@@ -143,6 +143,7 @@ void DesktopWindow::Register(const std::string& name, const Ref<Object>& obj) {
 }
 
 void DesktopWindow::DestroyTree() {
+    registry_.JoinThreads();
     focused_ = nullptr;
     impl_->capture = nullptr;
     impl_->hover = nullptr;

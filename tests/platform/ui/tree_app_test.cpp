@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -228,6 +229,47 @@ TEST(TreeApp, ThreadUpdatesCarryDictionariesOfKeyValuePairs) {
     driver.RunPending();
     EXPECT_EQ(seen, (std::vector<std::string>{"0", "2 Frame=7 Title=Blue", "1 Frame=8", "none"}));
     EXPECT_THROW(Thread::UpdateDictionary(std::any(3)), IllegalCastException);
+}
+
+// A container whose thread body uses the container's own members.
+class Worker : public DesktopContainer {
+public:
+    std::atomic<bool> started{false}, runEnded{false};
+    bool* endedBeforeGone = nullptr;
+    ~Worker() override { *endedBeforeGone = runEnded.load(); }
+
+protected:
+    void CreateControls() override {
+        auto t = Add<Thread>("T");
+        t->Run.Bind(this, &Worker::T_Run);
+    }
+
+private:
+    void T_Run(Thread*) {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        runEnded = true;
+    }
+};
+
+TEST(TreeApp, AThreadBodyEndsBeforeItsOwnerGoes) {
+    test::OffscreenDriver driver;
+    for (bool closeContainer : {false, true}) {
+        bool endedBeforeGone = false;
+        Ref<Worker> worker = New<Worker>();
+        worker->endedBeforeGone = &endedBeforeGone;
+        auto win = OpenWindow([&](TestWindow& w) { w.Register("Worker", worker); });
+        worker->Lookup<Thread>("T")->Start();
+        while (!worker->started) std::this_thread::yield();
+        std::weak_ptr<Worker> watch = worker.shared();
+        worker.Reset();
+        if (closeContainer) win->Lookup<Worker>("Worker")->Close();
+        else win->Close();
+        driver.RunPending();
+        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(endedBeforeGone) << (closeContainer ? "container closed" : "window closed");
+        win->Close();
+    }
 }
 
 TEST(TreeApp, TimersThreadsWindowsAndLookupsRefuseOtherThreads) {
