@@ -68,7 +68,8 @@ public:
     R operator()(A... args) const { return Raise(std::forward<A>(args)...); }
 
 private:
-    static constexpr const char* kOwnerGone = "The event's handler belongs to an object that is gone.";
+    static constexpr const char* kOwnerGone =
+        "The event's handler belongs to an object that is gone.";
 
     void Set(Handler h) {
         if (handler_)

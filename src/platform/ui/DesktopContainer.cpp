@@ -58,7 +58,8 @@ void DesktopContainer::EmbedWithin(const Ref<DesktopUIControl>& parent, int left
     DesktopWindow* w = TreeAccess::WindowOf(*this);
     if (w && internal::WindowAccess::HasOpened(*w)) {
         internal::RaiseOpeningTree(registry_);
-        if (TreeAccess::MarkOpened(*this)) internal::Enter((Name() + ".Opening").c_str(), [this] { Event_Opening(); });
+        if (TreeAccess::MarkOpened(*this))
+            internal::Enter((Name() + ".Opening").c_str(), [this] { Event_Opening(); });
     }
 }
 

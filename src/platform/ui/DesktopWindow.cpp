@@ -41,7 +41,8 @@ void RaiseOpeningTree(DesktopControlRegistry& registry) {
         if (auto k = RefCast<DesktopContainer>(c)) RaiseOpeningTree(k->Registry());
         // An event like any other: a throw is offered to the application and the rest of
         // the window still opens.
-        if (TreeAccess::MarkOpened(*c)) Enter((c->Name() + ".Opening").c_str(), [&c] { TreeAccess::Opening(*c); });
+        if (TreeAccess::MarkOpened(*c))
+            Enter((c->Name() + ".Opening").c_str(), [&c] { TreeAccess::Opening(*c); });
     }
 }
 
