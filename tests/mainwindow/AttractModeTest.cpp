@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "app/Prefs.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Dispatch.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/Timer.h"
@@ -47,7 +48,12 @@ class AttractTest : public WindowTest {
         ASSERT_EQ(p.TrackIsBgm(), bgm);
     }
     void Ads(bool on) { (*PreferencesModule::Preferences())["ShowAds"] = on; }
-    void Tick() { Window().AttractTimer()->Action.Raise(Window().AttractTimer().get()); }
+    // One action of the attract timer, inside the barrier as the timer runs it.
+    void Tick() {
+        platform::Dispatch("AttractTimer.Action", [this] {
+            Window().AttractTimer()->Action.Raise(Window().AttractTimer().get());
+        });
+    }
     void Touch() { Window().BrowsingTimer()->SetRunMode(Timer::Single); }
     // With no pick playing: the advert page when adverts are on, else nothing.
     void ExpectNoPick() {

@@ -1,0 +1,86 @@
+// zelvora-drive's script: one step a line, run on the real MainWindow, one line printed per
+// step. The steps reach the window through a Surface: the offscreen backend, or the real
+// window on an X display.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ApplicationDialogs.h"
+
+class MainWindow;
+namespace platform {
+class DesktopWindow;
+}
+
+namespace drive {
+
+class Surface {
+  public:
+    virtual ~Surface() = default;
+    // The window the steps go to: the main window, or the modal window in front of it.
+    virtual void SetTarget(platform::DesktopWindow& window) = 0;
+    // Window coordinates.
+    virtual void Press(int x, int y) = 0;
+    virtual void Drag(int x, int y) = 0;
+    virtual void Release(int x, int y) = 0;
+    // A key down and up, as the key's text.
+    virtual void Key(const std::string& text) = 0;
+    // The program's clock moves on by ms (timers fire).
+    virtual void Advance(int ms) = 0;
+    // Real time passes, the main loop running (for media).
+    virtual void Wait(int ms) = 0;
+    // Writes the window's pixels as PNG; returns "WxH".
+    virtual std::string Shot(const std::string& path) = 0;
+};
+
+class DriveSession {
+  public:
+    DriveSession(MainWindow& window, Surface& surface, std::istream& script, std::ostream& out);
+
+    // Runs the script's lines on the main window until quit or the end of the script.
+    void Run();
+    // Runs the next lines on a modal window until it closes (it is closed at the script's end).
+    void RunModal(platform::DesktopWindow& modal);
+
+    // Runs one line; returns what to print ("" for a blank or comment line).
+    std::string Step(const std::string& line);
+    bool Finished() const { return finished_; }
+    bool Failed() const { return failed_; }
+
+    // The dialog answerer: the oldest queued answer that fits the request; when none does, the
+    // answer steps that come next in the script are taken in first; without one the dialog is
+    // closed.
+    std::optional<platform::DialogReply> Answer(const platform::DialogRequest& request);
+
+  private:
+    struct Pending {
+        std::string kind;  // "folder", "file" or "button"
+        std::string value;
+    };
+    std::string Execute(const std::vector<std::string>& words, const std::string& rest);
+    // Runs lines while more() holds; false at the end of the script.
+    bool RunWhile(const std::function<bool()>& more);
+    bool NextLine(std::string& line);
+    std::optional<platform::DialogReply> Match(const platform::DialogRequest& request);
+
+    MainWindow& window_;
+    Surface& surface_;
+    std::istream& script_;
+    std::ostream& out_;
+    platform::DesktopWindow* target_;
+    std::deque<Pending> answers_;
+    std::deque<std::string> lookahead_;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+// The UTF-8 text of a code point (key code N).
+std::string KeyText(int codePoint);
+
+}  // namespace drive

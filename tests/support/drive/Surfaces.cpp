@@ -1,0 +1,119 @@
+#include "Surfaces.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/Shell.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopWindow.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/backend/gtk/GtkTesting.h"
+#include "support/OffscreenDriver.h"
+
+namespace drive {
+
+using platform::Picture;
+using platform::Ref;
+
+namespace {
+
+std::string SavePicture(const Ref<Picture>& p, const std::string& path) {
+    if (!p) throw platform::NilObjectException("The window shows nothing to take.");
+    if (!p->Save(platform::FolderItem::FromPath(path), Picture::Formats::PNG))
+        throw platform::IOException("Cannot write " + path);
+    return std::to_string(p->Width()) + "x" + std::to_string(p->Height());
+}
+
+}  // namespace
+
+void RunFor(int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        platform::DesktopApplication::DoEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+PictureDifference Difference(const Picture& a, const Picture& b) {
+    PictureDifference d;
+    d.sameSize = a.Width() == b.Width() && a.Height() == b.Height();
+    d.total = long(a.Width()) * a.Height();
+    if (!d.sameSize) return d;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                int u = (p >> shift) & 0xFF, v = (q >> shift) & 0xFF;
+                if (u - v > 8 || v - u > 8) {
+                    ++d.differing;
+                    break;
+                }
+            }
+        }
+    return d;
+}
+
+void OffscreenSurface::Press(int x, int y) { driver_.Press(*window_, x, y); }
+void OffscreenSurface::Drag(int x, int y) { driver_.Drag(*window_, x, y); }
+void OffscreenSurface::Release(int x, int y) { driver_.Release(*window_, x, y); }
+void OffscreenSurface::Key(const std::string& text) { driver_.Type(*window_, text); }
+void OffscreenSurface::Advance(int ms) { driver_.Advance(ms); }
+
+void OffscreenSurface::Wait(int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        driver_.RunPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+std::string OffscreenSurface::Shot(const std::string& path) {
+    return SavePicture(driver_.Render(*window_), path);
+}
+
+XSurface::XSurface(platform::DesktopWindow& window) : window_(&window) {}
+
+void XSurface::Xdotool(const std::string& args) {
+    unsigned long id = platform::gtkbackend::ToplevelWindowId(*window_);
+    if (!id) throw platform::RuntimeException("The window is not on an X display.");
+    std::string command = "xdotool " + args;
+    size_t at;
+    while ((at = command.find("%W")) != std::string::npos)
+        command.replace(at, 2, std::to_string(id));
+    if (std::system(command.c_str()) != 0) throw platform::RuntimeException("Failed: " + command);
+    RunFor(60);
+}
+
+void XSurface::Press(int x, int y) {
+    Xdotool("mousemove --window %W " + std::to_string(x) + " " + std::to_string(y) +
+            " mousedown 1");
+}
+void XSurface::Drag(int x, int y) {
+    Xdotool("mousemove --window %W " + std::to_string(x) + " " + std::to_string(y));
+}
+void XSurface::Release(int x, int y) {
+    Xdotool("mousemove --window %W " + std::to_string(x) + " " + std::to_string(y) + " mouseup 1");
+}
+
+void XSurface::Key(const std::string& text) {
+    static const struct {
+        const char* text;
+        const char* keysym;
+    } named[] = {{"\b", "BackSpace"}, {"\t", "Tab"}, {"\r", "Return"}, {"\x1B", "Escape"}};
+    for (const auto& k : named)
+        if (text == k.text) return Xdotool(std::string("key --window %W ") + k.keysym);
+    Xdotool("type --window %W " + platform::Shell::Quote(text));
+}
+
+void XSurface::Advance(int ms) { RunFor(ms); }
+void XSurface::Wait(int ms) { RunFor(ms); }
+
+std::string XSurface::Shot(const std::string& path) {
+    RunFor(100);
+    return SavePicture(platform::gtkbackend::Screenshot(*window_), path);
+}
+
+}  // namespace drive

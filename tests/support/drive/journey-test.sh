@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A guest's journey through zelvora-drive: the terms of use, the home page, the search page
+# with some typing, back home and the card settings page, offscreen; then, with an X display,
+# the same pages on the real window, whose screenshots must match the offscreen ones.
+set -euo pipefail
+drive=$1      # the zelvora-drive link
+program=$2    # the program's folder, with its resources
+out=$3
+rm -rf "$out" && mkdir -p "$out/home" "$out/offscreen" "$out/x11"
+
+pages() {  # the journey's pages; $1 is where the screenshots go
+  cat <<STEPS
+page
+shot $1/home.png
+show 4
+page
+key A
+shot $1/search.png
+key code 27
+show 0
+show 3
+page
+shot $1/card.png
+quit
+STEPS
+}
+
+{ echo "answer button OK"; echo "touch 300 350"; pages "$out/offscreen"; } >"$out/offscreen.txt"
+"$drive" "$out/home" "$program" "$out/offscreen.txt" | tee "$out/offscreen-output.txt"
+expected=$(printf 'page: 0\npage: 4\npage: 3')
+got=$(grep '^page:' "$out/offscreen-output.txt")
+[[ "$got" == "$expected" ]] || { echo "unexpected pages: $got"; exit 1; }
+grep -q '^touch 300 350: ok' "$out/offscreen-output.txt" || { echo "the terms window was not agreed"; exit 1; }
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  echo "no DISPLAY: the real window's screenshots were not compared"
+  exit 0
+fi
+# The home agreed to the terms in the first run, so the real window opens straight away.
+{ echo "answer button OK"; pages "$out/x11"; } >"$out/x11.txt"
+"$drive" --x11 "$out/home" "$program" "$out/x11.txt" | tee "$out/x11-output.txt"
+for shot in home search card; do
+  echo -n "$shot: "
+  "$drive" --compare "$out/offscreen/$shot.png" "$out/x11/$shot.png"
+done
+echo "journey passed"
