@@ -29,6 +29,8 @@ class AttractTest : public WindowTest {
         });
         MakePrefs();
         Window().Popular = platform::New<platform::Dictionary>();
+        // An empty catalog: the genre tiles are rebuilt from an empty genre list.
+        Window().GenreList = platform::New<platform::Dictionary>();
         Window().SetNavStyle("jukebox", true);
     }
     void TearDown() override {
