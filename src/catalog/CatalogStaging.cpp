@@ -6,8 +6,8 @@
 #include "catalog/FileNames.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/UnsyncedFile.h"
 
 namespace catalog {
 namespace {
@@ -42,8 +42,9 @@ void CatalogStaging::Prepare() {
 }
 
 std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
+    // Not flushed one by one: the staging folder is flushed once, before it is swapped in.
     std::string name = "entry" + std::to_string(index) + ".jpg";
-    platform::WriteFileAtomically(stagingFolder_->Child(name), jpeg);
+    platform::WriteFileUnsynced(stagingFolder_->Child(name), jpeg);
     return name;
 }
 
@@ -58,12 +59,16 @@ void CatalogStaging::SaveDocument(const platform::XmlDocument& doc) {
 
 void CatalogStaging::SwapIn() {
     if (!documentStaged_) throw platform::IOException("No catalog document was staged.");
+    // Everything staged is on disk before the first file moves, and the covers stand under
+    // their new names before the document that names them does.
+    platform::SyncFolderTree(stagingFolder_);
     std::unordered_set<std::string> fresh;
     for (const auto& [staged, cover] : covers_) {
         MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
         fresh.insert(cover);
     }
     covers_.clear();
+    platform::SyncFolderTree(catalogFolder_);
     stagingFolder_->Child(kCatalogFileName)->MoveTo(catalogFolder_);
     documentStaged_ = false;
     for (const auto& item : catalogFolder_->Children()) {

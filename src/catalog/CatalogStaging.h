@@ -38,8 +38,8 @@ class CatalogStaging {
     void AdoptCover(const std::string& stagedName, int trackId);
     // Stages the document. Failure: XmlException.
     void SaveDocument(const platform::XmlDocument& doc);
-    // Moves the adopted covers under their tracks' numbers, then the document, into the
-    // catalog folder, then deletes every other file there but the fallback cover and the
+    // Flushes what was staged to disk, moves the adopted covers under their tracks' numbers,
+    // then the document, into the catalog folder, then deletes every other file there but the fallback cover and the
     // document (sub-folders stay). Failure: IOException.
     void SwapIn();
     // Removes the staging folder and what it holds; the catalog folder is not touched.

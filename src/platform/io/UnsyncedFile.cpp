@@ -1,0 +1,74 @@
+#include "platform/io/UnsyncedFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/internal/FileDescriptor.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+    throw IOException(what + " \"" + path + "\": " + std::strerror(err), err);
+}
+
+int SyncPath(const std::string& path, int flags) noexcept {
+    internal::FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+    if (!fd) return errno;
+    return ::fsync(fd.Get()) == 0 ? 0 : errno;
+}
+
+// Without syncfs: every file, then every folder, deepest first so a folder's entries are on
+// disk before the folder that names it.
+int SyncEachIn(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> folders{root};
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_symlink(ec)) continue;
+        if (it->is_directory(ec)) {
+            folders.push_back(it->path().string());
+        } else if (it->is_regular_file(ec)) {
+            if (int err = SyncPath(it->path().string(), O_RDONLY)) return err;
+        }
+    }
+    if (ec) return ec.value();
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (int err = SyncPath(*it, O_RDONLY | O_DIRECTORY)) return err;
+    return 0;
+}
+
+}  // namespace
+
+void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes) {
+    const std::string path = file->Path();
+    internal::FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd) Fail("Cannot write", path, errno);
+    int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
+    if (fd.Close() != 0 && !err) err = errno;
+    if (err) {
+        ::unlink(path.c_str());
+        Fail("Cannot write", path, err);
+    }
+}
+
+void SyncFolderTree(const Ref<FolderItem>& folder) {
+    const std::string path = folder->Path();
+    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) Fail("Cannot flush the folder", path, errno);
+    if (::syncfs(fd.Get()) == 0) return;
+    int err = errno;
+    if (err == ENOSYS) err = SyncEachIn(path);
+    if (err) Fail("Cannot flush the folder", path, err);
+}
+
+}  // namespace platform
