@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 #include "platform/core/Numbers.h"
 
@@ -27,6 +29,30 @@ bool WholeInt64(double d, int64_t& out) noexcept {
 }
 
 char FoldAscii(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// What the three number forms share: Nil is 0 and a Boolean 1 or 0; whole numbers, doubles
+// and texts go through the form's own rule. Nothing for the kinds without a number form.
+template <class T, class Held, class FromWhole, class FromDouble, class FromText>
+std::optional<T> NumberForm(const Held& held, FromWhole fromWhole, FromDouble fromDouble,
+                            FromText fromText) {
+    return std::visit(
+        [&](const auto& v) -> std::optional<T> {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return T(0);
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? T(1) : T(0);
+            else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>)
+                return fromWhole(static_cast<int64_t>(v));
+            else if constexpr (std::is_same_v<V, double>)
+                return fromDouble(v);
+            else if constexpr (std::is_same_v<V, std::string>)
+                return fromText(v);
+            else
+                return std::nullopt;
+        },
+        held);
+}
 
 }  // namespace
 
@@ -82,60 +108,23 @@ bool Variant::BooleanValue() const {
 }
 
 int Variant::IntegerValue() const {
-    switch (GetType()) {
-        case Type::Nil:
-            return 0;
-        case Type::Boolean:
-            return std::get<bool>(value_) ? 1 : 0;
-        case Type::Integer:
-            return std::get<int32_t>(value_);
-        case Type::Int64:
-            return ClampToInt(std::get<int64_t>(value_));
-        case Type::Double:
-            return TruncToInt(std::get<double>(value_));
-        case Type::String:
-            return Val(std::get<std::string>(value_));
-        default:
-            Mismatch("Integer");
-    }
+    if (auto n = NumberForm<int>(value_, ClampToInt, TruncToInt, Val)) return *n;
+    Mismatch("Integer");
 }
 
 int64_t Variant::Int64Value() const {
-    switch (GetType()) {
-        case Type::Nil:
-            return 0;
-        case Type::Boolean:
-            return std::get<bool>(value_) ? 1 : 0;
-        case Type::Integer:
-            return std::get<int32_t>(value_);
-        case Type::Int64:
-            return std::get<int64_t>(value_);
-        case Type::Double:
-            return TruncToInt64(std::get<double>(value_));
-        case Type::String:
-            return ValInt64(std::get<std::string>(value_));
-        default:
-            Mismatch("Int64");
-    }
+    if (auto n = NumberForm<int64_t>(
+            value_, [](int64_t v) { return v; }, TruncToInt64, ValInt64))
+        return *n;
+    Mismatch("Int64");
 }
 
 double Variant::DoubleValue() const {
-    switch (GetType()) {
-        case Type::Nil:
-            return 0.0;
-        case Type::Boolean:
-            return std::get<bool>(value_) ? 1.0 : 0.0;
-        case Type::Integer:
-            return std::get<int32_t>(value_);
-        case Type::Int64:
-            return static_cast<double>(std::get<int64_t>(value_));
-        case Type::Double:
-            return std::get<double>(value_);
-        case Type::String:
-            return ValDouble(std::get<std::string>(value_));
-        default:
-            Mismatch("Double");
-    }
+    if (auto n = NumberForm<double>(
+            value_, [](int64_t v) { return static_cast<double>(v); }, [](double v) { return v; },
+            ValDouble))
+        return *n;
+    Mismatch("Double");
 }
 
 std::string Variant::StringValue() const {
