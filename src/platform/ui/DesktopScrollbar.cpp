@@ -12,38 +12,15 @@ namespace platform {
 DesktopScrollbar::DesktopScrollbar() = default;
 DesktopScrollbar::~DesktopScrollbar() = default;
 
-void DesktopScrollbar::SetValue(int v) {
-    internal::CheckMainThread();
-    int held = ClampToRange(v, minimum_, maximum_);
-    if (held == value_) return;
-    value_ = held;
-    Refresh();
-    ValueChanged.Raise(this);
-}
-
-void DesktopScrollbar::SetMinimumValue(int v) {
-    internal::CheckMainThread();
-    minimum_ = v;
-    Refresh();
-    SetValue(value_);
-}
-
-void DesktopScrollbar::SetMaximumValue(int v) {
-    internal::CheckMainThread();
-    maximum_ = v;
-    Refresh();
-    SetValue(value_);
-}
-
 void DesktopScrollbar::SetPageStep(int v) {
     internal::CheckMainThread();
-    pageStep_ = v;
+    StorePageStep(v);
     Refresh();
 }
 
 void DesktopScrollbar::HandlePaint(Graphics& g, const PaintAreas&) {
-    ThumbSpan t =
-        RangeThumb(value_, minimum_, maximum_, pageStep_, Track(), internal::look::kMinThumb);
+    ThumbSpan t = RangeThumb(Value(), MinimumValue(), MaximumValue(), PageStep(), Track(),
+                             internal::look::kMinThumb);
     internal::PaintScrollbar(g, IsHorizontal(), t.start, t.length);
 }
 
@@ -51,14 +28,14 @@ bool DesktopScrollbar::HandleMouseDown(int x, int y) {
     ownTouch_ = !MouseDown.Raise(this, x, y);
     if (!ownTouch_) return true;
     double at = IsHorizontal() ? x : y;
-    ThumbSpan t =
-        RangeThumb(value_, minimum_, maximum_, pageStep_, Track(), internal::look::kMinThumb);
+    ThumbSpan t = RangeThumb(Value(), MinimumValue(), MaximumValue(), PageStep(), Track(),
+                             internal::look::kMinThumb);
     thumbDrag_ = at >= t.start && at < t.start + t.length;
     if (thumbDrag_) {
         grab_ = at - t.start;
     } else {
-        long long step = at < t.start ? -static_cast<long long>(pageStep_) : pageStep_;
-        long long next = static_cast<long long>(value_) + step;
+        long long step = at < t.start ? -static_cast<long long>(PageStep()) : PageStep();
+        long long next = static_cast<long long>(Value()) + step;
         SetValue(next < INT32_MIN ? INT32_MIN : next > INT32_MAX ? INT32_MAX : int(next));
     }
     return true;
@@ -67,7 +44,7 @@ bool DesktopScrollbar::HandleMouseDown(int x, int y) {
 void DesktopScrollbar::HandleMouseDrag(int x, int y) {
     if (ownTouch_ && thumbDrag_) {
         double at = IsHorizontal() ? x : y;
-        SetValue(RangeValueForThumb(at - grab_, minimum_, maximum_, pageStep_, Track(),
+        SetValue(RangeValueForThumb(at - grab_, MinimumValue(), MaximumValue(), PageStep(), Track(),
                                     internal::look::kMinThumb));
     }
     MouseDrag.Raise(this, x, y);

@@ -4,35 +4,24 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "platform/ui/DesktopUIControl.h"
+#include "platform/ui/DesktopRangeControl.h"
 
 namespace platform {
 
-class DesktopScrollbar : public DesktopUIControl {
+class DesktopScrollbar : public DesktopRangeControl {
   public:
     DesktopScrollbar();
     ~DesktopScrollbar() override;
 
-    int MinimumValue() const { return minimum_; }
-    void SetMinimumValue(int v);
-    int MaximumValue() const { return maximum_; }
-    void SetMaximumValue(int v);
-    int Value() const { return value_; }
-    void SetValue(int v);
-    int LineStep() const { return lineStep_; }
-    void SetLineStep(int v) { RequireMainThread(); lineStep_ = v; }
-    // What a press beside the thumb moves by.
-    int PageStep() const { return pageStep_; }
+    // The thumb's length follows it, so the bar repaints.
     void SetPageStep(int v);
-    // Stored: a drag always moves the value as it goes.
-    bool AllowLiveScrolling() const { return liveScrolling_; }
-    void SetAllowLiveScrolling(bool v) { RequireMainThread(); liveScrolling_ = v; }
 
     bool IsHorizontal() const { return Width() > Height(); }
 
     Event<void(DesktopScrollbar*)> ValueChanged;
 
   protected:
+    void RaiseValueChanged() override { ValueChanged.Raise(this); }
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;
     bool HandleMouseDown(int x, int y) override;
     void HandleMouseDrag(int x, int y) override;
@@ -42,8 +31,6 @@ class DesktopScrollbar : public DesktopUIControl {
   private:
     double Track() const { return IsHorizontal() ? Width() : Height(); }
 
-    int minimum_ = 0, maximum_ = 100, value_ = 0, lineStep_ = 1, pageStep_ = 20;
-    bool liveScrolling_ = true;
     bool ownTouch_ = false, thumbDrag_ = false;
     double grab_ = 0;
 };

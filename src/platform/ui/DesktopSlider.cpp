@@ -10,32 +10,9 @@ namespace platform {
 DesktopSlider::DesktopSlider() = default;
 DesktopSlider::~DesktopSlider() = default;
 
-void DesktopSlider::SetValue(int v) {
-    internal::CheckMainThread();
-    int held = ClampToRange(v, minimum_, maximum_);
-    if (held == value_) return;
-    value_ = held;
-    Refresh();
-    ValueChanged.Raise(this);
-}
-
-void DesktopSlider::SetMinimumValue(int v) {
-    internal::CheckMainThread();
-    minimum_ = v;
-    Refresh();
-    SetValue(value_);
-}
-
-void DesktopSlider::SetMaximumValue(int v) {
-    internal::CheckMainThread();
-    maximum_ = v;
-    Refresh();
-    SetValue(value_);
-}
-
 void DesktopSlider::HandlePaint(Graphics& g, const PaintAreas&) {
     internal::SliderTravel t = internal::SliderTravelFor(g.Width(), g.Height(), IsHorizontal());
-    double along = PositionOfValue(value_, t.length, minimum_, maximum_);
+    double along = PositionOfValue(Value(), t.length, MinimumValue(), MaximumValue());
     // A vertical slider has its minimum at the bottom.
     double centre = IsHorizontal() ? t.start + along : t.start + t.length - along;
     internal::PaintSlider(g, IsHorizontal(), centre);
@@ -44,7 +21,7 @@ void DesktopSlider::HandlePaint(Graphics& g, const PaintAreas&) {
 void DesktopSlider::MoveKnobTo(int x, int y) {
     internal::SliderTravel t = internal::SliderTravelFor(Width(), Height(), IsHorizontal());
     double along = IsHorizontal() ? x - t.start : t.start + t.length - y;
-    SetValue(ValueAtPosition(along, t.length, minimum_, maximum_));
+    SetValue(ValueAtPosition(along, t.length, MinimumValue(), MaximumValue()));
 }
 
 bool DesktopSlider::HandleMouseDown(int x, int y) {
