@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/Clock.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/backend/gtk/GtkKeys.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
+#include "gtk_support.h"
 #include "tree_support.h"
 
 using namespace platform;
@@ -26,16 +26,7 @@ bool WaitFor(const std::function<bool()>& done) {
     return done();
 }
 
-class GtkBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        SetClock(nullptr);
-        DesktopApplication::UseBackend(DesktopApplication::Backend::Gtk);
-        if (!DesktopApplication::BackendAvailable()) GTEST_SKIP() << "GTK cannot open the display";
-    }
-    void TearDown() override { DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen); }
-};
+class GtkBackendTest : public gtktest::GtkBackendFixture {};
 
 TEST_F(GtkBackendTest, APaintedWindowAppearsTakesAClickAndClosesCleanly) {
     Ref<ColorCanvas> canvas;

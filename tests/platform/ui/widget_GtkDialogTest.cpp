@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Clock.h"
 #include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/FileType.h"
@@ -16,23 +14,13 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/internal/SystemDialogs.h"
+#include "gtk_support.h"
 
 using namespace platform;
 
 namespace {
 
-class GtkDialogTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        SetClock(nullptr);
-        DesktopApplication::UseBackend(DesktopApplication::Backend::Gtk);
-        if (!DesktopApplication::BackendAvailable()) GTEST_SKIP() << "GTK cannot open the display";
-    }
-    void TearDown() override {
-        DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen);
-    }
-};
+class GtkDialogTest : public gtktest::GtkBackendFixture {};
 
 // Polls for a shown dialog of the given type and hands it to act once it has been up a
 // little while; gives up (closing whatever is there) after about five seconds.
