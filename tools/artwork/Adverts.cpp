@@ -14,13 +14,7 @@ constexpr int kWindowWidth = 983;
 constexpr int kWindowHeight = 558;
 
 void DiagonalGradient(cairo_t* cr, double w, double h, Rgb from, Rgb to) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillLinearGradient(cr, w, h, w, h, from, to);
 }
 
 // The colour DiagonalGradient gives at (x, y), for what shows through a disc's hole.

@@ -249,14 +249,18 @@ void GlyphDisc(cairo_t* cr, Rgb label, Rgb hole) {
     cairo_restore(cr);
 }
 
-void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+void FillLinearGradient(cairo_t* cr, double w, double h, double x1, double y1, Rgb from, Rgb to) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, to.r, to.g, to.b, to.a);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    FillLinearGradient(cr, w, h, 0, h, top, bottom);
 }
 
 }  // namespace artwork

@@ -71,6 +71,8 @@ void GlyphCross(cairo_t* cr, Rgb color, double width);
 // A silver compact disc; its hole shows `hole`, or is cut clear when that is transparent.
 void GlyphDisc(cairo_t* cr, Rgb label, Rgb hole = {0, 0, 0, 0});
 
+// Linear gradient from the top-left corner (from) to (x1, y1) (to) over the whole picture.
+void FillLinearGradient(cairo_t* cr, double w, double h, double x1, double y1, Rgb from, Rgb to);
 // Linear gradient from top to bottom over the whole picture.
 void VerticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
 
