@@ -1,0 +1,50 @@
+// The values worked out at start: the player's volume and its bar, and the stored popular
+// list read into entries.
+#include <gtest/gtest.h>
+
+#include "platform/core/Exceptions.h"
+#include "settings/StartValues.h"
+
+using settings::PopularEntry;
+
+namespace {
+
+TEST(StartValuesTest, VolumeAndItsBar) {
+    struct Case {
+        int stored, volume, bar;
+    };
+    for (Case c : {Case{-5, 2, 0}, Case{0, 2, 0}, Case{1, 2, 0}, Case{2, 2, 0}, Case{3, 3, 1},
+                   Case{150, 150, 58}, Case{254, 254, 99}, Case{255, 255, 100},
+                   Case{300, 300, 117}}) {
+        int volume = settings::StartVolume(c.stored);
+        EXPECT_EQ(volume, c.volume) << c.stored;
+        EXPECT_EQ(settings::VolumeBarValue(volume), c.bar) << c.stored;
+    }
+    EXPECT_EQ(settings::VolumeBarValue(2147483647), 842150449) << "no overflow on a huge value";
+}
+
+TEST(StartValuesTest, PopularListsThatRead) {
+    struct Case {
+        const char* text;
+        std::vector<PopularEntry> entries;
+    };
+    for (const Case& c : {
+             Case{"", {}},
+             Case{"10,3", {{"10", 3}}},
+             Case{"3,1,5,7,4,2", {{"3", 1}, {"5", 7}, {"4", 2}}},
+             Case{"10,3,10,5", {{"10", 3}, {"10", 5}}},
+             Case{"10,-3", {{"10", -3}}},
+             Case{" 07,2", {{" 07", 2}}},
+         }) {
+        EXPECT_EQ(settings::ParsePopular(c.text), c.entries) << c.text;
+    }
+}
+
+TEST(StartValuesTest, PopularListsThatDoNotRead) {
+    for (const char* odd : {"10", "10,3,7", "10,3,"})
+        EXPECT_THROW(settings::ParsePopular(odd), platform::OutOfBoundsException) << odd;
+    for (const char* bad : {"10,x", "10,,3", "10, 3", "10,+3", "10,3.0", "10,-", "10,99999999999"})
+        EXPECT_THROW(settings::ParsePopular(bad), platform::InvalidArgumentException) << bad;
+}
+
+}  // namespace
