@@ -2,3 +2,6 @@
 #include "mainwindow/MainWindow.h"
 
 void MainWindow::GetPopular() {}
+
+// The full scan empties Popular and calls this to store the empty list.
+void MainWindow::SortPopular() {}

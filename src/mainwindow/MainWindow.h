@@ -260,6 +260,9 @@ class MainWindow : public platform::DesktopWindow {
     void GetSettings();        // Settings loader
     void RemoveCredit(int n);  // Credits and coin-op
     void MakeCatalog(const platform::Ref<platform::FolderItem>& musicFolder);  // Music catalog
+    // Music catalog: appends the media files below path to Tracklist; false when the walk failed.
+    bool GetAllFiles(const std::string& path);
+    void SortPopular();  // Popular list
     void PopDown(const platform::Ref<platform::DesktopCanvas>& canvas);
     void PopUp(const platform::Ref<platform::DesktopCanvas>& canvas);
     std::string Filter(const std::string& text);  // Music catalog
