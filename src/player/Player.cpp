@@ -2,9 +2,11 @@
 // hand their events to the player's logic.
 #include "player/Player.h"
 
+#include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopPagePanel.h"
 #include "player/CrossFade.h"
 
 using namespace platform;
@@ -113,12 +115,20 @@ void Player::PointerOverVideo(bool over) {
     else app->ShowMouseCursor();
 }
 
+// Any movement over the video takes the guest home and keeps the video page away a while.
+void Player::LeaveVideo() {
+    Ref<MainWindow> window = RefCast<MainWindow>(Window());
+    if (!window) return;
+    window->Browsing();
+    window->PagePanel1()->SetSelectedPanelIndex(window->HomePage);
+}
+
 void Player::Wmp2_MouseEnter(DesktopUIControl*) { PointerOverVideo(true); }
 void Player::Wmp2_MouseExit(DesktopUIControl*) { PointerOverVideo(false); }
-void Player::Wmp2_MouseMove(DesktopUIControl*, int, int) { VideoPointerMoved.Raise(this); }
+void Player::Wmp2_MouseMove(DesktopUIControl*, int, int) { LeaveVideo(); }
 void Player::Wmp1_MouseEnter(DesktopUIControl*) { PointerOverVideo(true); }
 void Player::Wmp1_MouseExit(DesktopUIControl*) { PointerOverVideo(false); }
-void Player::Wmp1_MouseMove(DesktopUIControl*, int, int) { VideoPointerMoved.Raise(this); }
+void Player::Wmp1_MouseMove(DesktopUIControl*, int, int) { LeaveVideo(); }
 
 // --- the container's own events ---
 

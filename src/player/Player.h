@@ -60,8 +60,6 @@ public:
 
     // A queue entry has started; the entry still heads TrackList.
     platform::Event<void(Player*)> TrackChanged;
-    // The pointer moved over the shown movie player: the guest wants to browse.
-    platform::Event<void(Player*)> VideoPointerMoved;
 
 protected:
     void Layout() override;
@@ -87,6 +85,7 @@ protected:
 private:
     player::PlayerCore& core() const;
     void PointerOverVideo(bool over);
+    void LeaveVideo();
 
     platform::Ref<platform::Timer> mFadeTimer;
     platform::Ref<platform::Timer> mWmpTimer;

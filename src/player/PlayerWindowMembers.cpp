@@ -1,7 +1,42 @@
-// The window's player members, empty until the player provides them.
+// The window's player members: the now-playing display handed to the spinning CD, and the CD
+// page's backdrop and tap.
+#include "app/NamedPictures.h"
+#include "catalog/CatalogFolder.h"
+#include "controls/CdSpinner.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+#include "player/NowPlaying.h"
 #include "player/Player.h"
 
-void MainWindow::Player1_TrackChanged(Player*) {}
-void MainWindow::Event_KeyUp(const std::string&) {}
+using platform::Ref;
+
+void MainWindow::Player1_TrackChanged(Player*) {
+    Player& player = *Player1();
+    const std::string fallback =
+        std::string(catalog::kCatalogFolderName) + "/" + catalog::kFallbackCoverName;
+    player::NowPlaying now = player::LookUpNowPlaying(
+        Doc, player.TrackId(), player.TrackTitle(), player.TrackArtist(),
+        platform::FolderItem::TryFromPath(fallback), [] { return Pictures::zvc(); });
+    CdSpinner& spinner = *CdSpinner1();
+    spinner.SetCoverImage(now.cover);
+    spinner.SetTrackTitle(now.title);
+    spinner.SetTrackArtist(now.artist);
+}
+
+void MainWindow::CdBackCanvas_Paint(platform::DesktopCanvas*, platform::Graphics& g,
+                                    const platform::PaintAreas&) {
+    const double width = g.Width(), height = g.Height();
+    Ref<platform::Picture> backdrop = Pictures::CDback();
+    g.DrawPicture(backdrop, 0, 0, width, height, 0, 0, backdrop->Width(), backdrop->Height());
+}
+
+bool MainWindow::CdBackCanvas_MouseDown(platform::DesktopUIControl*, int, int) {
+    PagePanel1()->SetSelectedPanelIndex(HomePage);
+    return true;
+}
+
+// Queuing a pick needs the credit count and the popular list; until they are in, nothing.
 void MainWindow::AddTrack() {}

@@ -124,16 +124,13 @@ TEST_F(PlayerContainerTest, StopHaltsTheDriverAndStartResumesIt) {
     EXPECT_EQ(player->TrackList().Count(), 0);
 }
 
-TEST_F(PlayerContainerTest, PointerOverTheVideoAsksToBrowse) {
-    int moved = 0;
-    player->VideoPointerMoved.Bind([&](Player*) { ++moved; });
+TEST_F(PlayerContainerTest, PointerOverTheVideoHidesTheCursor) {
     driver.Activate(*window);
     driver.Move(*window, 100, 100);
-    EXPECT_EQ(moved, 1);
     EXPECT_TRUE(platform::DesktopApplication::Current()->MouseCursorHidden());
     driver.Move(*window, 700, 400);  // off the player
     EXPECT_FALSE(platform::DesktopApplication::Current()->MouseCursorHidden());
-    EXPECT_EQ(moved, 1);
+    EXPECT_TRUE(driver.Unhandled().empty());  // outside the main window a move does nothing else
 }
 
 }  // namespace
