@@ -1,11 +1,13 @@
-// The settings loader's first step: the preference store is made and loaded, and on a first
-// run every default is written. Applying the settings to the pages comes with those pages.
+// The settings loader, first step of the start sequence: the preference store is made and
+// loaded, a first run gets every default and saves it, then the stored settings are carried
+// into the window.
 #include "app/App.h"
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageDialog.h"
 #include "settings/PreferenceDefaults.h"
+#include "settings/SettingsAtStart.h"
 
 void MainWindow::GetSettings() {
     PreferencesModule::Initialize("Zelvora");
@@ -20,8 +22,16 @@ void MainWindow::GetSettings() {
                              "file in this run.");
     }
     if (!loaded) {
+        // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);
         prefs.Save();
     }
+    // Watched before the settings are applied, so that a failing step cannot leave later
+    // changes (credits above all) unsaved until the program quits.
     if (auto app = App::Instance()) app->WatchPreferences();
+
+    settings::ApplyWindowSettings(*this);
+    settings::ApplyStyleAndCards(*this);
+    settings::ApplyPlayerAndMusic(*this);
+    settings::ApplyPopularMenusAndLanguage(*this);
 }

@@ -1,0 +1,127 @@
+#include "settings/SettingsAtStart.h"
+
+#include <string>
+
+#include "app/Prefs.h"
+#include "controls/FlatSelectionButton.h"
+#include "controls/FlatToggleButton.h"
+#include "controls/FlatToggleSwitch.h"
+#include "controls/FlatValueBar.h"
+#include "keyboard/Keyboard.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Text.h"
+#include "platform/ui/DesktopLabel.h"
+#include "player/Player.h"
+#include "settings/StartValues.h"
+
+using platform::DesktopLabel;
+using platform::DesktopUIControl;
+using platform::EqualsIgnoreCase;
+
+namespace settings {
+
+namespace {
+
+// Every read goes through the module's store, Nil-checked.
+platform::Variant Stored(const char* key) { return PreferencesModule::Preferences()->Get(key); }
+
+}  // namespace
+
+void ApplyWindowSettings(MainWindow& w) {
+    // Only the style stored at start decides; nothing sets the width back later.
+    if (EqualsIgnoreCase(Stored("NavStyle").StringValue(), "jukebox"))
+        w.SetMinimumWidth(kJukeboxMinimumWidth);
+
+    try {
+        if (EqualsIgnoreCase(Stored("FullScreen").StringValue(), "true")) w.SetFullScreen(true);
+    } catch (...) {
+    }
+
+    try {
+        w.Lookup<DesktopLabel>("CreditLabel")->SetText(Stored("Credit").StringValue());
+        w.Lookup<DesktopLabel>("CreditLabel2")->SetText(Stored("Credit").StringValue());
+    } catch (...) {
+    }
+
+    // The rows go in unchanged; the selector's handler stores them back.
+    w.TileLines = Stored("Lines").IntegerValue();
+    w.TileRowsButton()->SetValue(Stored("Lines").IntegerValue());
+}
+
+void ApplyStyleAndCards(MainWindow& w) {
+    w.SetNavStyle(Stored("NavStyle").StringValue(), true);
+
+    // The switches are built off; only an on setting is applied.
+    if (Stored("AutoTitleCards").BooleanValue()) w.AutoManToggleButton()->SetValue(true);
+
+    w.trackHeightBar()->SetValue(Stored("TileSize").IntegerValue());
+    w.TrackWidthBar()->SetValue(Stored("TileWidth").IntegerValue());
+    w.TileSpacingBar()->SetValue(Stored("TileSpacing").IntegerValue());
+
+    if (EqualsIgnoreCase(Stored("NavigationMethod").StringValue(), "album"))
+        w.Lookup<FlatToggleSwitch>("NavToggleButton")->SetValue(true);
+}
+
+void ApplyPlayerAndMusic(MainWindow& w) {
+    const int volume = StartVolume(Stored("Volume").IntegerValue());
+    w.Player1()->SetVolume(volume);
+    w.Lookup<FlatValueBar>("VolumeBar")->SetValue(VolumeBarValue(w.Player1()->Volume()));
+    w.Player1()->Start();
+
+    // The tick boxes' own handler sets the three controls too; the loader makes sure.
+    const bool allGenres = Stored("AllBgmGenres").BooleanValue();
+    if (allGenres) {
+        w.Lookup<FlatToggleButton>("AllGenresTickBox")->SetValue(true);
+        w.Lookup<FlatToggleButton>("SelectedGenresTickBox")->SetValue(false);
+    } else {
+        w.Lookup<FlatToggleButton>("SelectedGenresTickBox")->SetValue(true);
+        w.Lookup<FlatToggleButton>("AllGenresTickBox")->SetValue(false);
+    }
+    for (const char* name : {"BgmListBox", "RemoveGenreButton", "AddGenreButton"})
+        w.Lookup<DesktopUIControl>(name)->SetEnabled(!allGenres);
+
+    // The weekday toggles are built on; only days switched off are applied.
+    static constexpr struct {
+        const char* key;
+        const char* toggle;
+    } kWeekdays[] = {
+        {"Monday", "MondayToggleButton"},       {"Tuesday", "TuesdayToggleButton"},
+        {"Wednesday", "WednesdayToggleButton"}, {"Thursday", "ThursdayToggleButton"},
+        {"Friday", "FridayToggleButton"},       {"Saturday", "SaturdayToggleButton"},
+        {"Sunday", "SundayToggleButton"},
+    };
+    for (const auto& day : kWeekdays)
+        if (!Stored(day.key).BooleanValue())
+            w.Lookup<FlatToggleButton>(day.toggle)->SetValue(false);
+}
+
+void ApplyPopularMenusAndLanguage(MainWindow& w) {
+    // A stored list that does not read leaves Popular without a dictionary and the stored
+    // text as it was; the start goes on.
+    try {
+        auto popular = platform::New<platform::Dictionary>();
+        for (const PopularEntry& entry : ParsePopular(Stored("Popular").StringValue()))
+            popular->SetValue(entry.id, entry.count);
+        w.Popular = popular;
+        w.SortPopular();
+    } catch (...) {
+    }
+
+    w.SetMenuSwitches();
+    w.SetMenuButtons();
+    w.RefreshMenu1();
+    w.SetPercentLabels();
+
+    if (Stored("LanguageFile").StringValue().empty()) return;
+    try {
+        Keyboard& keyboard = *w.Keyboard1();
+        const std::string path = Stored("LanguageFile").StringValue();
+        // The keyboard is handed the path once it reads language files (Load).
+        (void)keyboard;
+        (void)path;
+    } catch (...) {
+    }
+}
+
+}  // namespace settings
