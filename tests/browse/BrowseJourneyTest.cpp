@@ -299,3 +299,64 @@ TEST_F(BrowseJourney, BrowseButtonsScrollAndMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowseJourney, ConfirmPageShowsThePickAndGoesHomeByButtonOrAfterFifteenSeconds) {
+    std::vector<TrackSpec> tracks = {{"Wide", "A", "Al", "Pop", Program().Path() + "m/1.mp3", ""},
+                                     {"Other", "B", "Al", "Pop", Program().Path() + "m/2.mp3", ""}};
+    Program().PutPicture("Catalog/0.jpg", kCoverRed, 90, 30);  // a wide cover, stretched
+    Program().PutPicture("Catalog/zvc.jpg", kFallbackGreen);
+    LoadLibrary(tracks);
+    MainWindow& w = Window();
+    w.TypeOfTile = "track";
+    w.ClickPath = "Pop";
+    w.MakeTiles();
+    Prefs()["Credit"] = 1;
+    Prefs()["ShowConfirmPage"] = true;
+
+    TapTile(0);
+    ASSERT_EQ(Page(), 16);
+    auto shot = Driver().Render(w);
+    auto picture = w.Lookup<platform::DesktopCanvas>("TrackImageCanvas");
+    ASSERT_TRUE(picture);
+    const int px = picture->WindowLeft(), py = picture->WindowTop();
+    EXPECT_TRUE(Near(RgbAt(shot, px + 3, py + 3), kCoverRed));
+    EXPECT_TRUE(Near(RgbAt(shot, px + picture->Width() - 3, py + picture->Height() - 3), kCoverRed));
+
+    Driver().Advance(14000);
+    EXPECT_EQ(Page(), 16);
+    EXPECT_TRUE(w.ConfirmNoButton_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(Page(), 0);
+    Driver().Advance(1500);
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(Prefs()["Credit"].IntegerValue(), 1);  // nothing taken by going back
+
+    // A second pick starts a fresh 15 s; left alone, the page goes home by itself.
+    TapTile(1);
+    ASSERT_EQ(Page(), 16);
+    EXPECT_EQ(w.TrackTitle, "Other");
+    Driver().Advance(14999);
+    EXPECT_EQ(Page(), 16);
+    Driver().Advance(1);
+    EXPECT_EQ(Page(), 0);
+
+    TapTile(0);
+    ASSERT_EQ(Page(), 16);
+    EXPECT_TRUE(w.ConfirmYesButton_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(w.Tiles.Count(), 2);  // the same grid as before the pick
+}
+
+TEST_F(BrowseJourney, TwoBuildsLeaveOnlyTheSecondsTiles) {
+    LoadLibrary(Library(6, 1, 1));
+    MainWindow& w = Window();
+    auto old = Tile(0);
+    w.MakeTiles();
+    EXPECT_EQ(w.Tiles.Count(), 6);
+    EXPECT_EQ(CanvasChildren(), 6);
+    EXPECT_TRUE(old->IsClosed());
+    for (const auto& t : w.Tiles) EXPECT_FALSE(t == old);
+}
+
+}  // namespace
