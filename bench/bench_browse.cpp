@@ -1,5 +1,6 @@
-// The tile grid's costs on the offscreen backend: building 200 album tiles and 10,000 track
-// tiles, one frame after a finger drag over a full grid, and the memory a tile takes.
+// The tile grid's costs on the real window, offscreen: MakeTiles for the 200 albums of a genre
+// and for 10,000 search results (clearing the previous grid included), one frame after a
+// finger drag over a full grid, and the memory a tile takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -11,13 +12,14 @@
 #include <vector>
 
 #include "app/NamedPictures.h"
+#include "app/Prefs.h"
 #include "browse/TileContainer.h"
-#include "browse/TileGrid.h"
-#include "browse/TileHost.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
@@ -28,28 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 using namespace browse;
-
-class GridWindow : public DesktopWindow {
-public:
-    Ref<DesktopCanvas> canvas;
-
-protected:
-    void Layout() override { SetSize(983, 558); }
-    void CreateControls() override {
-        canvas = Add<DesktopCanvas>("Canvas1");
-        canvas->SetBounds(0, -1, 983, 447);
-    }
-};
-
-struct NoHost : TileHost {
-    std::string TypeOfTile() const override { return "searchtrack"; }
-    void SetClickTime(int64_t) override {}
-    std::string Filter(const std::string& t) const override { return t; }
-    void SetClickPath(const std::string&) override {}
-    void SetChosenTrack(const std::string&, const std::string&, const std::string&, const std::string&,
-                        const Ref<Picture>&) override {}
-    void Browsing() override {}
-};
 
 Ref<Picture> Cover(int i) {
     auto p = New<Picture>(300, 300);
@@ -104,23 +84,30 @@ struct Library {
     }
 };
 
-struct Grid {
+// The main window with the library as its catalog, the browse settings of a first run and
+// automatic tile size in two rows.
+struct Jukebox {
     test::OffscreenDriver driver;
-    Ref<GridWindow> win = DesktopWindow::Make<GridWindow>();
-    std::vector<Ref<TileContainer>> tiles;
-    std::shared_ptr<NoHost> host = std::make_shared<NoHost>();
+    Ref<MainWindow> win;
 
-    TileGridBuilder Builder() {
-        tiles.clear();
-        return TileGridBuilder(win->canvas, {AutoTileSize(447, 2), 10, 2}, host,
-                               std::make_shared<TilePictureLoader>(),
-                               [this](const Ref<TileContainer>& t) { tiles.push_back(t); });
-    }
-    void Clear() {
-        for (auto& t : tiles) t->Close();
-        tiles.clear();
+    explicit Jukebox(const Library& lib) {
+        PreferencesModule::Initialize("Zelvora");
+        auto& p = *PreferencesModule::Preferences();
+        p["TileSpacing"] = 10;
+        p["AutoTitleCards"] = true;
+        p["NavStyle"] = "jukebox";
+        win = DesktopWindow::Make<MainWindow>();
+        win->DoneLoading = true;  // no start sequence: the library is put in directly
+        MainWindow::Doc = lib.doc;
         driver.RunPending();
     }
+    ~Jukebox() {
+        win->Close();
+        driver.RunPending();
+        MainWindow::Doc = nullptr;
+        PreferencesModule::Preferences() = nullptr;
+    }
+    Ref<DesktopScrollbar> Scroll() { return win->Lookup<DesktopScrollbar>("Scrollbar1"); }
 };
 
 // Bytes in use on the heap (small blocks and mapped ones alike).
@@ -129,67 +116,66 @@ double HeapKiB() {
     return double(m.uordblks + m.hblkhd) / 1024;
 }
 
-void BM_MakeAlbumTiles(benchmark::State& state) {
+void BM_MakeTilesAlbums(benchmark::State& state) {
     Library lib(200, 200);
-    Grid grid;
-    for (auto _ : state) {
-        TileGridBuilder b = grid.Builder();
-        AddAlbumTiles(b, CollectAlbums(lib.doc->Xql("//Track[@Genre='Pop']")));
-        state.PauseTiming();
-        grid.Clear();
-        state.ResumeTiming();
-    }
+    Jukebox box(lib);
+    box.win->TypeOfTile = "album";
+    box.win->ClickPath = "Pop";
+    for (auto _ : state) box.win->MakeTiles();
+    state.counters["tiles"] = box.win->Tiles.Count();
     state.SetItemsProcessed(state.iterations() * 200);
 }
-BENCHMARK(BM_MakeAlbumTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeTilesAlbums)->Unit(benchmark::kMillisecond);
 
-void BM_MakeSearchTiles(benchmark::State& state) {
+void BM_MakeTilesSearch(benchmark::State& state) {
     const int n = int(state.range(0));
     Library lib(n, 200);
-    Grid grid;
-    for (auto _ : state) {
-        TileGridBuilder b = grid.Builder();
-        AddTrackTiles(b, lib.doc->Xql("//Track[starts-with(translate(@Title, 'T', 't'), 't')]"));
-        state.PauseTiming();
-        grid.Clear();
-        state.ResumeTiming();
-    }
+    Jukebox box(lib);
+    box.win->SearchNodes = lib.doc->Xql("//Track[starts-with(translate(@Title, 'T', 't'), 't')]");
+    box.win->TypeOfTile = "searchtrack";
+    for (auto _ : state) box.win->MakeTiles();
+    state.counters["tiles"] = box.win->Tiles.Count();
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_MakeSearchTiles)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeTilesSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Closing the 10,000 tiles of a search result, first to last, as the next rebuild does.
-void BM_ClearSearchTiles(benchmark::State& state) {
-    Library lib(10000, 200);
-    Grid grid;
-    for (auto _ : state) {
-        state.PauseTiming();
-        TileGridBuilder b = grid.Builder();
-        AddTrackTiles(b, lib.doc->Xql("//Track"));
-        state.ResumeTiming();
-        for (auto& t : grid.tiles) t->Close();
-        grid.tiles.clear();
-        grid.driver.RunPending();
-    }
-}
-BENCHMARK(BM_ClearSearchTiles)->Unit(benchmark::kMillisecond);
-
-// One frame after the finger moved 40 px over a grid of 10,000 tiles: the tiles move, the new
-// column's pictures are made on first show, the window repaints what changed.
+// One frame after the finger moved 40 px over the 10,000 tiles: the scroll bar's change moves
+// every tile, the pictures of a column coming into view are made (fresh) or were kept (warm),
+// and the window repaints what changed.
 void BM_ScrolledFrame(benchmark::State& state) {
     const bool fresh = state.range(0) != 0;
     Library lib(10000, 200);
-    Grid grid;
-    TileGridBuilder b = grid.Builder();
-    AddTrackTiles(b, lib.doc->Xql("//Track"));
-    grid.driver.Render(*grid.win);
-    int step = 0;
+    Jukebox box(lib);
+    box.win->SearchNodes = lib.doc->Xql("//Track");
+    box.win->TypeOfTile = "searchtrack";
+    box.win->MakeTiles();
+    box.driver.Render(*box.win);
+    int x = 900, step = 0;
+    box.driver.Press(*box.win, x, 200);
     for (auto _ : state) {
+        if (fresh && box.Scroll()->Value() > 90000) {
+            state.PauseTiming();
+            box.driver.Release(*box.win, x, 200);
+            box.Scroll()->SetValue(0);
+            box.driver.Render(*box.win);
+            x = 900;
+            box.driver.Press(*box.win, x, 200);
+            state.ResumeTiming();
+        }
         // Fresh: always on to unseen columns; warm: back and forth over shown ones.
-        int dx = fresh ? -40 : ((step++ / 20) % 2 ? 40 : -40);
-        grid.win->canvas->Scroll(dx, 0);
-        benchmark::DoNotOptimize(grid.driver.Render(*grid.win));
+        int dx = fresh ? -40 : ((step++ / 10) % 2 ? 40 : -40);
+        if (fresh && x + dx < 100) {
+            state.PauseTiming();
+            box.driver.Release(*box.win, x, 200);
+            x = 900;
+            box.driver.Press(*box.win, x, 200);
+            state.ResumeTiming();
+        }
+        x += dx;
+        box.driver.Drag(*box.win, x, 200);
+        benchmark::DoNotOptimize(box.driver.Render(*box.win));
     }
+    box.driver.Release(*box.win, x, 200);
 }
 BENCHMARK(BM_ScrolledFrame)->Arg(0)->Arg(1)->ArgNames({"fresh"})->Unit(benchmark::kMillisecond);
 
@@ -197,14 +183,17 @@ BENCHMARK(BM_ScrolledFrame)->Arg(0)->Arg(1)->ArgNames({"fresh"})->Unit(benchmark
 // pictures made (at most TilePictureLoader::kKeptPictures are kept at once).
 void BM_MemoryPerTile(benchmark::State& state) {
     Library lib(10000, 200);
-    Grid grid;
+    Jukebox box(lib);
+    box.win->SearchNodes = lib.doc->Xql("//Track");
     for (auto _ : state) {
-        grid.Clear();
+        box.win->TypeOfTile = "nothing";
+        box.win->MakeTiles();
+        box.driver.RunPending();
         const double before = HeapKiB();
-        TileGridBuilder b = grid.Builder();
-        AddTrackTiles(b, lib.doc->Xql("//Track"));
+        box.win->TypeOfTile = "searchtrack";
+        box.win->MakeTiles();
         const double built = HeapKiB();
-        for (int i = 0; i < 200; ++i) grid.tiles[i]->TrackImageCanvas()->Picture();
+        for (int i = 0; i < 200; ++i) box.win->Tiles[i]->TrackImageCanvas()->Picture();
         const double pictured = HeapKiB();
         state.counters["KiB_per_tile"] = (built - before) / 10000;
         state.counters["KiB_per_picture"] = (pictured - built) / 200;
