@@ -118,6 +118,8 @@ void NewAlbumCover(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
+void PaintFallbackCover(cairo_t* cr, double w, double h) { FallbackCover(cr, w, h); }
+
 void AddAdverts(ArtList& list) {
     list.push_back({"Advert1", kWindowWidth, kWindowHeight, Advert1});
     list.push_back({"Advert2", kWindowWidth, kWindowHeight, Advert2});

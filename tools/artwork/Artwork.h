@@ -25,4 +25,10 @@ void AddToggles(ArtList& list);    // On/Off faces: weekdays, hours, tick boxes,
 void AddBackdrops(ArtList& list);  // window backgrounds, logos and the spinning CD's faces
 void AddAdverts(ArtList& list);    // built-in adverts and covers
 
+// The built-in fallback cover, also shipped as the catalog's "zvc.jpg".
+void PaintFallbackCover(cairo_t* cr, double w, double h);
+// The pictures that ship in the program's folder, not among the named ones: the catalog's
+// fallback cover and the stock genre cards. Names are paths below that folder.
+ArtList ProgramFolderArt();
+
 }  // namespace artwork

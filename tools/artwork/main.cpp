@@ -1,25 +1,35 @@
 // zelvora-artwork: draws every named picture of the interface into a resources folder, or all
-// of them onto one labelled contact sheet.
+// of them onto one labelled contact sheet, or the catalog's fallback pictures into the
+// program's folder.
 //   zelvora-artwork <output folder>
 //   zelvora-artwork --contact-sheet <file.png>
+//   zelvora-artwork --program-folder <program folder> <stamp file>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "ContactSheet.h"
+#include "Placement.h"
 #include "Render.h"
 #include "Save.h"
 
 int main(int argc, char** argv) {
     using namespace artwork;
     const bool sheet = argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0;
-    if (!(argc == 2 && argv[1][0] != '-') && !sheet) {
+    const bool program = argc == 4 && std::strcmp(argv[1], "--program-folder") == 0;
+    if (!(argc == 2 && argv[1][0] != '-') && !sheet && !program) {
         std::cerr << "usage: zelvora-artwork <output folder>\n"
-                     "       zelvora-artwork --contact-sheet <file.png>\n";
+                     "       zelvora-artwork --contact-sheet <file.png>\n"
+                     "       zelvora-artwork --program-folder <program folder> <stamp file>\n";
         return 2;
     }
     try {
+        if (program) {
+            for (const std::string& name : PlacePictures(ProgramFolderArt(), argv[2], argv[3]).leftAlone)
+                std::cout << "zelvora-artwork: left " << name << " as it is (not drawn by this tool)\n";
+            return 0;
+        }
         const std::vector<Art> set = OrderedArt();
         if (sheet) {
             SavePicture(ContactSheet(set, RenderAll(set)).get(), argv[2]);
