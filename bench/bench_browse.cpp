@@ -54,8 +54,10 @@ struct Library {
         fs::create_directories(dir + "Genre Images");
         fs::create_directories(dir + "Resources");
         SetProgramFolder(dir);
-        std::ofstream(dir + "Resources/zvc.png", std::ios::binary) << Cover(0)->ToData(Picture::Formats::PNG);
-        std::ofstream(dir + "Catalog/zvc.jpg", std::ios::binary) << Cover(1)->ToData(Picture::Formats::JPEG, 30);
+        std::ofstream(dir + "Resources/zvc.png", std::ios::binary)
+            << Cover(0)->ToData(Picture::Formats::PNG);
+        std::ofstream(dir + "Catalog/zvc.jpg", std::ios::binary)
+            << Cover(1)->ToData(Picture::Formats::JPEG, 30);
         std::string xml = "<Catalog>";
         for (int i = 0; i < tracks; ++i) {
             const int a = i % albums;
@@ -70,8 +72,9 @@ struct Library {
                 std::ofstream(dir + "Catalog/" + id + ".jpg", std::ios::binary)
                     << Cover(i)->ToData(Picture::Formats::JPEG, 30);
             xml += "<Track TrackImage=\"" + dir + "Catalog/" + id + ".jpg\" Path=\"" + folder + id +
-                   ".mp3\" Genre=\"Pop\" Album=\"Album " + std::to_string(a) + "\" Artist=\"Artist " +
-                   std::to_string(a) + "\" Title=\"Title " + id + "\" TrackId=\"" + id + "\"/>";
+                   ".mp3\" Genre=\"Pop\" Album=\"Album " + std::to_string(a) +
+                   "\" Artist=\"Artist " + std::to_string(a) + "\" Title=\"Title " + id +
+                   "\" TrackId=\"" + id + "\"/>";
         }
         xml += "</Catalog>";
         doc = New<XmlDocument>();

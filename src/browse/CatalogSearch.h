@@ -29,8 +29,8 @@ struct SearchPlan {
 };
 
 struct SearchRequest {
-    std::string_view text;         // the search field
-    std::string_view pinDigest;    // the preference "Pin"
+    std::string_view text;       // the search field
+    std::string_view pinDigest;  // the preference "Pin"
     bool haveCatalog = false;
     bool searchForTitle = true;
 };

@@ -83,11 +83,19 @@ bool MainWindow::SearchButton_MouseDown(DesktopUIControl*, int, int) {
     return true;
 }
 
-void MainWindow::PopularCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawSlate(g); }
-void MainWindow::RejectCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawSlate(g); }
-void MainWindow::SearchCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawSlate(g); }
+void MainWindow::PopularCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
+    DrawSlate(g);
+}
+void MainWindow::RejectCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
+    DrawSlate(g);
+}
+void MainWindow::SearchCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
+    DrawSlate(g);
+}
 void MainWindow::BackCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawSlate(g); }
-void MainWindow::VacantCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawSlate(g); }
+void MainWindow::VacantCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
+    DrawSlate(g);
+}
 
 bool MainWindow::popularTextButton_MouseDown(DesktopUIControl*, int, int) {
     GetPopular();

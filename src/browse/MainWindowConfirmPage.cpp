@@ -19,7 +19,9 @@ void DrawWhole(Graphics& g, const Ref<Picture>& face) {
 void MainWindow::ConfirmNoButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawWhole(g, Pictures::ConfirmBack());
 }
-void MainWindow::TrackImageCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) { DrawWhole(g, TrackImage); }
+void MainWindow::TrackImageCanvas_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
+    DrawWhole(g, TrackImage);
+}
 void MainWindow::ConfirmYesButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawWhole(g, Pictures::ConfirmGo());
 }

@@ -20,7 +20,8 @@ using namespace platform;
 
 void MainWindow::Keyboard1_KeyPressed(Keyboard*) {
     SearchTimeOut()->SetRunMode(Timer::Single);  // every key restarts the 45 s
-    const browse::SearchKeyResult r = browse::ApplySearchKey(SearchText()->Text(), Keyboard1()->KeyValue());
+    const browse::SearchKeyResult r =
+        browse::ApplySearchKey(SearchText()->Text(), Keyboard1()->KeyValue());
     switch (r.command) {
         case browse::SearchKeyCommand::Search:
             Search();

@@ -48,8 +48,8 @@ void MainWindow::Canvas1_MouseUp(DesktopUIControl*, int, int) {
 
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
     const bool genre = browse::KindOf(TypeOfTile) == browse::TileKind::Genre;
-    const browse::TapStep step =
-        browse::StepForTap(TypeOfTile, genre ? prefs["NavigationMethod"].StringValue() : std::string());
+    const browse::TapStep step = browse::StepForTap(
+        TypeOfTile, genre ? prefs["NavigationMethod"].StringValue() : std::string());
     switch (step.action) {
         case browse::TapAction::OpenAlbums:
         case browse::TapAction::OpenTracks:

@@ -21,14 +21,15 @@ namespace {
 
 // A press on a tile writes the window's chosen track or key and marks the guest as browsing.
 class WindowTileHost final : public browse::TileHost {
-public:
+  public:
     explicit WindowTileHost(MainWindow& w) : w_(w) {}
     std::string TypeOfTile() const override { return w_.TypeOfTile; }
     void SetClickTime(int64_t ticks) override { w_.ClickTime = ticks; }
     std::string Filter(const std::string& title) const override { return catalog::Filter(title); }
     void SetClickPath(const std::string& key) override { w_.ClickPath = key; }
-    void SetChosenTrack(const std::string& path, const std::string& title, const std::string& artist,
-                        const std::string& id, const Ref<Picture>& image) override {
+    void SetChosenTrack(const std::string& path, const std::string& title,
+                        const std::string& artist, const std::string& id,
+                        const Ref<Picture>& image) override {
         w_.TrackPath = path;
         w_.TrackTitle = title;
         w_.TrackArtist = artist;
@@ -37,7 +38,7 @@ public:
     }
     void Browsing() override { w_.Browsing(); }
 
-private:
+  private:
     MainWindow& w_;
 };
 
@@ -58,10 +59,10 @@ void MainWindow::MakeTiles() {
 
     const browse::TileKind kind = browse::KindOf(TypeOfTile);
     if (kind == browse::TileKind::Unknown) return;
-    browse::TileGridBuilder builder(Canvas1(), {size, spacing, browse::EffectiveTileLines(TileLines)},
-                                    std::make_shared<WindowTileHost>(*this),
-                                    std::make_shared<browse::TilePictureLoader>(),
-                                    [this](const Ref<TileContainer>& t) { Tiles.Add(t); });
+    browse::TileGridBuilder builder(
+        Canvas1(), {size, spacing, browse::EffectiveTileLines(TileLines)},
+        std::make_shared<WindowTileHost>(*this), std::make_shared<browse::TilePictureLoader>(),
+        [this](const Ref<TileContainer>& t) { Tiles.Add(t); });
     switch (kind) {
         case browse::TileKind::Genre:
             browse::AddGenreTiles(builder, GenreList);
@@ -106,8 +107,9 @@ void MainWindow::Back() {
             TypeOfTile = step.newTypeOfTile;
             if (step.clickPathFromLastAlbum) ClickPath = LastAlbum;
             MakeTiles();
-            scroll->SetValue(step.restoreScrollFrom == browse::ScrollMemory::Album ? AlbumScrollBackValue
-                                                                                   : GenreScrollBackValue);
+            scroll->SetValue(step.restoreScrollFrom == browse::ScrollMemory::Album
+                                 ? AlbumScrollBackValue
+                                 : GenreScrollBackValue);
             break;
         case browse::BackAction::None:
             break;

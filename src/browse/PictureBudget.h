@@ -9,19 +9,19 @@
 namespace browse {
 
 class PictureBudget {
-public:
+  public:
     class Holder {
-    public:
+      public:
         // Let the kept picture go; called by the budget.
         virtual void ReleaseKeptPicture() = 0;
 
-    protected:
+      protected:
         Holder() = default;
         ~Holder() = default;
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;
 
-    private:
+      private:
         friend class PictureBudget;
         std::list<Holder*>::iterator place_;
         bool listed_ = false;
@@ -39,7 +39,7 @@ public:
     std::size_t Kept() const noexcept { return kept_.size(); }
     std::size_t Limit() const noexcept { return limit_; }
 
-private:
+  private:
     std::size_t limit_;
     std::list<Holder*> kept_;  // most recently shown first
 };

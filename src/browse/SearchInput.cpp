@@ -12,7 +12,8 @@ std::string RemoveLastCharacter(std::string_view text) {
 
 SearchKeyResult ApplySearchKey(std::string_view text, std::string_view key) {
     if (EqualsIgnoreCase(key, "search")) return {std::string(text), SearchKeyCommand::Search};
-    if (EqualsIgnoreCase(key, "backspace")) return {RemoveLastCharacter(text), SearchKeyCommand::None};
+    if (EqualsIgnoreCase(key, "backspace"))
+        return {RemoveLastCharacter(text), SearchKeyCommand::None};
     if (EqualsIgnoreCase(key, "space")) return {std::string(text) + " ", SearchKeyCommand::None};
     if (EqualsIgnoreCase(key, "exit")) return {std::string(text), SearchKeyCommand::Exit};
     return {std::string(text) + std::string(key), SearchKeyCommand::None};

@@ -78,7 +78,9 @@ bool TileContainer::RecordPress() {
     return false;  // the tile canvas beneath takes the touch
 }
 
-bool TileContainer::TrackImageCanvas_MouseDown(DesktopUIControl*, int, int) { return RecordPress(); }
+bool TileContainer::TrackImageCanvas_MouseDown(DesktopUIControl*, int, int) {
+    return RecordPress();
+}
 
 bool TileContainer::TrackLabel_MouseDown(DesktopUIControl*, int, int) { return RecordPress(); }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/DesktopLabel.h"
 
 class TileContainer : public platform::DesktopContainer {
-public:
+  public:
     TileContainer();
     ~TileContainer() override;
 
@@ -31,7 +31,7 @@ public:
     platform::Ref<TileImageCanvas> TrackImageCanvas() const { return mTrackImageCanvas; }
     platform::Ref<platform::DesktopLabel> TrackLabel() const { return mTrackLabel; }
 
-protected:
+  protected:
     void Layout() override;
     void CreateControls() override;
     virtual void _CreateControls0();
@@ -39,7 +39,7 @@ protected:
     virtual bool TrackLabel_MouseDown(platform::DesktopUIControl* sender, int x, int y);
     void Event_Resized() override;
 
-private:
+  private:
     bool RecordPress();
 
     std::string mTrackTitle, mArtist, mTrackId;

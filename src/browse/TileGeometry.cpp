@@ -45,7 +45,9 @@ TileSize AutoTileSize(int canvasHeight, int tileLines) noexcept {
     return AtLeastOne(h, w);
 }
 
-TileSize ManualTileSize(int tileSize, int tileWidth) noexcept { return AtLeastOne(tileSize, tileWidth); }
+TileSize ManualTileSize(int tileSize, int tileWidth) noexcept {
+    return AtLeastOne(tileSize, tileWidth);
+}
 
 TilePosition TilePositionAt(int index, int tileLines, TileSize size, int spacing) noexcept {
     const int lines = EffectiveTileLines(tileLines);

@@ -31,7 +31,8 @@ Ref<TileContainer> TileGridBuilder::Add(const TileItem& item) {
         tile->SetArtist(item.artist);
         tile->SetTrackId(item.trackId);
     }
-    const TilePosition at = TilePositionAt(count_, layout_.tileLines, layout_.size, layout_.spacing);
+    const TilePosition at =
+        TilePositionAt(count_, layout_.tileLines, layout_.size, layout_.spacing);
     // One size change: the caption and picture take their shares once.
     tile->SetBounds(at.left, at.top, layout_.size.width, layout_.size.height);
     if (item.isTrack) tile->TrackLabel()->SetMultiline(true);
@@ -86,7 +87,8 @@ std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks) 
         std::string name = node->GetAttribute("Album");
         if (name.empty() || seen.HasKey(name)) continue;
         try {
-            Ref<platform::FolderItem> file = platform::FolderItem::FromPath(node->GetAttribute("Path"));
+            Ref<platform::FolderItem> file =
+                platform::FolderItem::FromPath(node->GetAttribute("Path"));
             Ref<platform::FolderItem> folder = file->Parent();
             std::string folderPath = folder->NativePath();
             seen.SetValue(name, true);

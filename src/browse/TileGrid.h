@@ -26,8 +26,8 @@ class TileHost;
 
 // What one tile is given.
 struct TileItem {
-    std::string key;      // the tile's Title
-    std::string caption;  // the caption's text
+    std::string key;       // the tile's Title
+    std::string caption;   // the caption's text
     bool isTrack = false;  // track fields filled, two-line caption
     std::string trackTitle, artist, trackId;
     TilePictureSource picture;
@@ -40,7 +40,7 @@ struct TileGridLayout {
 };
 
 class TileGridBuilder {
-public:
+  public:
     using Register = std::function<void(const platform::Ref<TileContainer>&)>;
 
     TileGridBuilder(platform::Ref<platform::DesktopUIControl> canvas, TileGridLayout layout,
@@ -52,7 +52,7 @@ public:
     platform::Ref<TileContainer> Add(const TileItem& item);
     int Count() const { return count_; }
 
-private:
+  private:
     platform::Ref<platform::DesktopUIControl> canvas_;
     TileGridLayout layout_;
     std::shared_ptr<TileHost> host_;

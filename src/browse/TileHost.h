@@ -14,7 +14,7 @@ class Picture;
 namespace browse {
 
 class TileHost {
-public:
+  public:
     virtual ~TileHost() = default;
 
     // The kind of tiles on show (TypeOfTile).

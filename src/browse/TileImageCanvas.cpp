@@ -28,7 +28,8 @@ Ref<platform::Picture> TileImageCanvas::Picture() {
     if (fitted_ || tried_ || !loader_) return fitted_;
     tried_ = true;
     try {
-        fitted_ = browse::FitPicture(browse::ChooseTilePicture(source_, *loader_), Width(), Height());
+        fitted_ =
+            browse::FitPicture(browse::ChooseTilePicture(source_, *loader_), Width(), Height());
     } catch (const std::exception&) {
         fitted_.Reset();  // the tile shows its black background
     }

@@ -13,7 +13,7 @@
 #include "platform/ui/DesktopCanvas.h"
 
 class TileImageCanvas : public platform::DesktopCanvas, private browse::PictureBudget::Holder {
-public:
+  public:
     TileImageCanvas();
     ~TileImageCanvas() override;
 
@@ -28,10 +28,10 @@ public:
     // Whether a fitted picture is held now (false before the first need).
     bool HoldsPicture() const { return static_cast<bool>(fitted_); }
 
-protected:
+  protected:
     void HandlePaint(platform::Graphics& g, const platform::PaintAreas& areas) override;
 
-private:
+  private:
     void ReleaseKeptPicture() override;
     void Unlist() noexcept;
 

@@ -52,7 +52,9 @@ Ref<Picture> TilePictureLoader::Builtin() {
     }
 }
 
-int TilePictureLoader::DrawStockNumber() { return platform::Random().InRange(1, kStockPictureCount); }
+int TilePictureLoader::DrawStockNumber() {
+    return platform::Random().InRange(1, kStockPictureCount);
+}
 
 Ref<Picture> ChooseTilePicture(TilePictureSource& source, TilePictureLoader& loader) {
     Ref<Picture> p;

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "browse/PictureBudget.h"
-
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -42,7 +41,7 @@ struct TilePictureSource {
 // It keeps the last few decoded files, so a fallback used by many tiles is decoded once, and
 // bounds how many fitted pictures the grid's tiles keep at once.
 class TilePictureLoader {
-public:
+  public:
     // About ten screens of tiles at the usual sizes.
     static constexpr std::size_t kKeptPictures = 240;
 
@@ -60,10 +59,10 @@ public:
     // A stock picture number from 1 to 22, uniformly.
     virtual int DrawStockNumber();
 
-protected:
+  protected:
     virtual platform::Ref<platform::Picture> DecodeFile(const std::string& path);
 
-private:
+  private:
     std::size_t kept_;
     std::list<std::pair<std::string, platform::Ref<platform::Picture>>> recent_;
     PictureBudget budget_;
@@ -72,7 +71,8 @@ private:
 // The first picture of the source's chain that can be had; Nil when none (a genre without
 // a picture, or every fallback missing). An album's choice, stock draw included, is settled
 // in the source, so making its picture again shows the same one.
-platform::Ref<platform::Picture> ChooseTilePicture(TilePictureSource& source, TilePictureLoader& loader);
+platform::Ref<platform::Picture> ChooseTilePicture(TilePictureSource& source,
+                                                   TilePictureLoader& loader);
 
 // A new picture of width × height with the whole source stretched over it (aspect ratio not
 // kept, nothing cropped). Nil for a Nil source or a size outside 1..32767.

@@ -69,11 +69,20 @@ std::string Escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -81,16 +90,19 @@ std::string Escaped(const std::string& s) {
 
 }  // namespace
 
-std::string ScratchProgram::CatalogXml(const std::vector<TrackSpec>& tracks, const std::string& programPath) {
+std::string ScratchProgram::CatalogXml(const std::vector<TrackSpec>& tracks,
+                                       const std::string& programPath) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Catalog>\n";
     for (size_t i = 0; i < tracks.size(); ++i) {
         const TrackSpec& t = tracks[i];
         const std::string id = std::to_string(i);
-        const std::string image = t.trackImage.empty() ? programPath + "Catalog/" + id + ".jpg" : t.trackImage;
+        const std::string image =
+            t.trackImage.empty() ? programPath + "Catalog/" + id + ".jpg" : t.trackImage;
         xml += "<Track TrackImage=\"" + Escaped(image) + "\" Path=\"" + Escaped(t.path) +
                "\" Format=\"mp3\" Year=\"0\" SubGenre=\"\" Genre=\"" + Escaped(t.genre) +
-               "\" AlbumArtist=\"\" Album=\"" + Escaped(t.album) + "\" Artist=\"" + Escaped(t.artist) +
-               "\" Title=\"" + Escaped(t.title) + "\" TrackId=\"" + id + "\"/>\n";
+               "\" AlbumArtist=\"\" Album=\"" + Escaped(t.album) + "\" Artist=\"" +
+               Escaped(t.artist) + "\" Title=\"" + Escaped(t.title) + "\" TrackId=\"" + id +
+               "\"/>\n";
     }
     return xml + "</Catalog>\n";
 }
@@ -112,7 +124,8 @@ uint32_t RgbAt(const Ref<Picture>& shot, int x, int y) { return shot->PixelAt(x,
 
 bool Near(uint32_t rgb, Color c, int tol) {
     int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return std::abs(r - c.Red()) <= tol && std::abs(g - c.Green()) <= tol && std::abs(b - c.Blue()) <= tol;
+    return std::abs(r - c.Red()) <= tol && std::abs(g - c.Green()) <= tol &&
+           std::abs(b - c.Blue()) <= tol;
 }
 
 }  // namespace browsetest

@@ -33,7 +33,7 @@ inline constexpr platform::Color kFolderPurple = platform::Color::RGB(150, 40, 1
 platform::Ref<platform::Picture> Solid(int w, int h, platform::Color c);
 
 class ScratchProgram {
-public:
+  public:
     // Makes the folder and takes it as the program folder.
     ScratchProgram();
     ~ScratchProgram();
@@ -51,9 +51,10 @@ public:
 
     // The catalog document of the tracks (ids from 0), written to Catalog/Catalog.xml.
     platform::Ref<platform::XmlDocument> WriteCatalog(const std::vector<TrackSpec>& tracks);
-    static std::string CatalogXml(const std::vector<TrackSpec>& tracks, const std::string& programPath);
+    static std::string CatalogXml(const std::vector<TrackSpec>& tracks,
+                                  const std::string& programPath);
 
-private:
+  private:
     std::string dir_;
 };
 

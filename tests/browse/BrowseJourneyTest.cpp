@@ -322,7 +322,8 @@ TEST_F(BrowseJourney, ConfirmPageShowsThePickAndGoesHomeByButtonOrAfterFifteenSe
     ASSERT_TRUE(picture);
     const int px = picture->WindowLeft(), py = picture->WindowTop();
     EXPECT_TRUE(Near(RgbAt(shot, px + 3, py + 3), kCoverRed));
-    EXPECT_TRUE(Near(RgbAt(shot, px + picture->Width() - 3, py + picture->Height() - 3), kCoverRed));
+    EXPECT_TRUE(
+        Near(RgbAt(shot, px + picture->Width() - 3, py + picture->Height() - 3), kCoverRed));
 
     Driver().Advance(14000);
     EXPECT_EQ(Page(), 16);

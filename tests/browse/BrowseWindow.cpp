@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 using namespace platform;
 
 Color GenreColor(int i) {
-    static const Color colors[] = {Color::RGB(200, 40, 40), Color::RGB(40, 200, 40), Color::RGB(40, 40, 200),
-                                   Color::RGB(200, 200, 40), Color::RGB(200, 40, 200), Color::RGB(40, 200, 200)};
+    static const Color colors[] = {Color::RGB(200, 40, 40),  Color::RGB(40, 200, 40),
+                                   Color::RGB(40, 40, 200),  Color::RGB(200, 200, 40),
+                                   Color::RGB(200, 40, 200), Color::RGB(40, 200, 200)};
     return colors[i % 6];
 }
 
@@ -91,9 +92,11 @@ std::vector<TrackSpec> BrowseWindowTest::Library(int genres, int albums, int tra
     for (int g = 0; g < genres; ++g)
         for (int a = 0; a < albums; ++a)
             for (int t = 0; t < tracks; ++t) {
-                const std::string n = std::to_string(g) + "-" + std::to_string(a) + "-" + std::to_string(t);
+                const std::string n =
+                    std::to_string(g) + "-" + std::to_string(a) + "-" + std::to_string(t);
                 const std::string album = "Album " + std::to_string(g) + "." + std::to_string(a);
-                out.push_back({"Song " + n, "Artist " + std::to_string(g), album, "Genre" + std::to_string(g),
+                out.push_back({"Song " + n, "Artist " + std::to_string(g), album,
+                               "Genre" + std::to_string(g),
                                program_->Path() + "music/" + album + "/" + n + ".mp3", ""});
             }
     return out;
@@ -104,7 +107,8 @@ void BrowseWindowTest::LoadLibrary(const std::vector<TrackSpec>& tracks) {
     MainWindow::Doc = program_->WriteCatalog(tracks);
     auto genres = New<Dictionary>();
     for (const TrackSpec& t : tracks)
-        if (!genres->HasKey(t.genre)) genres->SetValue(t.genre, Solid(40, 40, GenreColor(genres->Count())));
+        if (!genres->HasKey(t.genre))
+            genres->SetValue(t.genre, Solid(40, 40, GenreColor(genres->Count())));
     w.GenreList = genres;
     w.TypeOfTile = "genre";
     w.MakeTiles();
@@ -144,7 +148,11 @@ void BrowseWindowTest::Type(const std::string& keys) {
 }
 
 int BrowseWindowTest::Page() { return Window().PagePanel1()->SelectedPanelIndex(); }
-int BrowseWindowTest::ScrollValue() { return Window().Lookup<DesktopScrollbar>("Scrollbar1")->Value(); }
-int BrowseWindowTest::CanvasChildren() { return static_cast<int>(Window().Canvas1()->Children().size()); }
+int BrowseWindowTest::ScrollValue() {
+    return Window().Lookup<DesktopScrollbar>("Scrollbar1")->Value();
+}
+int BrowseWindowTest::CanvasChildren() {
+    return static_cast<int>(Window().Canvas1()->Children().size());
+}
 
 }  // namespace browsetest

@@ -23,7 +23,7 @@ namespace browsetest {
 platform::Color GenreColor(int index);
 
 class BrowseWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

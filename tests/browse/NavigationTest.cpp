@@ -9,8 +9,8 @@ namespace {
 
 using namespace browse;
 
-TapInput Tap(int64_t now, int64_t clickTime, const char* type = "genre", const char* clickPath = "Rock",
-             const char* trackPath = "", bool home = true) {
+TapInput Tap(int64_t now, int64_t clickTime, const char* type = "genre",
+             const char* clickPath = "Rock", const char* trackPath = "", bool home = true) {
     TapInput in;
     in.nowTicks = now;
     in.clickTime = clickTime;

@@ -39,11 +39,12 @@ Ref<Picture> CoverArt(int seed, const std::string& name) {
 }
 
 class Screenshots : public BrowseWindowTest {
-protected:
+  protected:
     void SetUp() override {
         const char* out = std::getenv("ZELVORA_BROWSE_SHOTS");
         const char* res = std::getenv("ZELVORA_RESOURCES");
-        if (!out || !res) GTEST_SKIP() << "set ZELVORA_BROWSE_SHOTS and ZELVORA_RESOURCES to take them";
+        if (!out || !res)
+            GTEST_SKIP() << "set ZELVORA_BROWSE_SHOTS and ZELVORA_RESOURCES to take them";
         out_ = out;
         BrowseWindowTest::SetUp();
         fs::copy(res, Program().Path() + "Resources",
@@ -60,16 +61,18 @@ protected:
 TEST_F(Screenshots, GenreAlbumAndTrackTilesInBothStyles) {
     const char* genres[] = {"Rock", "Jazz", "Pop", "Blues", "Soul", "Country", "Reggae", "Folk"};
     const char* artists[] = {"The Lanterns", "Mara Quist", "Orbit Nine", "Delta Joe"};
-    const char* titles[] = {"Night Drive", "Paper Moon", "Low Tide", "Glass Heart", "Run Home", "Static",
-                            "Blue Hour", "Wildfire", "Satellites", "Echoes", "Firefly", "Last Call"};
+    const char* titles[] = {"Night Drive", "Paper Moon", "Low Tide",  "Glass Heart",
+                            "Run Home",    "Static",     "Blue Hour", "Wildfire",
+                            "Satellites",  "Echoes",     "Firefly",   "Last Call"};
     std::vector<TrackSpec> tracks;
     for (int g = 0; g < 8; ++g)
         for (int a = 0; a < (g == 0 ? 9 : 2); ++a)
             for (int t = 0; t < (g == 0 && a == 0 ? 12 : 2); ++t) {
-                const std::string album = std::string(genres[g]) + " Album " + std::to_string(a + 1);
-                tracks.push_back({titles[(a + t) % 12], artists[(a + t) % 4], album,
-                                  genres[g], Program().Path() + "music/" + album + "/" + std::to_string(t) + ".mp3",
-                                  ""});
+                const std::string album =
+                    std::string(genres[g]) + " Album " + std::to_string(a + 1);
+                tracks.push_back(
+                    {titles[(a + t) % 12], artists[(a + t) % 4], album, genres[g],
+                     Program().Path() + "music/" + album + "/" + std::to_string(t) + ".mp3", ""});
             }
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (i % 7 == 3) continue;  // no cover in its tags: the catalog's fallback
@@ -83,10 +86,12 @@ TEST_F(Screenshots, GenreAlbumAndTrackTilesInBothStyles) {
         const std::string folder = Program().Path() + "music/Rock Album " + std::to_string(a + 1);
         fs::create_directories(folder);
         std::ofstream(folder + "/cover.jpg", std::ios::binary)
-            << CoverArt(40 + a, "Rock " + std::to_string(a + 1))->ToData(Picture::Formats::JPEG, 80);
+            << CoverArt(40 + a, "Rock " + std::to_string(a + 1))
+                   ->ToData(Picture::Formats::JPEG, 80);
     }
     for (int n = 1; n <= 22; ++n)
-        std::ofstream(Program().Path() + "Genre Images/default" + std::to_string(n) + ".jpg", std::ios::binary)
+        std::ofstream(Program().Path() + "Genre Images/default" + std::to_string(n) + ".jpg",
+                      std::ios::binary)
             << CoverArt(200 + n, "Zelvora")->ToData(Picture::Formats::JPEG, 60);
 
     LoadLibrary(tracks);

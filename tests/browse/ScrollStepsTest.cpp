@@ -29,8 +29,8 @@ TEST(ScrollSteps, DragFollowsTheFinger) {
 TEST(ScrollSteps, LeftAndRightButtons) {
     const struct {
         int value, left, right;
-    } cases[] = {{450, 250, 650}, {200, 0, 400}, {150, 0, 350}, {0, 0, 200}, {99900, 99700, 100000},
-                 {100000, 99800, 100000}};
+    } cases[] = {{450, 250, 650}, {200, 0, 400},          {150, 0, 350},
+                 {0, 0, 200},     {99900, 99700, 100000}, {100000, 99800, 100000}};
     for (const auto& c : cases) {
         EXPECT_EQ(ScrollAfterLeftButton(c.value, 200), c.left) << c.value;
         EXPECT_EQ(ScrollAfterRightButton(c.value, 200), c.right) << c.value;

@@ -20,7 +20,7 @@ const Color kRed = Color::RGB(222, 45, 37);
 const Color kBlue = Color::RGB(0, 174, 219);
 
 class SearchPage : public BrowseWindowTest {
-protected:
+  protected:
     void SetUp() override {
         BrowseWindowTest::SetUp();
         std::vector<TrackSpec> tracks = {
@@ -99,7 +99,7 @@ TEST_F(SearchPage, NothingFoundIsShownAndWipedAfterEightHundredMs) {
     EXPECT_EQ(Page(), 4);
     EXPECT_EQ(Error(), "NOTHING FOUND");
     Driver().Advance(400);
-    Type("Q");  // typed meanwhile, wiped with the rest
+    Type("Q");           // typed meanwhile, wiped with the rest
     PressKey("search");  // the second error restarts the 800 ms
     Driver().Advance(799);
     EXPECT_EQ(Error(), "NOTHING FOUND");

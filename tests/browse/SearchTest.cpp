@@ -98,7 +98,8 @@ TEST(CatalogSearch, PinOpensTheMenuEvenWithoutACatalog) {
     EXPECT_EQ(Plan("12345", true, pin).outcome, SearchOutcome::OpenMenu);
     EXPECT_EQ(Plan("12345", false, pin).outcome, SearchOutcome::OpenMenu);
     // The stored digest may be in either case.
-    EXPECT_EQ(Plan("12345", false, "827ccb0eea8a706c4c34a16891f84e7b").outcome, SearchOutcome::OpenMenu);
+    EXPECT_EQ(Plan("12345", false, "827ccb0eea8a706c4c34a16891f84e7b").outcome,
+              SearchOutcome::OpenMenu);
     // Other five-character texts, and the PIN with a blank, are searched as text.
     EXPECT_EQ(Plan("12346", true, pin).outcome, SearchOutcome::Query);
     EXPECT_EQ(Plan(" 12345", true, pin).outcome, SearchOutcome::Query);

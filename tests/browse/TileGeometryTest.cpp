@@ -15,12 +15,21 @@ struct SizeCase {
 
 TEST(TileGeometry, AutomaticSizeByRows) {
     const SizeCase cases[] = {
-        {400, 1, 380, 345}, {400, 2, 181, 150}, {400, 3, 114, 95}, {400, 4, 86, 71},
-        {447, 2, 203, 169}, {447, 1, 427, 388},
+        {400, 1, 380, 345},
+        {400, 2, 181, 150},
+        {400, 3, 114, 95},
+        {400, 4, 86, 71},
+        {447, 2, 203, 169},
+        {447, 1, 427, 388},
         // Row counts outside 1 to 4 are taken as 2 rows, never as 0 × 0 tiles.
-        {400, 0, 181, 150}, {400, 5, 181, 150}, {400, -3, 181, 150}, {400, INT_MIN, 181, 150},
+        {400, 0, 181, 150},
+        {400, 5, 181, 150},
+        {400, -3, 181, 150},
+        {400, INT_MIN, 181, 150},
         // A canvas too low for a tile still gives tiles of at least one pixel.
-        {10, 1, 1, 1}, {0, 2, 1, 1}, {-50, 4, 1, 1},
+        {10, 1, 1, 1},
+        {0, 2, 1, 1},
+        {-50, 4, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "H " << c.canvasHeight << " lines " << c.lines);
@@ -90,12 +99,9 @@ struct PartsCase {
 
 TEST(TileGeometry, CaptionTakesTheBottomQuarter) {
     const PartsCase cases[] = {
-        {181, 45, 136, 136, 15.0f},
-        {380, 95, 285, 285, static_cast<float>(95 / 3.0)},
-        {300, 75, 225, 225, 25.0f},
-        {203, 50, 153, 153, static_cast<float>(50 / 3.0)},
-        {3, 0, 3, 3, 0.0f},
-        {1, 0, 1, 1, 0.0f},
+        {181, 45, 136, 136, 15.0f}, {380, 95, 285, 285, static_cast<float>(95 / 3.0)},
+        {300, 75, 225, 225, 25.0f}, {203, 50, 153, 153, static_cast<float>(50 / 3.0)},
+        {3, 0, 3, 3, 0.0f},         {1, 0, 1, 1, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);

@@ -27,11 +27,11 @@ using namespace browse;
 using namespace browsetest;
 
 class GridWindow : public DesktopWindow {
-public:
+  public:
     Ref<DesktopCanvas> canvas;
     int canvasPresses = 0;
 
-protected:
+  protected:
     void Layout() override { SetSize(983, 558); }
     void CreateControls() override {
         canvas = Add<DesktopCanvas>("Canvas1");
@@ -66,7 +66,7 @@ struct FakeHost : TileHost {
 };
 
 class TileGridTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         win = DesktopWindow::Make<GridWindow>();
         host = std::make_shared<FakeHost>();
@@ -78,12 +78,15 @@ protected:
         return TileGridBuilder(win->canvas, layout, host, loader,
                                [this](const Ref<TileContainer>& t) { tiles.push_back(t); });
     }
-    Ref<XmlNodeList> Query(const Ref<XmlDocument>& doc, const std::string& xpath) { return doc->Xql(xpath); }
+    Ref<XmlNodeList> Query(const Ref<XmlDocument>& doc, const std::string& xpath) {
+        return doc->Xql(xpath);
+    }
     // The colour at the middle of a tile's picture area, as the window shows it.
     uint32_t PictureColor(size_t i) {
         auto shot = driver.Render(*win);
         const auto& t = tiles.at(i);
-        return RgbAt(shot, t->Left() + t->Width() / 2, t->Top() + t->TrackImageCanvas()->Height() / 2);
+        return RgbAt(shot, t->Left() + t->Width() / 2,
+                     t->Top() + t->TrackImageCanvas()->Height() / 2);
     }
 
     test::OffscreenDriver driver;
@@ -158,11 +161,11 @@ TEST_F(TileGridTest, TileSplitsIntoPictureAndCaption) {
 TEST_F(TileGridTest, TrackTilesCarryTheTrackAndFallBackAlongTheCoverChain) {
     const std::string music = program.Path() + "music/";
     std::vector<TrackSpec> specs = {
-        {"Alpha", "Ann", "A1", "Pop", music + "a.mp3", ""},   // cover 0.jpg exists
-        {"Beta", "Bob", "A1", "Pop", music + "b.mp3", ""},    // cover file missing
-        {"Gamma", "Cy", "A1", "Pop", music + "c.mp3", ""},    // cover file no picture
-        {"Delta", "Di", "A2", "Rock", music + "d.mp3", ""},   // other genre
-        {"Eps", "", "A1", "Pop", music + "e.mp3", ""},        // cover exists again
+        {"Alpha", "Ann", "A1", "Pop", music + "a.mp3", ""},  // cover 0.jpg exists
+        {"Beta", "Bob", "A1", "Pop", music + "b.mp3", ""},   // cover file missing
+        {"Gamma", "Cy", "A1", "Pop", music + "c.mp3", ""},   // cover file no picture
+        {"Delta", "Di", "A2", "Rock", music + "d.mp3", ""},  // other genre
+        {"Eps", "", "A1", "Pop", music + "e.mp3", ""},       // cover exists again
     };
     program.PutPicture("Catalog/0.jpg", kCoverRed);
     program.PutGarbage("Catalog/2.jpg");
@@ -190,7 +193,8 @@ TEST_F(TileGridTest, TrackTilesCarryTheTrackAndFallBackAlongTheCoverChain) {
 }
 
 TEST_F(TileGridTest, TrackCoverEndsAtTheBuiltInPicture) {
-    std::vector<TrackSpec> specs = {{"Alpha", "Ann", "A1", "Pop", "", ""}, {"Beta", "Bob", "A1", "Pop", "", ""}};
+    std::vector<TrackSpec> specs = {{"Alpha", "Ann", "A1", "Pop", "", ""},
+                                    {"Beta", "Bob", "A1", "Pop", "", ""}};
     program.PutGarbage("Catalog/0.jpg");
     program.PutGarbage("Catalog/zvc.jpg");  // the delivered fallback damaged too
     auto doc = program.WriteCatalog(specs);
@@ -230,9 +234,12 @@ TEST_F(TileGridTest, PicturesAreMadeWhenFirstShownNotWhenBuilt) {
 TEST_F(TileGridTest, AlbumsCollectedOncePerFoldedName) {
     const std::string m = program.Path() + "music/";
     std::vector<TrackSpec> specs = {
-        {"t", "a", "Blue Sky", "Pop", m + "blue/1.mp3", ""}, {"t", "a", "", "Pop", m + "x/1.mp3", ""},
-        {"t", "a", "BLUE SKY", "Pop", m + "blue2/1.mp3", ""}, {"t", "a", "Café", "Pop", m + "cafe/1.mp3", ""},
-        {"t", "a", "CAFÉ", "Pop", m + "cafe2/1.mp3", ""},     {"t", "a", " ", "Pop", m + "space/1.mp3", ""},
+        {"t", "a", "Blue Sky", "Pop", m + "blue/1.mp3", ""},
+        {"t", "a", "", "Pop", m + "x/1.mp3", ""},
+        {"t", "a", "BLUE SKY", "Pop", m + "blue2/1.mp3", ""},
+        {"t", "a", "Café", "Pop", m + "cafe/1.mp3", ""},
+        {"t", "a", "CAFÉ", "Pop", m + "cafe2/1.mp3", ""},
+        {"t", "a", " ", "Pop", m + "space/1.mp3", ""},
         {"t", "a", "Other", "Rock", m + "o/1.mp3", ""},
     };
     auto doc = program.WriteCatalog(specs);
@@ -327,8 +334,9 @@ namespace {
 TEST_F(TileGridTest, KeptPicturesAreBoundedAndMadeAgainTheSame) {
     const std::string m = program.Path() + "music/";
     std::vector<TrackSpec> specs;
-    for (int i = 0; i < 10; ++i) specs.push_back({"t", "a", "Album" + std::to_string(i), "Pop",
-                                                   m + "a" + std::to_string(i) + "/1.mp3", ""});
+    for (int i = 0; i < 10; ++i)
+        specs.push_back({"t", "a", "Album" + std::to_string(i), "Pop",
+                         m + "a" + std::to_string(i) + "/1.mp3", ""});
     auto doc = program.WriteCatalog(specs);
     program.PutPicture("Genre Images/default1.jpg", kStockYellow);
     program.PutPicture("Genre Images/default2.jpg", kCoverRed);
