@@ -1,6 +1,11 @@
 #include "catalog/CatalogStaging.h"
 
-#include <unordered_set>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "catalog/CatalogFolder.h"
 #include "catalog/FileNames.h"
@@ -12,6 +17,9 @@
 namespace catalog {
 namespace {
 
+using platform::FolderItem;
+using platform::Ref;
+
 void DeleteFilesIn(const platform::Ref<platform::FolderItem>& folder) noexcept {
     try {
         for (const auto& item : folder->Children()) {
@@ -19,6 +27,21 @@ void DeleteFilesIn(const platform::Ref<platform::FolderItem>& folder) noexcept {
         }
     } catch (...) {
     }
+}
+
+// Deleting many files is slow where freeing their blocks is (a flash card, a disk with
+// discard): once out of the catalog's way they go on a thread of their own.
+void RemoveInBackground(std::string path) {
+    std::thread([path = std::move(path)] {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }).detach();
+}
+
+std::string NewOldFilesName() {
+    static std::atomic<int> serial{0};
+    return std::string(kOldFilesPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(++serial);
 }
 
 }  // namespace
@@ -39,6 +62,12 @@ void CatalogStaging::Prepare() {
                                     stagingFolder_->LastErrorCode());
     prepared_ = true;
     DeleteFilesIn(stagingFolder_);  // left by a scan that was cut off
+    try {
+        for (const auto& item : catalogFolder_->Parent()->Children())
+            if (item->DisplayName().rfind(kOldFilesPrefix, 0) == 0 && item->IsFolder())
+                RemoveInBackground(item->Path());
+    } catch (const platform::RuntimeException&) {
+    }
 }
 
 std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
@@ -62,22 +91,53 @@ void CatalogStaging::SwapIn() {
     // Everything staged is on disk before the first file moves, and the covers stand under
     // their new names before the document that names them does.
     platform::SyncFolderTree(stagingFolder_);
-    std::unordered_set<std::string> fresh;
-    for (const auto& [staged, cover] : covers_) {
-        MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
-        fresh.insert(cover);
+    // The old covers and stray files make way first, into a folder beside the catalog's that
+    // is emptied later; where there is none, they are deleted here.
+    Ref<FolderItem> old = catalogFolder_->Parent()->Child(NewOldFilesName());
+    old->CreateFolder();
+    const bool aside = old->IsFolder();
+    std::vector<std::string> movedAside;
+    for (const auto& item : catalogFolder_->Children()) {
+        if (!item->Exists() || item->IsFolder()) continue;
+        const std::string name = item->DisplayName();
+        if (IsKeptCatalogFile(name)) continue;
+        try {
+            if (!aside) throw platform::IOException("no folder to move it to");
+            MoveFileAs(item, old->Child(name));
+            movedAside.push_back(name);
+        } catch (const platform::IOException&) {
+            item->Delete();  // one that cannot be deleted stays; a later cover may replace it
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> movedIn;
+    try {
+        for (const auto& [staged, cover] : covers_) {
+            MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
+            movedIn.emplace_back(staged, cover);
+        }
+    } catch (const platform::IOException&) {
+        // The old catalog goes back as it was.
+        for (const auto& [staged, cover] : movedIn) {
+            try {
+                MoveFileAs(catalogFolder_->Child(cover), stagingFolder_->Child(staged));
+            } catch (const platform::IOException&) {
+            }
+        }
+        for (const std::string& name : movedAside) {
+            try {
+                MoveFileAs(old->Child(name), catalogFolder_->Child(name));
+            } catch (const platform::IOException&) {
+            }
+        }
+        if (aside) RemoveInBackground(old->Path());
+        throw;
     }
     covers_.clear();
     platform::SyncFolderTree(catalogFolder_);
     stagingFolder_->Child(kCatalogFileName)->MoveTo(catalogFolder_);
     documentStaged_ = false;
-    for (const auto& item : catalogFolder_->Children()) {
-        if (!item->Exists() || item->IsFolder()) continue;
-        const std::string name = item->DisplayName();
-        if (IsKeptCatalogFile(name) || fresh.count(name)) continue;
-        item->Delete();  // one that cannot be deleted stays; a later cover may replace it
-    }
     Discard();
+    if (aside) RemoveInBackground(old->Path());
 }
 
 void CatalogStaging::Discard() noexcept {

@@ -18,6 +18,9 @@ class XmlDocument;
 namespace catalog {
 
 inline constexpr char kStagingFolderName[] = ".scan-staging";
+// Folders in the program folder that hold the files a swap took out of the catalog folder
+// until they are deleted in the background.
+inline constexpr char kOldFilesPrefix[] = ".catalog-old-";
 
 class CatalogStaging {
   public:
@@ -28,8 +31,9 @@ class CatalogStaging {
     CatalogStaging(const CatalogStaging&) = delete;
     CatalogStaging& operator=(const CatalogStaging&) = delete;
 
-    // Makes an empty staging folder (emptying one left by an interrupted scan). The catalog
-    // folder must exist: IOException otherwise, or when the folder cannot be made.
+    // Makes an empty staging folder (emptying one left by an interrupted scan, and deleting
+    // old files an earlier swap left behind). The catalog folder must exist: IOException
+    // otherwise, or when the folder cannot be made.
     void Prepare();
     // Stages the cover of the work list's entry index before its track number is known, and
     // returns the staged file's name. Any thread. Failure: IOException, nothing is staged.
@@ -38,9 +42,10 @@ class CatalogStaging {
     void AdoptCover(const std::string& stagedName, int trackId);
     // Stages the document. Failure: XmlException.
     void SaveDocument(const platform::XmlDocument& doc);
-    // Flushes what was staged to disk, moves the adopted covers under their tracks' numbers,
-    // then the document, into the catalog folder, then deletes every other file there but the fallback cover and the
-    // document (sub-folders stay). Failure: IOException.
+    // Flushes what was staged to disk; takes every file of the catalog folder but the fallback
+    // cover and the document out of it (sub-folders stay) to be deleted in the background;
+    // moves the adopted covers in under their tracks' numbers, then the document. A cover that
+    // cannot be moved in puts the old files back. Failure: IOException.
     void SwapIn();
     // Removes the staging folder and what it holds; the catalog folder is not touched.
     void Discard() noexcept;
