@@ -1,0 +1,100 @@
+// The main window on the offscreen backend for the player's tests: a temporary home and program
+// folder, a preference store, fake media engines behind Player1, and the start sequence left out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/NamedPictures.h"
+#include "app/Prefs.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/media/FakeMediaPlayer.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "player/PlayQueueEntry.h"
+#include "player/Player.h"
+#include "support/MediaFixtures.h"
+#include "support/OffscreenDriver.h"
+
+namespace playertest {
+
+class PlayerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("zelvora-player-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "home");
+        std::filesystem::create_directories(root_ / "program" / "Resources");
+        std::filesystem::create_directories(root_ / "program" / "Catalog");
+        std::filesystem::create_directories(root_ / "music");
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+        platform::SetProgramFolder((root_ / "program").string());
+        Pictures::ForgetAll();
+        platform::SetMediaPlayerFactory([this] {
+            auto p = std::make_shared<platform::FakeMediaPlayer>();
+            p->SetDuration(200);
+            engines_.push_back(p.get());
+            return p;
+        });
+        driver_ = std::make_unique<test::OffscreenDriver>();
+        PreferencesModule::Initialize("Zelvora");
+        auto& prefs = *PreferencesModule::Preferences();
+        prefs["Credit"] = 2;
+        prefs["ShowVideo"] = true;
+        prefs["NavStyle"] = "jukebox";
+        window_ = platform::DesktopWindow::Make<MainWindow>();
+        // The start sequence (settings, catalog, terms) is not what these tests look at.
+        window_->DoneLoading = true;
+        player_ = window_->Player1();
+        // Player1's engines, made in its creation order: Wmp2, then Wmp1.
+        ASSERT_EQ(engines_.size(), 2u);
+    }
+    void TearDown() override {
+        if (window_) window_->Close();
+        window_ = nullptr;
+        player_ = nullptr;
+        driver_.reset();
+        platform::SetMediaPlayerFactory(nullptr);
+        PreferencesModule::Preferences() = nullptr;
+        MainWindow::Doc = nullptr;
+        Pictures::ForgetAll();
+        platform::SetProgramFolder("");
+        std::filesystem::remove_all(root_);
+    }
+
+    platform::FakeMediaPlayer& Wmp1() { return *engines_[1]; }
+    std::string Music(const std::string& name) {
+        std::string path = (root_ / "music" / name).string();
+        support::media::WriteTextFile(path, "fake");
+        return path;
+    }
+    void Choose(const std::string& path, const std::string& id) {
+        window_->TrackPath = path;
+        window_->TrackTitle = "Title" + id;
+        window_->TrackArtist = "Artist" + id;
+        window_->TrackId = id;
+    }
+    void Queue(const std::string& path, const std::string& id) {
+        player_->TrackList().Add(
+            player::MakePickEntry(path, "Title" + id, "Artist" + id, id));
+    }
+    int Page() { return window_->PagePanel1()->SelectedPanelIndex(); }
+    int Credit() { return (*PreferencesModule::Preferences())["Credit"].IntegerValue(); }
+
+    std::filesystem::path root_;
+    std::vector<platform::FakeMediaPlayer*> engines_;
+    std::unique_ptr<test::OffscreenDriver> driver_;
+    platform::Ref<MainWindow> window_;
+    platform::Ref<Player> player_;
+};
+
+}  // namespace playertest

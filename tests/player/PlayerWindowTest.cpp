@@ -1,0 +1,87 @@
+// The player's members of the main window on the offscreen backend with fake engines: the
+// now-playing display, the video page switching and the pointer over the video, and the volume
+// buttons with their bar.
+#include <fstream>
+
+#include "PlayerWindowFixture.h"
+#include "controls/CdSpinner.h"
+#include "controls/FlatValueBar.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Timer.h"
+
+namespace {
+
+using platform::Timer;
+using playertest::PlayerWindowTest;
+
+TEST_F(PlayerWindowTest, TheStartedPickReachesTheSpinningCd) {
+    const std::string cover = (root_ / "program" / "Catalog" / "5.jpg").string();
+    std::ofstream(cover, std::ios::binary) << support::media::MakeCoverJpeg(24, 12);
+    MainWindow::Doc = platform::New<platform::XmlDocument>();
+    MainWindow::Doc->LoadXml("<Catalog><Track TrackId='5' TrackImage='" + cover + "'/></Catalog>");
+    Queue(Music("a.mp3"), "5");
+    driver_->Advance(500);
+    CdSpinner& spinner = *window_->CdSpinner1();
+    ASSERT_TRUE(spinner.CoverImage());
+    EXPECT_EQ(spinner.CoverImage()->Width(), 24);
+    EXPECT_EQ(spinner.TrackTitle(), "Title5");
+    EXPECT_EQ(spinner.TrackArtist(), "Artist5");
+}
+
+TEST_F(PlayerWindowTest, AVideoTakesTheRestingGuestToTheVideoPageAndBack) {
+    Queue(Music("clip.MP4"), "7");
+    driver_->Advance(500);  // started
+    Wmp1().FireStarted();
+    driver_->Advance(1000);  // the driver sees it play, the video timer follows
+    EXPECT_EQ(Page(), 2);
+    EXPECT_EQ(player_->Height(), window_->PagePanel1()->Height());
+
+    // A movement over the video leads home and holds the video page off while browsing.
+    driver_->Move(*window_, 200, 200);
+    EXPECT_EQ(Page(), window_->HomePage);
+    EXPECT_NE(window_->BrowsingTimer()->RunMode(), Timer::Off);
+    driver_->Advance(1000);
+    EXPECT_EQ(Page(), window_->HomePage);
+
+    window_->BrowsingTimer()->SetRunMode(Timer::Off);
+    driver_->Advance(500);
+    EXPECT_EQ(Page(), 2);
+    Wmp1().FireStopped();  // the video ends
+    driver_->Advance(1000);
+    EXPECT_EQ(Page(), window_->HomePage);
+}
+
+TEST_F(PlayerWindowTest, ATapOnTheCdPageLeadsHome) {
+    window_->PagePanel1()->SetSelectedPanelIndex(12);
+    EXPECT_TRUE(window_->CdBackCanvas_MouseDown(nullptr, 10, 10));
+    EXPECT_EQ(Page(), window_->HomePage);
+}
+
+TEST_F(PlayerWindowTest, VolumeButtonsStepRepeatAndShowTheBar) {
+    FlatValueBar& bar = *window_->VolumeBar();
+    EXPECT_TRUE(window_->VolUpCanvas_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(player_->Volume(), 155);
+    EXPECT_TRUE(bar.Visible());
+    EXPECT_EQ(bar.Value(), 60);
+    driver_->Advance(80 * 3);  // three repeats while held
+    EXPECT_EQ(player_->Volume(), 170);
+    EXPECT_EQ(bar.Value(), 66);
+    window_->VolUpCanvas_MouseUp(nullptr, 0, 0);
+    driver_->Advance(400);
+    EXPECT_EQ(player_->Volume(), 170);  // no step after the release
+    EXPECT_TRUE(bar.Visible());
+    driver_->Activate(*window_);
+    driver_->Type(*window_, "a");  // any key release moves the hide on
+    driver_->Advance(500);
+    EXPECT_TRUE(bar.Visible());
+    driver_->Advance(200);
+    EXPECT_FALSE(bar.Visible());
+
+    EXPECT_TRUE(window_->VolDownCanvas_MouseDown(nullptr, 0, 0));
+    window_->VolDownCanvas_MouseUp(nullptr, 0, 0);
+    EXPECT_EQ(player_->Volume(), 165);
+    EXPECT_EQ(window_->VolKey, "down");
+}
+
+}  // namespace
