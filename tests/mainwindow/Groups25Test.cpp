@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "app/GameForm.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "bgm/BgmClock.h"
@@ -485,7 +484,7 @@ TEST_F(Groups25Test, EveryPictureFaceShowsOnItsPage) {
 }
 
 // With ZELVORA_SHOTS naming a folder (and ZELVORA_ARTWORK the program's resources folder),
-// the pages are saved as pictures to be looked at, after a first start of the window.
+// the pages are saved as pictures to be looked at.
 TEST_F(Groups25Test, PageShotsWhenAsked) {
     const char* shots = std::getenv("ZELVORA_SHOTS");
     if (!shots) GTEST_SKIP() << "ZELVORA_SHOTS is not set";
@@ -495,11 +494,8 @@ TEST_F(Groups25Test, PageShotsWhenAsked) {
                           fs::copy_options::overwrite_existing);
         Pictures::ForgetAll();
     }
-    Driver().OnShowModal<GameForm>([](GameForm& form) { form.Close(); });
-    Driver().QueueDialogReply({0, ""});  // the missing catalog
+    MakePrefs();
     MainWindow& w = Window();
-    Driver().Activate(w);
-    Driver().RunPending();
     w.AllBgmListBox()->AddRow("Jazz");
     w.AllBgmListBox()->AddRow("Rock");
     w.BgmListBox()->AddRow("Blues");
