@@ -113,14 +113,20 @@ void PickToFirstSound(benchmark::State& state, bool tickAtOnce) {
         state.SetIterationTime(Seconds(t1 - t0));
         startedTotal += Seconds((startedAt == Clock::time_point{} ? t1 : startedAt) - t0);
     }
-    state.counters["to_started_ms"] = benchmark::Counter(
-        startedTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["to_started_ms"] =
+        benchmark::Counter(startedTotal * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_PickToFirstSound_TickAtOnce(benchmark::State& s) { PickToFirstSound(s, true); }
 void BM_PickToFirstSound_QueueTimer(benchmark::State& s) { PickToFirstSound(s, false); }
-BENCHMARK(BM_PickToFirstSound_TickAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PickToFirstSound_QueueTimer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PickToFirstSound_TickAtOnce)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_PickToFirstSound_QueueTimer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // A full fade started by a skip, timed from the fade timer's start to its stop.
 void FadeSteps(benchmark::State& state, bool repaintLoad) {
@@ -163,7 +169,10 @@ void FadeSteps(benchmark::State& state, bool repaintLoad) {
 void BM_FadeSteps(benchmark::State& s) { FadeSteps(s, false); }
 void BM_FadeSteps_WhileRepainting(benchmark::State& s) { FadeSteps(s, true); }
 BENCHMARK(BM_FadeSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FadeSteps_WhileRepainting)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FadeSteps_WhileRepainting)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

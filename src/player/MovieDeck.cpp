@@ -4,7 +4,8 @@
 
 namespace player {
 
-EngineDeck::EngineDeck(std::shared_ptr<platform::MediaPlayer> engine) : engine_(std::move(engine)) {}
+EngineDeck::EngineDeck(std::shared_ptr<platform::MediaPlayer> engine)
+    : engine_(std::move(engine)) {}
 
 void EngineDeck::SetMovie(const platform::Ref<platform::Movie>& movie) { engine_->SetMovie(movie); }
 void EngineDeck::Play() { engine_->Play(); }

@@ -14,7 +14,7 @@ class Movie;
 namespace player {
 
 class MovieDeck {
-public:
+  public:
     virtual ~MovieDeck() = default;
 
     // Gives the player a movie (nothing starts playing); Nil unloads.
@@ -36,7 +36,7 @@ public:
 
 // A deck straight over a media engine (the engine's events stay the owner's to bind).
 class EngineDeck final : public MovieDeck {
-public:
+  public:
     explicit EngineDeck(std::shared_ptr<platform::MediaPlayer> engine);
 
     platform::MediaPlayer& Engine() const { return *engine_; }
@@ -52,7 +52,7 @@ public:
     void SetVolume(int volume) override;
     void SetShown(bool shown) override { shown_ = shown; }
 
-private:
+  private:
     std::shared_ptr<platform::MediaPlayer> engine_;
     bool shown_ = false;
 };

@@ -7,11 +7,13 @@
 namespace player {
 
 class MoviePlayerDeck final : public MovieDeck {
-public:
+  public:
     // The control outlives the deck (both belong to the same container).
     explicit MoviePlayerDeck(platform::DesktopMoviePlayer& control) : control_(control) {}
 
-    void SetMovie(const platform::Ref<platform::Movie>& movie) override { control_.SetMovie(movie); }
+    void SetMovie(const platform::Ref<platform::Movie>& movie) override {
+        control_.SetMovie(movie);
+    }
     void Play() override { control_.Play(); }
     void Stop() override { control_.Stop(); }
     double Position() const override { return control_.Position(); }
@@ -21,7 +23,7 @@ public:
     void SetVolume(int volume) override { control_.SetVolume(volume); }
     void SetShown(bool shown) override { control_.SetVisible(shown); }
 
-private:
+  private:
     platform::DesktopMoviePlayer& control_;
 };
 

@@ -89,7 +89,9 @@ void Player::_CreateControls0() {
     mDeck1 = std::make_unique<player::MoviePlayerDeck>(*mWmp1);
     mDeck2 = std::make_unique<player::MoviePlayerDeck>(*mWmp2);
     player::PlayerHooks hooks;
-    hooks.runFadeTimer = [this](bool on) { mFadeTimer->SetRunMode(on ? Timer::Multiple : Timer::Off); };
+    hooks.runFadeTimer = [this](bool on) {
+        mFadeTimer->SetRunMode(on ? Timer::Multiple : Timer::Off);
+    };
     hooks.trackChanged = [this] { TrackChanged.Raise(this); };
     mCore = std::make_unique<player::PlayerCore>(*mDeck1, *mDeck2, std::move(hooks));
 }
@@ -111,8 +113,10 @@ bool Player::Wmp1_MouseDown(DesktopUIControl*, int, int) { return false; }
 void Player::PointerOverVideo(bool over) {
     Ref<DesktopApplication> app = DesktopApplication::Current();
     if (!app) return;
-    if (over) app->HideMouseCursor();
-    else app->ShowMouseCursor();
+    if (over)
+        app->HideMouseCursor();
+    else
+        app->ShowMouseCursor();
 }
 
 // Any movement over the video takes the guest home and keeps the video page away a while.

@@ -19,7 +19,7 @@
 inline constexpr int kServiceCrossFadeSeconds = 4;
 
 class Player : public platform::DesktopContainer {
-public:
+  public:
     Player();
     ~Player() override;
 
@@ -61,7 +61,7 @@ public:
     // A queue entry has started; the entry still heads TrackList.
     platform::Event<void(Player*)> TrackChanged;
 
-protected:
+  protected:
     void Layout() override;
     void CreateControls() override;
     virtual void _CreateControls0();
@@ -82,7 +82,7 @@ protected:
     void Event_Opening() override;
     bool Event_MouseDown(int x, int y) override;
 
-private:
+  private:
     player::PlayerCore& core() const;
     void PointerOverVideo(bool over);
     void LeaveVideo();

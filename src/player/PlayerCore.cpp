@@ -120,7 +120,9 @@ void PlayerCore::DropLoaded(int deck) {
     }
 }
 
-void PlayerCore::TakeTitles(const platform::Pair& entry) { ReadEntryRight(EntryRight(entry), titles_); }
+void PlayerCore::TakeTitles(const platform::Pair& entry) {
+    ReadEntryRight(EntryRight(entry), titles_);
+}
 
 void PlayerCore::RaiseTrackChanged() {
     if (hooks_.trackChanged) hooks_.trackChanged();

@@ -26,7 +26,7 @@ struct PlayerHooks {
 };
 
 class PlayerCore {
-public:
+  public:
     using Queue = platform::Array<platform::Ref<platform::Pair>>;
 
     // The decks outlive the core.
@@ -92,7 +92,7 @@ public:
     // The shown deck between silence and Volume. Errors are dropped.
     void Mute();
 
-private:
+  private:
     struct TrackSnapshot {
         std::string url;
         EntryTitles titles;

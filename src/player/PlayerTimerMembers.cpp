@@ -45,9 +45,12 @@ void MainWindow::VideoTimer_Action(Timer*) {
 void MainWindow::VolRepeatTimer_Action(Timer*) {
     try {
         Player& player = *Player1();
-        if (platform::EqualsIgnoreCase(VolKey, "up")) player.VolPlus();
-        else if (platform::EqualsIgnoreCase(VolKey, "down")) player.VolMinus();
-        else VolRepeatTimer()->SetRunMode(Timer::Off);
+        if (platform::EqualsIgnoreCase(VolKey, "up"))
+            player.VolPlus();
+        else if (platform::EqualsIgnoreCase(VolKey, "down"))
+            player.VolMinus();
+        else
+            VolRepeatTimer()->SetRunMode(Timer::Off);
         VolumeBar()->SetValue(player::VolumeBarValue(player.Volume()));
     } catch (platform::RuntimeException&) {
         // Tried again at the next period.

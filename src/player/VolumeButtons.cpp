@@ -24,8 +24,10 @@ void DrawWhole(platform::Graphics& g, const Ref<platform::Picture>& picture) {
 // comes back here wherever the finger goes.
 bool PressVolume(MainWindow& w, bool up) {
     Player& player = *w.Player1();
-    if (up) player.VolPlus();
-    else player.VolMinus();
+    if (up)
+        player.VolPlus();
+    else
+        player.VolMinus();
     w.VolKey = up ? "up" : "down";
     w.VolRepeatTimer()->SetRunMode(Timer::Multiple);
     FlatValueBar& bar = *w.VolumeBar();

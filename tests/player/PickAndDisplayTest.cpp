@@ -86,7 +86,7 @@ TEST(QueuePick, AGoneFileIsNotQueued) {
 }
 
 class NowPlayingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Write(Path("7.jpg"), support::media::MakeCoverJpeg(20, 10));
         Write(Path("8.jpg"), support::media::MakeCoverJpeg(30, 10));

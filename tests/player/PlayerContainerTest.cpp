@@ -19,16 +19,16 @@ using platform::Ref;
 using platform::Timer;
 
 class PlayerWindow : public platform::DesktopWindow {
-public:
+  public:
     Ref<Player> player;
 
-protected:
+  protected:
     void Layout() override { SetSize(800, 480); }
     void CreateControls() override { player = Add<Player>("Player1"); }
 };
 
 class PlayerContainerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::SetMediaPlayerFactory([this] {
             auto p = std::make_shared<FakeMediaPlayer>();
@@ -43,7 +43,8 @@ protected:
             EXPECT_EQ(sender, player.get());
             ++changes;
         });
-        for (const char* n : {"a.mp3", "b.mp4"}) support::media::WriteTextFile(scratch.Path(n), "x");
+        for (const char* n : {"a.mp3", "b.mp4"})
+            support::media::WriteTextFile(scratch.Path(n), "x");
     }
     void TearDown() override { platform::SetMediaPlayerFactory(nullptr); }
 

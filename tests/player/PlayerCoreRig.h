@@ -44,7 +44,9 @@ struct FakeRig {
         return e.Movie() ? e.Movie()->NativePath() : "";
     }
     // Seconds left on a deck as the driver will read them.
-    static void Leave(platform::FakeMediaPlayer& e, double left) { e.SetPosition(e.Duration() - left); }
+    static void Leave(platform::FakeMediaPlayer& e, double left) {
+        e.SetPosition(e.Duration() - left);
+    }
 
     // Runs fade steps while the fade timer is on (at most limit).
     int RunFade(int limit = 1000) {
@@ -65,17 +67,20 @@ struct FakeRig {
     // a.mp3 on Wmp1 fading out, b.mp3 (an entry of the given right side) fading in on Wmp2.
     void FadingAToB(bool bgm = false) {
         PlayingA();
-        if (bgm) Bgm("b.mp3");
-        else Pick("b.mp3", "2");
+        if (bgm)
+            Bgm("b.mp3");
+        else
+            Pick("b.mp3", "2");
         Leave(*e1, 10.5);
         core.SetCrossFadeSeconds(15);
         core.QueueTick();
     }
 
-private:
+  private:
     void Changed() {
         queueAtChange.push_back(core.TrackList().Count());
-        headAtChange.push_back(core.TrackList().Count() ? player::EntryPath(*core.TrackList()[0]) : "");
+        headAtChange.push_back(core.TrackList().Count() ? player::EntryPath(*core.TrackList()[0])
+                                                        : "");
     }
 };
 

@@ -2,7 +2,6 @@
 // the decks' reports, reject, pause, mute and volume, and the mends to skip, unplayable files
 // and volume steps.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "PlayerCoreRig.h"

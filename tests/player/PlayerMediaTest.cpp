@@ -22,7 +22,7 @@ using support::media::RunMainLoopUntil;
 constexpr int kTimeoutMs = 15000;
 
 class PlayerMediaTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("ZELVORA_AUDIO_SINK", "fakesink", 0);
         scratch_ = new support::media::MediaScratch;
@@ -62,9 +62,11 @@ protected:
 
     void FadeTimer(bool on) {
         fadeTimer_->SetRunMode(on ? Timer::Multiple : Timer::Off);
-        if (!on) endVolumes_.push_back({e1_->Volume(), e2_->Volume()});
-        else fadeStartLeft_.push_back(core_->ActiveIndex() == 0 ? core_->Track1Position()
-                                                                : core_->Track2Position());
+        if (!on)
+            endVolumes_.push_back({e1_->Volume(), e2_->Volume()});
+        else
+            fadeStartLeft_.push_back(core_->ActiveIndex() == 0 ? core_->Track1Position()
+                                                               : core_->Track2Position());
     }
     void Pick(const std::string& name, const std::string& id) {
         core_->TrackList().Add(player::MakePickEntry(Path(name), "T" + id, "A" + id, id));
@@ -142,8 +144,8 @@ TEST_F(PlayerMediaTest, SkipDuringAFadeLetsTheIncomingPickPlayOn) {
     core_->SetCrossFadeSeconds(5);
     Pick("six.mp3", "1");
     Pick("four.mp3", "2");
-    ASSERT_TRUE(RunMainLoopUntil([&] { return core_->Fading() && core_->FadeValue() > 20; },
-                                 kTimeoutMs));
+    ASSERT_TRUE(
+        RunMainLoopUntil([&] { return core_->Fading() && core_->FadeValue() > 20; }, kTimeoutMs));
     core_->Reject();
     EXPECT_FALSE(core_->Fading());
     EXPECT_EQ(core_->ActivePlayer(), "wmp2");

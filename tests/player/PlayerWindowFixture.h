@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,7 +25,7 @@
 namespace playertest {
 
 class PlayerWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
                 ("zelvora-player-" + std::to_string(::getpid()) + "-" +
@@ -84,8 +83,7 @@ protected:
         window_->TrackId = id;
     }
     void Queue(const std::string& path, const std::string& id) {
-        player_->TrackList().Add(
-            player::MakePickEntry(path, "Title" + id, "Artist" + id, id));
+        player_->TrackList().Add(player::MakePickEntry(path, "Title" + id, "Artist" + id, id));
     }
     int Page() { return window_->PagePanel1()->SelectedPanelIndex(); }
     int Credit() { return (*PreferencesModule::Preferences())["Credit"].IntegerValue(); }

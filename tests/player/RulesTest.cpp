@@ -20,13 +20,14 @@ struct MixCase {
 
 TEST(CrossFadeRules, MixSplitsTheVolumeWithTheQuotientFormedFirst) {
     const MixCase cases[] = {
-        {0, 150, {150, 0}},   {1, 150, {149, 0}},     {68, 150, {109, 40}},
+        {0, 150, {150, 0}},    {1, 150, {149, 0}},   {68, 150, {109, 40}},
         {187, 150, {40, 109}},  // exact integer arithmetic would give 110
-        {254, 150, {0, 149}}, {255, 150, {0, 150}},   {128, 256, {127, 128}},
-        {100, 0, {0, 0}},     {255, 256, {0, 256}},
+        {254, 150, {0, 149}},  {255, 150, {0, 150}}, {128, 256, {127, 128}},
+        {100, 0, {0, 0}},      {255, 256, {0, 256}},
     };
     for (const MixCase& c : cases)
-        EXPECT_EQ(MixVolumesFor(c.mix, c.volume), c.expected) << "mix " << c.mix << " volume " << c.volume;
+        EXPECT_EQ(MixVolumesFor(c.mix, c.volume), c.expected)
+            << "mix " << c.mix << " volume " << c.volume;
 }
 
 TEST(CrossFadeRules, PictureSwitchesBetween128And129) {
@@ -57,7 +58,8 @@ TEST(VolumeRules, StepsAreHeldToTheMoviePlayersScale) {
 }
 
 TEST(VolumeRules, BarShowsHundredthsOf255RemainderDropped) {
-    const std::pair<int, int> cases[] = {{0, 0}, {5, 1}, {150, 58}, {254, 99}, {255, 100}, {256, 100}};
+    const std::pair<int, int> cases[] = {{0, 0},    {5, 1},     {150, 58},
+                                         {254, 99}, {255, 100}, {256, 100}};
     for (auto [volume, bar] : cases) EXPECT_EQ(VolumeBarValue(volume), bar) << volume;
 }
 
@@ -105,8 +107,8 @@ TEST(PickPlan, BackgroundGivesWayOnlyWhileSomethingPlays) {
         PickPlan plan;
     };
     const Case cases[] = {
-        {false, true, false, true, {}},        // idle: a waiting background entry stays ahead
-        {true, true, true, false, {}},         // background plays, queue empty: nothing cut
+        {false, true, false, true, {}},  // idle: a waiting background entry stays ahead
+        {true, true, true, false, {}},   // background plays, queue empty: nothing cut
         {true, true, false, true, {true, true}},
         {true, true, false, false, {}},
         {true, false, true, false, {}},
