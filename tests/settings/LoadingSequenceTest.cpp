@@ -1,0 +1,114 @@
+// The loader's open and first-run phases as seen in the preference file: a first run writes
+// every default in order and nothing else; a loaded file is not filled in or written at start.
+#include <filesystem>
+#include <vector>
+
+#include "SettingsFixture.h"
+#include "platform/data/JSONItem.h"
+#include "settings/PreferenceDefaults.h"
+
+namespace fs = std::filesystem;
+using platform::JSONItem;
+using platform::Variant;
+
+namespace settingstest {
+namespace {
+
+using LoadingSequenceTest = SettingsTest;
+
+// The file's members, in file order, with their kinds and texts.
+struct Member {
+    std::string key;
+    Variant::Type type;
+    std::string text;
+    bool operator==(const Member&) const = default;
+};
+
+std::vector<Member> Members(const std::string& text) {
+    auto json = platform::New<JSONItem>();
+    json->Load(text);
+    std::vector<Member> members;
+    for (const std::string& name : json->Names()) {
+        Variant v = json->Value(name);
+        members.push_back({name, v.GetType(), v.StringValue()});
+    }
+    return members;
+}
+
+std::vector<Member> Defaults() {
+    std::vector<Member> members;
+    for (const auto& entry : settings::PreferenceDefaults()) {
+        Variant v = settings::DefaultValue(entry);
+        members.push_back({std::string(entry.key), v.GetType(), v.StringValue()});
+    }
+    return members;
+}
+
+TEST_F(LoadingSequenceTest, FirstRunWritesExactlyTheDefaultsInOrder) {
+    GetSettings();
+    ASSERT_TRUE(fs::exists(PrefFile()));
+    EXPECT_EQ(Members(OnDisk()), Defaults())
+        << "the settings applied afterwards stay in memory";
+    EXPECT_TRUE(Stored("FullScreen").IsNil());
+}
+
+TEST_F(LoadingSequenceTest, FileThatIsNotJsonIsReplacedByTheDefaults) {
+    WritePrefFile("{\"Credit\": 5,");
+    GetSettings();
+    EXPECT_EQ(Members(OnDisk()), Defaults());
+    EXPECT_EQ(Stored("Credit").IntegerValue(), 0);
+}
+
+TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {
+    const std::string text = "{\"NavStyle\": \"jukebox\", \"Credit\": 7, \"GameState\": true}";
+    WritePrefFile(text);
+    GetSettings();
+    EXPECT_EQ(OnDisk(), text);
+    for (const char* key : {"ID", "FreePlay", "CoinVal1", "Input1IsPercent", "keyboardFile",
+                            "BackColor", "Bgm0", "BgmGenres", "TrackSource", "Pin",
+                            "RequirePin", "ScrollAmount", "ShowVideo", "JukeboxBackImage"})
+        EXPECT_TRUE(Stored(key).IsNil()) << key << " must stay absent";
+    EXPECT_EQ(Stored("Credit").IntegerValue(), 7);
+}
+
+TEST_F(LoadingSequenceTest, EmptyFileCountsAsLoaded) {
+    WritePrefFile("  \n");
+    GetSettings();
+    EXPECT_EQ(OnDisk(), "  \n");
+    EXPECT_TRUE(Stored("FreePlay").IsNil());
+    EXPECT_TRUE(Stored("ID").IsNil());
+}
+
+TEST_F(LoadingSequenceTest, SecondStartLoadsWhatTheFirstWrote) {
+    GetSettings();
+    const std::string first = OnDisk();
+    Store()["Credit"] = 3;
+    ASSERT_TRUE(Store().Save());
+    GetSettings();
+    EXPECT_EQ(Stored("Credit").IntegerValue(), 3) << "no default over a loaded value";
+    EXPECT_NE(first, OnDisk());
+}
+
+TEST_F(LoadingSequenceTest, SettingsChangedAfterStartReachTheFileWithTheDebouncedSave) {
+    WritePrefFile("{\"GameState\": true}");
+    GetSettings();
+    Store()["Credit"] = 4;
+    Driver().Advance(App::kSaveDelayMs);
+    EXPECT_NE(OnDisk().find("\"Credit\": 4"), std::string::npos) << OnDisk();
+}
+
+TEST_F(LoadingSequenceTest, UnreadableFileIsToldRunsOnDefaultsAndIsKept) {
+    fs::create_directories(PrefFile());  // reading a folder fails
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_NE(Driver().DialogRequests()[0].message.find("could not be read"), std::string::npos);
+    EXPECT_EQ(Stored("NavStyle").StringValue(), "jukebox");
+    EXPECT_EQ(Window().MinimumWidth(), 898) << "the defaults are applied";
+    Store()["Credit"] = 2;
+    Driver().Advance(App::kSaveDelayMs * 2);
+    EXPECT_TRUE(fs::is_directory(PrefFile()));
+}
+
+}  // namespace
+}  // namespace settingstest

@@ -1,0 +1,283 @@
+// The stored settings carried into the window at start, on the offscreen backend: the window,
+// credit and row settings, the style and card settings, the player and background-music
+// settings, the popular list and the language file, and how a failing step ends the loader.
+#include <string>
+
+#include "SettingsFixture.h"
+#include "controls/FlatSelectionButton.h"
+#include "controls/FlatToggleButton.h"
+#include "controls/FlatToggleSwitch.h"
+#include "controls/FlatValueBar.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "player/Player.h"
+
+using platform::DesktopLabel;
+using platform::DesktopUIControl;
+
+namespace settingstest {
+namespace {
+
+class SettingsAtStartTest : public SettingsTest {
+  protected:
+    // Starts on a stored file (the terms agreed) holding the given members.
+    void StartWith(const std::string& members) {
+        WritePrefFile("{\"GameState\": true" + (members.empty() ? "" : ", " + members) + "}");
+        GetSettings();
+    }
+    template <class T>
+    T& Control(const std::string& name) {
+        auto c = Window().Lookup<T>(name);
+        if (!c) throw platform::NilObjectException(name + " is missing");
+        return *c;
+    }
+    std::string LabelText(const std::string& name) { return Control<DesktopLabel>(name).Text(); }
+    bool Toggle(const std::string& name) { return Control<FlatToggleButton>(name).Value(); }
+    bool Switch(const std::string& name) { return Control<FlatToggleSwitch>(name).Value(); }
+    bool Enabled(const std::string& name) { return Control<DesktopUIControl>(name).Enabled(); }
+    int Page() { return Window().PagePanel1()->SelectedPanelIndex(); }
+};
+
+// ---- window, credits and tile rows ----
+
+TEST_F(SettingsAtStartTest, FirstRunWindowCreditsAndRows) {
+    GetSettings();
+    MainWindow& w = Window();
+    EXPECT_EQ(w.MinimumWidth(), 898);
+    EXPECT_FALSE(w.FullScreen());
+    EXPECT_EQ(LabelText("CreditLabel"), "0");
+    EXPECT_EQ(LabelText("CreditLabel2"), "0");
+    EXPECT_EQ(w.TileLines, 2);
+    EXPECT_EQ(w.TileRowsButton()->Value(), 2);
+}
+
+TEST_F(SettingsAtStartTest, MinimumWidthFollowsTheStoredStyleOnly) {
+    struct Case {
+        const char* members;
+        int width;
+    };
+    for (Case c : {Case{"\"NavStyle\": \"JukeBox\"", 898}, Case{"\"NavStyle\": \"home\"", 780},
+                   Case{"\"NavStyle\": \"kiosk\"", 780}, Case{"", 780}}) {
+        SCOPED_TRACE(c.members);
+        TearDown();
+        SetUp();
+        StartWith(c.members);
+        EXPECT_EQ(Window().MinimumWidth(), c.width);
+    }
+}
+
+TEST_F(SettingsAtStartTest, FullScreenOnlyForTheWordTrue) {
+    struct Case {
+        const char* members;
+        bool full;
+    };
+    for (Case c : {Case{"\"FullScreen\": \"TRUE\"", true}, Case{"\"FullScreen\": \"false\"", false},
+                   Case{"\"FullScreen\": 1", false}, Case{"\"FullScreen\": true", true},
+                   Case{"", false}}) {
+        SCOPED_TRACE(c.members);
+        TearDown();
+        SetUp();
+        StartWith(c.members);
+        EXPECT_EQ(Window().FullScreen(), c.full);
+    }
+}
+
+TEST_F(SettingsAtStartTest, CreditsAndRowsAsStored) {
+    StartWith("\"Credit\": 12, \"Lines\": 3");
+    EXPECT_EQ(LabelText("CreditLabel"), "12");
+    EXPECT_EQ(LabelText("CreditLabel2"), "12");
+    EXPECT_EQ(Window().TileLines, 3);
+    EXPECT_EQ(Window().TileRowsButton()->Value(), 3);
+}
+
+TEST_F(SettingsAtStartTest, AbsentCreditAndRowsReadAsNothing) {
+    StartWith("");
+    EXPECT_EQ(LabelText("CreditLabel"), "");
+    EXPECT_EQ(LabelText("CreditLabel2"), "");
+    EXPECT_EQ(Window().TileLines, 0);
+    EXPECT_EQ(Window().TileRowsButton()->Value(), 0);
+}
+
+TEST_F(SettingsAtStartTest, RowsOutsideTheSelectorGoInUnchanged) {
+    StartWith("\"Lines\": 5");
+    EXPECT_EQ(Window().TileLines, 5);
+    EXPECT_EQ(Window().TileRowsButton()->Value(), 5);
+}
+
+TEST_F(SettingsAtStartTest, MissingCreditLabelSkipsBothLabelsOnly) {
+    Unregister("CreditLabel");
+    StartWith("\"Credit\": 12, \"Lines\": 4");
+    EXPECT_EQ(LabelText("CreditLabel2"), "0") << "the second label is not reached";
+    EXPECT_EQ(Window().TileLines, 4) << "the loader goes on";
+}
+
+// ---- style, cards and navigation ----
+
+TEST_F(SettingsAtStartTest, FirstRunStyleCardsAndNavigation) {
+    GetSettings();
+    MainWindow& w = Window();
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(w.HomePage, 0);
+    EXPECT_EQ(w.Canvas1()->Height(), w.PagePanel1()->Height() - w.BottomPanel()->Height());
+    EXPECT_TRUE(w.AutoManToggleButton()->Value());
+    EXPECT_EQ(w.trackHeightBar()->Value(), 203);
+    EXPECT_EQ(w.TrackWidthBar()->Value(), 169);
+    EXPECT_EQ(w.TileSpacingBar()->Value(), 10);
+    EXPECT_TRUE(Switch("NavToggleButton"));
+}
+
+TEST_F(SettingsAtStartTest, HomeStyleInAnyCaseShowsPageNine) {
+    StartWith("\"NavStyle\": \"Home\"");
+    MainWindow& w = Window();
+    EXPECT_EQ(Page(), 9);
+    EXPECT_EQ(w.HomePage, 9);
+    EXPECT_EQ(w.Canvas1()->Width(), w.PagePanel1()->Width() - w.RightPanel()->Width());
+}
+
+TEST_F(SettingsAtStartTest, CardSettingsGoInUnchangedAndOffSwitchesAreLeft) {
+    StartWith("\"AutoTitleCards\": false, \"TileSize\": 1500, \"TileWidth\": 10, "
+              "\"NavigationMethod\": \"track\"");
+    MainWindow& w = Window();
+    EXPECT_FALSE(w.AutoManToggleButton()->Value());
+    EXPECT_EQ(w.trackHeightBar()->Value(), 1500) << "above the bar's maximum, unchanged";
+    EXPECT_EQ(w.TrackWidthBar()->Value(), 10);
+    EXPECT_EQ(w.TileSpacingBar()->Value(), 0) << "absent reads as 0";
+    EXPECT_FALSE(Switch("NavToggleButton"));
+    EXPECT_EQ(Stored("NavigationMethod").StringValue(), "track");
+}
+
+TEST_F(SettingsAtStartTest, EveryBarRaisesItsEventOnceEvenWhenTheValueStays) {
+    int raised = 0;
+    auto& event = Window().TrackWidthBar()->ValueChenged;
+    event.Unbind();
+    event.Bind([&](FlatValueBar*) { ++raised; });
+    StartWith("\"TileWidth\": 10");
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SettingsAtStartTest, AlbumNavigationInAnyCaseTurnsTheSwitchOn) {
+    StartWith("\"NavigationMethod\": \"ALBUM\"");
+    EXPECT_TRUE(Switch("NavToggleButton"));
+}
+
+// ---- volume, player and background music ----
+
+TEST_F(SettingsAtStartTest, FirstRunPlayerAndBackgroundMusic) {
+    GetSettings();
+    MainWindow& w = Window();
+    EXPECT_EQ(w.Player1()->Volume(), 254);
+    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 99);
+    EXPECT_TRUE(Toggle("AllGenresTickBox"));
+    EXPECT_FALSE(Toggle("SelectedGenresTickBox"));
+    for (const char* name : {"BgmListBox", "AddGenreButton", "RemoveGenreButton"})
+        EXPECT_FALSE(Enabled(name)) << name;
+    for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                            "Sunday"})
+        EXPECT_TRUE(Toggle(std::string(day) + "ToggleButton")) << day;
+}
+
+TEST_F(SettingsAtStartTest, LowVolumeIsRaisedInThePlayerOnly) {
+    StartWith("\"Volume\": 1");
+    EXPECT_EQ(Window().Player1()->Volume(), 2);
+    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 0);
+    EXPECT_EQ(Stored("Volume").IntegerValue(), 1);
+}
+
+TEST_F(SettingsAtStartTest, LoudVolumeGoesThroughAndTheBarPastItsMaximum) {
+    StartWith("\"Volume\": 300");
+    EXPECT_EQ(Window().Player1()->Volume(), 300);
+    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 117);
+}
+
+TEST_F(SettingsAtStartTest, SelectedGenresWhenNotAllGenres) {
+    StartWith("\"AllBgmGenres\": false");
+    EXPECT_FALSE(Toggle("AllGenresTickBox"));
+    EXPECT_TRUE(Toggle("SelectedGenresTickBox"));
+    for (const char* name : {"BgmListBox", "AddGenreButton", "RemoveGenreButton"})
+        EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(SettingsAtStartTest, OnlyDaysOffOrAbsentSwitchTheirToggleOff) {
+    StartWith("\"Monday\": true, \"Tuesday\": true, \"Wednesday\": false, \"Thursday\": true, "
+              "\"Saturday\": true, \"Sunday\": true");
+    for (const char* day : {"Monday", "Tuesday", "Thursday", "Saturday", "Sunday"})
+        EXPECT_TRUE(Toggle(std::string(day) + "ToggleButton")) << day;
+    EXPECT_FALSE(Toggle("WednesdayToggleButton"));
+    EXPECT_FALSE(Toggle("FridayToggleButton")) << "an absent day reads as off";
+}
+
+// ---- popular list, menus and language ----
+
+TEST_F(SettingsAtStartTest, FirstRunPopularHoldsTheSampleEntry) {
+    GetSettings();
+    auto& popular = Window().Popular;
+    ASSERT_TRUE(popular);
+    ASSERT_EQ(popular->Count(), 1);
+    EXPECT_EQ(popular->Value("10").IntegerValue(), 3);
+}
+
+TEST_F(SettingsAtStartTest, PopularLoadsEveryPairAndTheLastCountOfARepeatedId) {
+    StartWith("\"Popular\": \"3,1,5,7,4,2,10,3,10,5\"");
+    auto& popular = Window().Popular;
+    ASSERT_TRUE(popular);
+    EXPECT_EQ(popular->Count(), 4);
+    EXPECT_EQ(popular->Value("5").IntegerValue(), 7);
+    EXPECT_EQ(popular->Value("10").IntegerValue(), 5);
+    EXPECT_EQ(popular->Value("3").GetType(), platform::Variant::Type::Integer);
+}
+
+TEST_F(SettingsAtStartTest, AbsentPopularGivesAnEmptyList) {
+    StartWith("");
+    ASSERT_TRUE(Window().Popular);
+    EXPECT_EQ(Window().Popular->Count(), 0);
+}
+
+TEST_F(SettingsAtStartTest, PopularThatDoesNotReadIsKeptAndTheStartGoesOn) {
+    for (const char* text : {"10,3,7", "10,3,", "10,,3", "10, 3", "10,x"}) {
+        SCOPED_TRACE(text);
+        TearDown();
+        SetUp();
+        EXPECT_NO_THROW(StartWith(std::string("\"Popular\": \"") + text + "\""));
+        EXPECT_FALSE(Window().Popular);
+        EXPECT_EQ(Stored("Popular").StringValue(), text);
+    }
+}
+
+TEST_F(SettingsAtStartTest, LanguageFileThatIsMissingOrNoPathDoesNotStopTheStart) {
+    EXPECT_NO_THROW(StartWith("\"LanguageFile\": \"/nowhere/Deutsch.txt\""));
+    EXPECT_EQ(Stored("LanguageFile").StringValue(), "/nowhere/Deutsch.txt");
+    TearDown();
+    SetUp();
+    EXPECT_NO_THROW(StartWith("\"LanguageFile\": \"\\u0000\""));
+}
+
+// ---- a step that fails ----
+
+TEST_F(SettingsAtStartTest, MissingControlEndsTheLoaderWhereItFails) {
+    Unregister("VolumeBar");
+    WritePrefFile("{\"Volume\": 200, \"AllBgmGenres\": false, \"Wednesday\": false}");
+    EXPECT_THROW(GetSettings(), platform::NilObjectException);
+    EXPECT_EQ(Window().Player1()->Volume(), 200) << "the step before it stays done";
+    EXPECT_TRUE(Toggle("AllGenresTickBox")) << "later steps do not run";
+    EXPECT_TRUE(Toggle("WednesdayToggleButton"));
+    EXPECT_FALSE(Window().Popular);
+}
+
+TEST_F(SettingsAtStartTest, MissingWeekdayToggleMattersOnlyWhenItsDayIsOff) {
+    Unregister("FridayToggleButton");
+    StartWith("\"Monday\": true, \"Tuesday\": true, \"Wednesday\": true, \"Thursday\": true, "
+              "\"Friday\": true, \"Saturday\": true, \"Sunday\": true");
+    EXPECT_TRUE(Window().Popular) << "the loader went on";
+    TearDown();
+    SetUp();
+    Unregister("FridayToggleButton");
+    WritePrefFile("{\"Friday\": false, \"Saturday\": false}");
+    EXPECT_THROW(GetSettings(), platform::NilObjectException);
+    EXPECT_TRUE(Toggle("SaturdayToggleButton"));
+}
+
+}  // namespace
+}  // namespace settingstest
