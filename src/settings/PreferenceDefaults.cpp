@@ -157,8 +157,10 @@ std::span<const PreferenceDefault> PreferenceDefaults() noexcept { return kDefau
 platform::Variant DefaultValue(const PreferenceDefault& entry) {
     return std::visit(
         [](auto v) -> platform::Variant {
-            if constexpr (std::is_same_v<decltype(v), std::string_view>) return std::string(v);
-            else return v;
+            if constexpr (std::is_same_v<decltype(v), std::string_view>)
+                return std::string(v);
+            else
+                return v;
         },
         entry.value);
 }

@@ -47,8 +47,7 @@ std::vector<Member> Defaults() {
 TEST_F(LoadingSequenceTest, FirstRunWritesExactlyTheDefaultsInOrder) {
     GetSettings();
     ASSERT_TRUE(fs::exists(PrefFile()));
-    EXPECT_EQ(Members(OnDisk()), Defaults())
-        << "the settings applied afterwards stay in memory";
+    EXPECT_EQ(Members(OnDisk()), Defaults()) << "the settings applied afterwards stay in memory";
     EXPECT_TRUE(Stored("FullScreen").IsNil());
 }
 
@@ -65,8 +64,8 @@ TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {
     GetSettings();
     EXPECT_EQ(OnDisk(), text);
     for (const char* key : {"ID", "FreePlay", "CoinVal1", "Input1IsPercent", "keyboardFile",
-                            "BackColor", "Bgm0", "BgmGenres", "TrackSource", "Pin",
-                            "RequirePin", "ScrollAmount", "ShowVideo", "JukeboxBackImage"})
+                            "BackColor", "Bgm0", "BgmGenres", "TrackSource", "Pin", "RequirePin",
+                            "ScrollAmount", "ShowVideo", "JukeboxBackImage"})
         EXPECT_TRUE(Stored(key).IsNil()) << key << " must stay absent";
     EXPECT_EQ(Stored("Credit").IntegerValue(), 7);
 }

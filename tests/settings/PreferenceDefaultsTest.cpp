@@ -43,10 +43,9 @@ TEST_P(PreferenceDefaultsRows, PlaceValueAndType) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PreferenceDefaultsRows,
     ::testing::Values(Row{1, "ID", "Zelvora"}, Row{2, "Credit", 0}, Row{3, "FreePlay", true},
-                      Row{9, "CoinVal6", 6}, Row{10, "Input1IsPercent", false},
-                      Row{16, "Lines", 2}, Row{17, "NavigationMethod", "album"},
-                      Row{18, "NavStyle", "jukebox"}, Row{20, "TileSize", 203},
-                      Row{21, "TileWidth", 169}, Row{23, "Volume", 254},
+                      Row{9, "CoinVal6", 6}, Row{10, "Input1IsPercent", false}, Row{16, "Lines", 2},
+                      Row{17, "NavigationMethod", "album"}, Row{18, "NavStyle", "jukebox"},
+                      Row{20, "TileSize", 203}, Row{21, "TileWidth", 169}, Row{23, "Volume", 254},
                       Row{25, "BackColor", "1,0,42"}, Row{28, "ButtonBackColor", "&h00C3A9E7"},
                       Row{33, "ButtonTextOffColor", "&h00E5E5E5"}, Row{34, "Monday", true},
                       Row{40, "Sunday", true}, Row{41, "Bgm0", true}, Row{64, "Bgm23", true},
@@ -60,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{102, "ShowVideo", true}, Row{108, "ShowLogo", true}));
 
 TEST(PreferenceDefaultsTest, PathsAndPinsAsAFirstRunLeavesThem) {
-    for (const char* key : {"TrackSource", "UpdateDrive", "keyboardFile", "LanguageFile",
-                            "JukeboxBackImage", "HomeBackImage", "JukeboxLogoImage",
-                            "HomeLogoImage"}) {
+    for (const char* key :
+         {"TrackSource", "UpdateDrive", "keyboardFile", "LanguageFile", "JukeboxBackImage",
+          "HomeBackImage", "JukeboxLogoImage", "HomeLogoImage"}) {
         bool found = false;
         for (const auto& entry : PreferenceDefaults()) {
             if (entry.key != key) continue;

@@ -74,9 +74,9 @@ TEST_F(SettingsAtStartTest, FullScreenOnlyForTheWordTrue) {
         const char* members;
         bool full;
     };
-    for (Case c : {Case{"\"FullScreen\": \"TRUE\"", true}, Case{"\"FullScreen\": \"false\"", false},
-                   Case{"\"FullScreen\": 1", false}, Case{"\"FullScreen\": true", true},
-                   Case{"", false}}) {
+    for (Case c :
+         {Case{"\"FullScreen\": \"TRUE\"", true}, Case{"\"FullScreen\": \"false\"", false},
+          Case{"\"FullScreen\": 1", false}, Case{"\"FullScreen\": true", true}, Case{"", false}}) {
         SCOPED_TRACE(c.members);
         TearDown();
         SetUp();
@@ -138,8 +138,9 @@ TEST_F(SettingsAtStartTest, HomeStyleInAnyCaseShowsPageNine) {
 }
 
 TEST_F(SettingsAtStartTest, CardSettingsGoInUnchangedAndOffSwitchesAreLeft) {
-    StartWith("\"AutoTitleCards\": false, \"TileSize\": 1500, \"TileWidth\": 10, "
-              "\"NavigationMethod\": \"track\"");
+    StartWith(
+        "\"AutoTitleCards\": false, \"TileSize\": 1500, \"TileWidth\": 10, "
+        "\"NavigationMethod\": \"track\"");
     MainWindow& w = Window();
     EXPECT_FALSE(w.AutoManToggleButton()->Value());
     EXPECT_EQ(w.trackHeightBar()->Value(), 1500) << "above the bar's maximum, unchanged";
@@ -174,8 +175,8 @@ TEST_F(SettingsAtStartTest, FirstRunPlayerAndBackgroundMusic) {
     EXPECT_FALSE(Toggle("SelectedGenresTickBox"));
     for (const char* name : {"BgmListBox", "AddGenreButton", "RemoveGenreButton"})
         EXPECT_FALSE(Enabled(name)) << name;
-    for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                            "Sunday"})
+    for (const char* day :
+         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
         EXPECT_TRUE(Toggle(std::string(day) + "ToggleButton")) << day;
 }
 
@@ -201,8 +202,9 @@ TEST_F(SettingsAtStartTest, SelectedGenresWhenNotAllGenres) {
 }
 
 TEST_F(SettingsAtStartTest, OnlyDaysOffOrAbsentSwitchTheirToggleOff) {
-    StartWith("\"Monday\": true, \"Tuesday\": true, \"Wednesday\": false, \"Thursday\": true, "
-              "\"Saturday\": true, \"Sunday\": true");
+    StartWith(
+        "\"Monday\": true, \"Tuesday\": true, \"Wednesday\": false, \"Thursday\": true, "
+        "\"Saturday\": true, \"Sunday\": true");
     for (const char* day : {"Monday", "Tuesday", "Thursday", "Saturday", "Sunday"})
         EXPECT_TRUE(Toggle(std::string(day) + "ToggleButton")) << day;
     EXPECT_FALSE(Toggle("WednesdayToggleButton"));
@@ -268,8 +270,9 @@ TEST_F(SettingsAtStartTest, MissingControlEndsTheLoaderWhereItFails) {
 
 TEST_F(SettingsAtStartTest, MissingWeekdayToggleMattersOnlyWhenItsDayIsOff) {
     Unregister("FridayToggleButton");
-    StartWith("\"Monday\": true, \"Tuesday\": true, \"Wednesday\": true, \"Thursday\": true, "
-              "\"Friday\": true, \"Saturday\": true, \"Sunday\": true");
+    StartWith(
+        "\"Monday\": true, \"Tuesday\": true, \"Wednesday\": true, \"Thursday\": true, "
+        "\"Friday\": true, \"Saturday\": true, \"Sunday\": true");
     EXPECT_TRUE(Window().Popular) << "the loader went on";
     TearDown();
     SetUp();
