@@ -25,19 +25,27 @@ namespace {
 // gone, no progress line may open a new one.
 bool ProgressWanted(const MainWindow& w) { return !DesktopApplication::Quitting() && !w.IsClosed(); }
 
+// The progress window while it is wanted: a line for a window that is going away closes it.
+Ref<ScanDialog> Progress(const MainWindow& w) {
+    if (ProgressWanted(w)) return ScanDialog::Instance();
+    ScanDialog::CloseInstance();
+    return nullptr;
+}
+
 catalog::ScanHooks ProgressHooks(const MainWindow& w) {
     catalog::ScanHooks hooks;
     hooks.yield = [] { DesktopApplication::DoEvents(); };
     hooks.showProgress = [&w] {
-        if (ProgressWanted(w)) ScanDialog::Instance()->Show();
+        if (Ref<ScanDialog> d = Progress(w)) d->Show();
     };
     hooks.closeProgress = [] { ScanDialog::CloseInstance(); };
     hooks.progressText = [&w](const std::string& text) {
-        if (ProgressWanted(w)) ScanDialog::Instance()->ScanLabel()->SetText(text);
+        if (Ref<ScanDialog> d = Progress(w)) d->ScanLabel()->SetText(text);
     };
     hooks.progressBar = [&w](int percent) {
-        if (!ProgressWanted(w)) return;
-        auto bar = ScanDialog::Instance()->ScanProgressBar();
+        Ref<ScanDialog> d = Progress(w);
+        if (!d) return;
+        auto bar = d->ScanProgressBar();
         bar->SetIndeterminate(false);
         bar->SetMaximumValue(100);
         bar->SetValue(percent);
@@ -94,7 +102,9 @@ void MainWindow::MakeCatalog(const Ref<platform::FolderItem>& musicFolder) {
             if (Popular) Popular->RemoveAll();
             SortPopular();
             (*PreferencesModule::Preferences())["TrackSource"] = folderPath;
-            LoadCatalog();
+            // A window closed meanwhile (not through the layer, which holds a close) has no
+            // grid to show it in; the next start loads it.
+            if (!IsClosed()) LoadCatalog();
         }
     }
     if (result.Succeeded()) return;

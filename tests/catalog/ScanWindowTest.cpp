@@ -114,7 +114,7 @@ class ScanWindow : public ::testing::Test {
                 m.indeterminate = d->ScanProgressBar()->Indeterminate();
                 m.value = d->ScanProgressBar()->Value();
             }
-            m.scanButtonEnabled = ScanButton()->Enabled();
+            if (auto button = ScanButton()) m.scanButtonEnabled = button->Enabled();
             moments_.push_back(m);
             if (also) also(m);
         });
@@ -353,6 +353,30 @@ TEST_F(ScanWindow, QuitAndCloseDuringTheScanWaitForItAndNeverBringTheProgressBac
     Window().MakeCatalog(FolderItem::FromPath(music));
     EXPECT_EQ(OpenWindows(), 0);
     EXPECT_TRUE(driver_->DialogRequests().empty());
+}
+
+TEST_F(ScanWindow, WindowClosedOutrightDuringTheScanGetsNoProgressWindowBack) {
+    std::string music = Folder("music", 4);
+    bool closed = false;
+    std::size_t closedAt = 0;
+    Watch([&](const Moment& m) {
+        if (closed || m.label.rfind("Reading tags", 0) != 0) return;
+        closed = true;
+        closedAt = moments_.size();
+        Window().Close();  // not a request the layer could hold
+    });
+    Scan(music);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(ScanDialog::OpenInstance());
+    EXPECT_EQ(OpenWindows(), 0);
+    ASSERT_LT(closedAt, moments_.size());
+    for (std::size_t i = closedAt; i < moments_.size(); ++i) EXPECT_FALSE(moments_[i].progressOpen);
+    // The scan itself went through: the next start finds the new catalog.
+    auto onDisk = platform::New<platform::XmlDocument>();
+    onDisk->LoadXml(FolderItem::FromPath(program_ + "Catalog/Catalog.xml"));
+    EXPECT_EQ(onDisk->Xql("//Track")->Length(), 4);
+    EXPECT_FALSE(DesktopApplication::LongWorkInProgress());
+    EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
 TEST_F(ScanWindow, ScanDoesNotStartWhileOtherLongWorkRuns) {
