@@ -6,7 +6,6 @@ class MainWindow;
 
 namespace bgm {
 
-// Nothing to do until the window has its background-music clock.
 void LoadClockSettings(MainWindow& window);
 
 }  // namespace bgm
