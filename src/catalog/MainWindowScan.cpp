@@ -23,7 +23,9 @@ namespace {
 
 // The progress window only while the program goes on: once it quits or the main window has
 // gone, no progress line may open a new one.
-bool ProgressWanted(const MainWindow& w) { return !DesktopApplication::Quitting() && !w.IsClosed(); }
+bool ProgressWanted(const MainWindow& w) {
+    return !DesktopApplication::Quitting() && !w.IsClosed();
+}
 
 // The progress window while it is wanted: a line for a window that is going away closes it.
 Ref<ScanDialog> Progress(const MainWindow& w) {

@@ -91,7 +91,8 @@ TEST_F(CatalogSwap, OldCoversLeaveAtOnceAndAreDeletedInTheBackground) {
     WriteTextFile(Program("Catalog/sub/kept.jpg"), "operator's");
     const std::string oldCover = Slurp(Program("Catalog/4.jpg"));
     ASSERT_TRUE(Scan(Folder("second", 2)).Succeeded());
-    EXPECT_EQ(Names(Program("Catalog")), (Texts{"0.jpg", "1.jpg", "Catalog.xml", "sub", "zvc.jpg"}));
+    EXPECT_EQ(Names(Program("Catalog")),
+              (Texts{"0.jpg", "1.jpg", "Catalog.xml", "sub", "zvc.jpg"}));
     EXPECT_EQ(Slurp(Program("Catalog/sub/kept.jpg")), "operator's");
     EXPECT_EQ(Slurp(Program("Catalog/zvc.jpg")), "fallback");
     EXPECT_TRUE(OldFilesGone());

@@ -65,7 +65,7 @@ class ScanWindow : public ::testing::Test {
         fs::create_directories(program_ + "Resources");
         platform::Picture zvc(30, 30);
         // Every named picture, so the window paints without complaint.
-#define ZELVORA_TEST_PICTURE(name)                                                \
+#define ZELVORA_TEST_PICTURE(name)                                       \
     zvc.Save(FolderItem::FromPath(program_ + "Resources/" #name ".png"), \
              platform::Picture::Formats::PNG);
         ZELVORA_PICTURE_NAMES(ZELVORA_TEST_PICTURE)
@@ -272,13 +272,15 @@ TEST_F(ScanWindow, EmptyFolderClosesTheProgressWindowAfterTheWalkForGood) {
 TEST_F(ScanWindow, FailedScanKeepsTheOldCatalogAndPutsTheWindowBack) {
     struct Case {
         const char* name;
-        std::function<std::string()> music;      // the folder to scan
+        std::function<std::string()> music;       // the folder to scan
         std::function<void(const Moment&)> also;  // what happens meanwhile
         const std::string& message;
     };
     std::string drive, save;
     const std::vector<Case> cases = {
-        {"folder missing", [&] { return scratch_.Path("no such folder/"); }, {},
+        {"folder missing",
+         [&] { return scratch_.Path("no such folder/"); },
+         {},
          catalog::kScanWalkFailedMessage},
         {"drive pulled while tags are read", [&] { return drive = Folder("drive", 4); },
          [&](const Moment& m) {
@@ -399,7 +401,8 @@ TEST_F(ScanWindow, GetAllFilesAppendsAndTellsAFailedWalkApart) {
     EXPECT_TRUE(Window().GetAllFiles(music));
     EXPECT_EQ(Window().Tracklist.Count(), 4);
     EXPECT_EQ(Window().Tracklist.Items().front(), "earlier");
-    EXPECT_EQ(Labels(), (Texts{"Discovering files 1", "Discovering files 2", "Discovering files 3"}));
+    EXPECT_EQ(Labels(),
+              (Texts{"Discovering files 1", "Discovering files 2", "Discovering files 3"}));
     EXPECT_FALSE(ScanDialog::OpenInstance());  // closed when the walk went through
     EXPECT_FALSE(Window().GetAllFiles(scratch_.Path("gone/")));
     EXPECT_EQ(Window().Tracklist.Count(), 4);

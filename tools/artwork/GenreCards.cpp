@@ -171,8 +171,10 @@ void Notes(cairo_t* cr, double w, double h, const Palette& p) {
     struct Place {
         double x, y, size, angle, alpha;
     };
-    const Place places[] = {{0.5, 0.5, 0.55, -0.1, 1.0},  {0.2, 0.22, 0.22, 0.3, 0.55},
-                            {0.8, 0.2, 0.18, -0.4, 0.45}, {0.16, 0.8, 0.2, -0.2, 0.5},
+    const Place places[] = {{0.5, 0.5, 0.55, -0.1, 1.0},
+                            {0.2, 0.22, 0.22, 0.3, 0.55},
+                            {0.8, 0.2, 0.18, -0.4, 0.45},
+                            {0.16, 0.8, 0.2, -0.2, 0.5},
                             {0.84, 0.78, 0.24, 0.25, 0.6}};
     bool first = true;
     for (const Place& pl : places) {
@@ -304,8 +306,8 @@ void Spotlights(cairo_t* cr, double w, double h, const Palette& p) {
         const Rgb c = i == 1 ? p.ink : p.accent;
         cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
         cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.05);
-        Polygon(cr, {x - w * 0.03, 0.0, x + w * 0.03, 0.0, x + spread, h * 0.85,
-                     x - spread, h * 0.85});
+        Polygon(cr,
+                {x - w * 0.03, 0.0, x + w * 0.03, 0.0, x + spread, h * 0.85, x - spread, h * 0.85});
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
@@ -422,7 +424,8 @@ void Horizon(cairo_t* cr, double w, double h, const Palette& p) {
     SetColor(cr, Mix(p.to, Hex(0x000000), 0.35));
     cairo_fill(cr);
     SetColor(cr, Alpha(p.accent, 0.7));
-    for (int i = -8; i <= 8; ++i) StrokeLine(cr, cx + i * w * 0.02, horizon, cx + i * w * 0.2, h, 1.6);
+    for (int i = -8; i <= 8; ++i)
+        StrokeLine(cr, cx + i * w * 0.02, horizon, cx + i * w * 0.2, h, 1.6);
     for (int k = 1; k < 8; ++k) {
         const double y = horizon + (h - horizon) * std::pow(k / 7.0, 1.8);
         StrokeLine(cr, 0, y, w, y, 1.4);

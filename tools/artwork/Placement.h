@@ -12,7 +12,7 @@
 namespace artwork {
 
 struct Placement {
-    int written = 0;                    // drawn into a missing or own file
+    int written = 0;                     // drawn into a missing or own file
     std::vector<std::string> leftAlone;  // files of someone else's, by relative path
 };
 

@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     }
     try {
         if (program) {
-            for (const std::string& name : PlacePictures(ProgramFolderArt(), argv[2], argv[3]).leftAlone)
-                std::cout << "zelvora-artwork: left " << name << " as it is (not drawn by this tool)\n";
+            for (const std::string& name :
+                 PlacePictures(ProgramFolderArt(), argv[2], argv[3]).leftAlone)
+                std::cout << "zelvora-artwork: left " << name
+                          << " as it is (not drawn by this tool)\n";
             return 0;
         }
         const std::vector<Art> set = OrderedArt();

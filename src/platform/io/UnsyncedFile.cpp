@@ -51,7 +51,8 @@ int SyncEachIn(const std::string& root) {
 
 void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes) {
     const std::string path = file->Path();
-    internal::FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    internal::FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd) Fail("Cannot write", path, errno);
     int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
     if (fd.Close() != 0 && !err) err = errno;
