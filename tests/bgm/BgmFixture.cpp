@@ -1,0 +1,113 @@
+#include "BgmFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/NamedPictures.h"
+#include "app/Prefs.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Random.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/media/FakeMediaPlayer.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
+
+namespace fs = std::filesystem;
+using platform::Color;
+using platform::Picture;
+
+namespace bgmtest {
+
+Color TimeColour(int n) { return Color::RGB(5 * n, 250 - 5 * n, (n % 2) ? 40 : 200); }
+
+void BgmWindowTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("zelvora-bgm-" + std::to_string(::getpid()) + "-" +
+                                         info->test_suite_name() + "-" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "home");
+    fs::create_directories(root_ / "program" / "Resources");
+    fs::create_directories(root_ / "music");
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    platform::SetProgramFolder((root_ / "program").string());
+    Pictures::ForgetAll();
+    for (int n = 1; n <= 48; ++n) {
+        Picture p(40, 40);
+        auto g = p.Graphics();
+        g->SetDrawingColor(TimeColour(n));
+        g->FillRectangle(0, 0, 40, 40);
+        auto file = platform::FolderItem::FromPath(
+            (root_ / "program" / "Resources" / ("time" + std::to_string(n) + ".png")).string());
+        ASSERT_TRUE(p.Save(file, Picture::Formats::PNG));
+    }
+    platform::SetMediaPlayerFactory([] {
+        auto p = std::make_shared<platform::FakeMediaPlayer>();
+        p->SetDuration(200);
+        return p;
+    });
+    driver_ = std::make_unique<test::OffscreenDriver>();
+}
+
+void BgmWindowTest::TearDown() {
+    if (window_) window_->Close();
+    window_ = nullptr;
+    driver_.reset();
+    platform::SetMediaPlayerFactory(nullptr);
+    platform::SetRandomSource(nullptr);
+    PreferencesModule::Preferences() = nullptr;
+    MainWindow::Doc = nullptr;
+    Pictures::ForgetAll();
+    platform::SetProgramFolder("");
+    fs::remove_all(root_);
+}
+
+MainWindow& BgmWindowTest::Window() {
+    if (!window_) {
+        window_ = platform::DesktopWindow::Make<MainWindow>();
+        window_->DoneLoading = true;  // the start sequence has tests of its own
+    }
+    return *window_;
+}
+
+PreferencesModule::Prefs& BgmWindowTest::MakePrefs() {
+    PreferencesModule::Initialize("Zelvora");
+    return Prefs();
+}
+PreferencesModule::Prefs& BgmWindowTest::Prefs() { return *PreferencesModule::Preferences(); }
+
+std::string BgmWindowTest::Music(const std::string& name) {
+    std::string path = (root_ / "music" / name).string();
+    support::media::WriteTextFile(path, "fake");
+    return path;
+}
+
+Color BgmWindowTest::PixelAt(int x, int y) {
+    Window().Refresh();
+    platform::Ref<Picture> shot = Driver().Render(Window());
+    uint32_t argb = shot->PixelAt(x, y);
+    return Color::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+void BgmWindowTest::SetLocalTime(int dayOfWeek, int hour, int minute) {
+    // Whatever the zone: walk whole minutes from a known moment until the local time matches.
+    int64_t us = 1767225600000000LL;  // 2026-01-01 00:00 UTC
+    for (int i = 0; i < 8 * 24 * 60; ++i, us += 60000000LL) {
+        platform::DateTime t = platform::DateTime::FromUnixMicroseconds(us);
+        if (t.DayOfWeek() == dayOfWeek && t.Hour() == hour && t.Minute() == minute) {
+            Driver().Clock().SetUnixMicroseconds(us);
+            return;
+        }
+    }
+    FAIL() << "no such local time";
+}
+
+bool SameColour(Color a, Color b, int tolerance) {
+    return std::abs(a.Red() - b.Red()) <= tolerance &&
+           std::abs(a.Green() - b.Green()) <= tolerance &&
+           std::abs(a.Blue() - b.Blue()) <= tolerance;
+}
+
+}  // namespace bgmtest
