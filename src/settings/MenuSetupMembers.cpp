@@ -1,8 +1,7 @@
-// The settings pages' and coin-op page's set-up that the settings loader runs at start, empty
-// until the settings pages and credits and coin-op provide them.
+// The settings pages' set-up that the settings loader runs at start, empty until the
+// settings pages provide it.
 #include "mainwindow/MainWindow.h"
 
 void MainWindow::SetMenuSwitches() {}
 void MainWindow::SetMenuButtons() {}
 void MainWindow::RefreshMenu1() {}
-void MainWindow::SetPercentLabels() {}

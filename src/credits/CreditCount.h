@@ -1,0 +1,24 @@
+// The credit count kept in the preference "Credit", and its two labels (the "jukebox" style's
+// bottom bar and the "home" style's page). Both labels follow every change, whichever style
+// is in use.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Variant.h"
+
+class MainWindow;
+
+namespace credits {
+
+inline constexpr char kCreditKey[] = "Credit";
+
+// A count as the store keeps it: an Integer while it fits 32 bits, else a 64-bit number.
+platform::Variant CountValue(int64_t count);
+
+// Adds n credits (the window's AddCredit) and rewrites both labels.
+void AddCredit(MainWindow& w, int64_t n);
+// Both count labels from the stored count; an absent count shows empty text.
+void ShowCredit(MainWindow& w);
+
+}  // namespace credits
