@@ -43,9 +43,10 @@ void BgmWindowTest::SetUp() {
             (root_ / "program" / "Resources" / ("time" + std::to_string(n) + ".png")).string());
         ASSERT_TRUE(p.Save(file, Picture::Formats::PNG));
     }
-    platform::SetMediaPlayerFactory([] {
+    platform::SetMediaPlayerFactory([this] {
         auto p = std::make_shared<platform::FakeMediaPlayer>();
         p->SetDuration(200);
+        engines_.push_back(p.get());
         return p;
     });
     driver_ = std::make_unique<test::OffscreenDriver>();

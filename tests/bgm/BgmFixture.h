@@ -8,12 +8,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Color.h"
 #include "support/OffscreenDriver.h"
+
+namespace platform {
+class FakeMediaPlayer;
+}
 
 namespace bgmtest {
 
@@ -38,6 +43,8 @@ class BgmWindowTest : public ::testing::Test {
     void SetLocalTime(int dayOfWeek, int hour, int minute = 0);
 
     std::filesystem::path root_;
+    // The fake engines behind Player1, in the order they were made.
+    std::vector<platform::FakeMediaPlayer*> engines_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     platform::Ref<MainWindow> window_;
 };

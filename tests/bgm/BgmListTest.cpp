@@ -1,0 +1,109 @@
+// GetBgmList from a catalog document, and the genre query on its own.
+#include "BgmFixture.h"
+#include "bgm/BgmList.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/XmlDocument.h"
+
+namespace {
+
+using platform::Array;
+using platform::New;
+using platform::XmlDocument;
+
+const char kCatalog[] = R"(<?xml version="1.0"?>
+<Catalog>
+  <Track Path="/m/rock1.mp3" Genre="Rock" Title="r1"/>
+  <Track Path="/m/pop1.mp3" Genre="Pop" Title="p1"/>
+  <Track Path="/m/rock2.mp3" Genre="Rock" Title="r2"/>
+  <Track Path="/m/none.mp3" Genre="" Title="n"/>
+  <Track Path="/m/80s.mp3" Genre="80s" Title="e"/>
+  <Track Path="/m/odd.mp3" Genre="Rock'n Roll" Title="o"/>
+</Catalog>)";
+
+class GetBgmListTest : public bgmtest::BgmWindowTest {
+  protected:
+    void SetUp() override {
+        bgmtest::BgmWindowTest::SetUp();
+        MakePrefs();
+        MainWindow::Doc = New<XmlDocument>();
+        MainWindow::Doc->LoadXml(std::string(kCatalog));
+        auto genres = New<platform::Dictionary>();
+        genres->SetValue("Rock", platform::Variant());
+        genres->SetValue("Pop", platform::Variant());
+        genres->SetValue("80s", platform::Variant());
+        Window().GenreList = genres;
+    }
+    std::vector<std::string> List() { return Window().BgmList.Items(); }
+    void Choose(const std::string& genres) {
+        Prefs()["AllBgmGenres"] = false;
+        Prefs()["BgmGenres"] = genres;
+    }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(GetBgmListTest, AllGenresInTheGenreListsOrder) {
+    Prefs()["AllBgmGenres"] = true;
+    Window().GetBgmList();
+    EXPECT_EQ(List(), (V{"/m/rock1.mp3", "/m/rock2.mp3", "/m/pop1.mp3", "/m/80s.mp3"}));
+    Window().GetBgmList();  // rebuilt, not extended
+    EXPECT_EQ(List().size(), 4u);
+}
+
+TEST_F(GetBgmListTest, ChosenGenresAsTheyStand) {
+    struct Case {
+        const char* genres;
+        V paths;
+    };
+    const Case cases[] = {
+        {"Pop,80s", {"/m/pop1.mp3", "/m/80s.mp3"}},
+        {"Rock,Rock", {"/m/rock1.mp3", "/m/rock2.mp3", "/m/rock1.mp3", "/m/rock2.mp3"}},
+        {"Pop, Rock", {"/m/pop1.mp3"}},  // " Rock" keeps its space and matches nothing
+        {"rock", {}},                     // exact case
+        {"", {}},
+        {"70s,80s,90s", {"/m/80s.mp3"}},
+        {"Rock'n Roll", {"/m/odd.mp3"}},  // an apostrophe stays inside the query's text
+        {"a'b\"c", {}},
+    };
+    for (const Case& c : cases) {
+        Choose(c.genres);
+        Window().GetBgmList();
+        EXPECT_EQ(List(), c.paths) << c.genres;
+    }
+}
+
+TEST_F(GetBgmListTest, AbsentKeysGiveNoGenres) {
+    Window().BgmList.Add("/old.mp3");
+    Window().GetBgmList();  // "AllBgmGenres" absent reads false, "BgmGenres" absent reads ""
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(GetBgmListTest, AnEmptyGenreListGivesAnEmptyList) {
+    Prefs()["AllBgmGenres"] = true;
+    Window().GenreList = New<platform::Dictionary>();
+    Window().GetBgmList();
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(GetBgmListTest, NoCatalogFailsAfterEmptying) {
+    Window().BgmList.Add("/old.mp3");
+    Prefs()["AllBgmGenres"] = true;
+    Window().GenreList = nullptr;
+    EXPECT_THROW(Window().GetBgmList(), platform::NilObjectException);
+    EXPECT_TRUE(List().empty());
+
+    Choose("Rock");
+    MainWindow::Doc = nullptr;
+    EXPECT_THROW(Window().GetBgmList(), platform::NilObjectException);
+    Choose("");
+    EXPECT_NO_THROW(Window().GetBgmList());  // nothing to look up
+}
+
+TEST(GenreTracksQuery, QuotesTheNameAsOneLiteral) {
+    EXPECT_EQ(bgm::GenreTracksQuery("Rock"), "//Track[@Genre='Rock']");
+    EXPECT_EQ(bgm::GenreTracksQuery("Rock'n"), "//Track[@Genre=\"Rock'n\"]");
+    EXPECT_EQ(bgm::GenreTracksQuery("a'b\"c"), "//Track[@Genre=concat('a',\"'\",'b\"c','')]");
+}
+
+}  // namespace
