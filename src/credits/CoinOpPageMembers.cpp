@@ -55,29 +55,30 @@ void DrawWhole(platform::Graphics& g, const Ref<platform::Picture>& picture) {
 
 void MainWindow::SetPercentLabels() {
     for (int input = 1; input <= credits::kCoinInputCount; ++input)
-        UnitLabel(*this, input)->SetText(
-            credits::UnitText(Store()[credits::CoinInputNumber(input).modeKey].BooleanValue()));
+        UnitLabel(*this, input)
+            ->SetText(
+                credits::UnitText(Store()[credits::CoinInputNumber(input).modeKey].BooleanValue()));
     for (int input = 1; input <= credits::kCoinInputCount; ++input)
-        ValueLabel(*this, input)->SetText(
-            Store()[credits::CoinInputNumber(input).worthKey].StringValue());
+        ValueLabel(*this, input)
+            ->SetText(Store()[credits::CoinInputNumber(input).worthKey].StringValue());
 }
 
 #define ZELVORA_COIN_INPUT_MEMBERS(N)                                                          \
-    bool MainWindow::PercentButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {    \
+    bool MainWindow::PercentButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {     \
         return SwitchMode(*this, N);                                                           \
     }                                                                                          \
     void MainWindow::PercentButton##N##_Paint(platform::DesktopCanvas*, platform::Graphics& g, \
                                               const platform::PaintAreas&) {                   \
         DrawWhole(g, Pictures::Percent800());                                                  \
     }                                                                                          \
-    bool MainWindow::UpButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {         \
+    bool MainWindow::UpButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {          \
         return StepValue(*this, N, true);                                                      \
     }                                                                                          \
     void MainWindow::UpButton##N##_Paint(platform::DesktopCanvas*, platform::Graphics& g,      \
                                          const platform::PaintAreas&) {                        \
         DrawWhole(g, Pictures::PlusFlatBlue());                                                \
     }                                                                                          \
-    bool MainWindow::DownButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {       \
+    bool MainWindow::DownButton##N##_MouseDown(platform::DesktopUIControl*, int, int) {        \
         return StepValue(*this, N, false);                                                     \
     }                                                                                          \
     void MainWindow::DownButton##N##_Paint(platform::DesktopCanvas*, platform::Graphics& g,    \

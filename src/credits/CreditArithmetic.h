@@ -27,9 +27,8 @@ struct Removal {
 
 // Takes n when that leaves the count not negative; otherwise the count stays.
 constexpr Removal RemoveCredits(int64_t count, int64_t n) noexcept {
-    const int64_t left = AddCredits(count, n == std::numeric_limits<int64_t>::min()
-                                               ? std::numeric_limits<int64_t>::max()
-                                               : -n);
+    const int64_t left = AddCredits(
+        count, n == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -n);
     if (left < 0) return {false, count};
     return {true, left};
 }

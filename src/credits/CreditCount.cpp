@@ -10,7 +10,8 @@
 namespace credits {
 
 platform::Variant CountValue(int64_t count) {
-    if (count >= std::numeric_limits<int32_t>::min() && count <= std::numeric_limits<int32_t>::max())
+    if (count >= std::numeric_limits<int32_t>::min() &&
+        count <= std::numeric_limits<int32_t>::max())
         return platform::Variant(static_cast<int32_t>(count));
     return platform::Variant(count);
 }

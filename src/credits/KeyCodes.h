@@ -49,9 +49,9 @@ KeyAction ActionFor(int code, int page, int homePage) noexcept;
 
 // The preference keys of one coin input.
 struct CoinInput {
-    int number = 0;          // 1 to 6
-    std::string modeKey;     // "InputNIsPercent": true counts in percent of one credit
-    std::string worthKey;    // "CoinValN"
+    int number = 0;        // 1 to 6
+    std::string modeKey;   // "InputNIsPercent": true counts in percent of one credit
+    std::string worthKey;  // "CoinValN"
 };
 
 // The coin input of a code, none for a code outside 190 to 195.

@@ -7,7 +7,8 @@
 namespace credits {
 
 PickCounts CountPick(PickCounts list, const std::string& id) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const PickCount& p) { return p.id == id; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const PickCount& p) { return p.id == id; });
     if (it != list.end()) {
         it->count = AddCredits(it->count, 1);
         return list;

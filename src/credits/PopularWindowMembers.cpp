@@ -26,7 +26,8 @@ void MainWindow::AddToPopular(const std::string& trackId) {
     try {
         const credits::PickCounts counted = credits::CountPick(Counts(*Popular), trackId);
         auto list = platform::New<platform::Dictionary>();
-        for (const credits::PickCount& p : counted) list->SetValue(p.id, credits::CountValue(p.count));
+        for (const credits::PickCount& p : counted)
+            list->SetValue(p.id, credits::CountValue(p.count));
         Popular = list;
         SortPopular();
     } catch (...) {

@@ -40,9 +40,10 @@ TEST(CreditArithmetic, PartCreditConversion) {
         int part;
         Conversion made;
     } cases[] = {
-        {0, {0, 0}},     {99, {0, 99}},   {100, {1, 0}},  {120, {1, 20}},
-        {199, {1, 99}},  {250, {2, 50}},  {-30, {0, -30}},
-        {std::numeric_limits<int>::max(), {21474836, 47}},
+        {0, {0, 0}},     {99, {0, 99}},
+        {100, {1, 0}},   {120, {1, 20}},
+        {199, {1, 99}},  {250, {2, 50}},
+        {-30, {0, -30}}, {std::numeric_limits<int>::max(), {21474836, 47}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
@@ -57,7 +58,7 @@ TEST(CreditArithmetic, PercentCoinsRunUpTheirCredits) {
         int64_t credits;
         int part;
     } cases[] = {
-        {30, 3, 0, 90}, {30, 4, 1, 20}, {25, 4, 1, 0}, {50, 1, 0, 50},
+        {30, 3, 0, 90}, {30, 4, 1, 20}, {25, 4, 1, 0},   {50, 1, 0, 50},
         {50, 2, 1, 0},  {100, 3, 3, 0}, {1, 250, 2, 50},
     };
     for (const Case& c : cases) {

@@ -72,9 +72,11 @@ bool CreditsWindowTest::Shown(const std::string& name) {
 void CreditsWindowTest::LoadCatalog(const std::vector<std::string>& ids) {
     std::string xml = "<Catalog>";
     for (const std::string& id : ids)
-        xml += "<Track TrackImage=\"\" Path=\"/none/" + id + ".mp3\" Format=\"mp3\" Year=\"\" "
+        xml += "<Track TrackImage=\"\" Path=\"/none/" + id +
+               ".mp3\" Format=\"mp3\" Year=\"\" "
                "SubGenre=\"\" Genre=\"Rock\" AlbumArtist=\"A\" Album=\"B\" Artist=\"A\" "
-               "Title=\"T" + id + "\" TrackId=\"" + id + "\"/>";
+               "Title=\"T" +
+               id + "\" TrackId=\"" + id + "\"/>";
     xml += "</Catalog>";
     auto doc = platform::New<platform::XmlDocument>();
     doc->LoadXml(xml);

@@ -33,6 +33,14 @@ TEST_F(CreditsWindowTest, CreditModeCoinAddsItsWorthOnEveryPage) {
     }
 }
 
+TEST_F(CreditsWindowTest, CoinTypedOnTheWindowReachesTheCount) {
+    Driver().KeyDown(Window(), kCoin3);
+    Driver().KeyUp(Window(), kCoin3);
+    EXPECT_EQ(Credit(), 3);
+    EXPECT_EQ(Label("CreditLabel2"), "3");
+    EXPECT_TRUE(Driver().Unhandled().empty());
+}
+
 TEST_F(CreditsWindowTest, CoinsCountWhileFreePlayIsOnAndReadTheSettingsAnew) {
     Prefs()["FreePlay"] = true;
     Window().PressKey(kCoin1);
