@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KeyboardHost.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Pair.h"
 
 namespace {
@@ -97,6 +98,30 @@ TEST(KeyboardKeys, EmptyPlacesOfTheBuiltInSetHideAtTheFirstPaint) {
     EXPECT_EQ(h.Kb().KeyValue(), "");
     // A hidden key keeps the name it had.
     EXPECT_EQ(h.Kb().Key23()->Name(), "Key23");
+}
+
+TEST(KeyboardKeys, ATouchBetweenKeysReachesNoKey) {
+    Host h;
+    h.Render();
+    Presses p;
+    p.Watch(h.Kb());
+    // On Row1, in the gap between Key1 and Key2, and below the keys.
+    h.driver.Tap(*h.win, 82, 30);
+    h.driver.Tap(*h.win, 30, 75);
+    EXPECT_TRUE(p.values.empty());
+    EXPECT_EQ(h.Kb().KeyValue(), "");
+}
+
+TEST(KeyboardKeys, AFailingOwnerHandlerLeavesTheValueSet) {
+    Host h;
+    h.Render();
+    h.Kb().KeyPressed.Bind([](Keyboard*) { throw platform::NilObjectException("owner"); });
+    h.Touch(12);
+    EXPECT_EQ(h.Kb().KeyValue(), "Q");
+    ASSERT_EQ(h.driver.Unhandled().size(), 1u);
+    // The keyboard goes on taking presses.
+    h.Touch(13);
+    EXPECT_EQ(h.Kb().KeyValue(), "W");
 }
 
 TEST(KeyboardKeys, BeforeItsFirstPaintAKeyReportsItsOwnName) {
