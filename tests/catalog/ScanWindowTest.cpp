@@ -247,6 +247,7 @@ TEST_F(ScanWindow, ScanShowsItsProgressWithTheButtonOffAndLoadsTheNewCatalog) {
     ASSERT_TRUE(Window().GenreList);
     EXPECT_EQ(Window().GenreList->KeyCount(), static_cast<int>(genres.size()));
     EXPECT_EQ(Window().Popular->KeyCount(), 0);
+    EXPECT_EQ((*PreferencesModule::Preferences())["Popular"].StringValue(), "");
     EXPECT_EQ((*PreferencesModule::Preferences())["TrackSource"].StringValue(), music + "/");
     EXPECT_FALSE(fs::exists(program_ + "Catalog/" + catalog::kStagingFolderName));
     EXPECT_TRUE(driver_->DialogRequests().empty());
