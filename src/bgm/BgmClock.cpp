@@ -2,10 +2,10 @@
 
 #include "app/Prefs.h"
 #include "bgm/Schedule.h"
+#include "controls/FlatToggleButton.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Timer.h"
-#include "controls/FlatToggleButton.h"
 
 using platform::Ref;
 

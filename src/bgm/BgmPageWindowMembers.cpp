@@ -56,15 +56,24 @@ bool MainWindow::MenuButton12_MouseDown(DesktopUIControl*, int, int) {
         BgmListBox()->AddRow(g);
     AllBgmListBox()->RemoveAllRows();
     platform::Ref<platform::Dictionary> genres = GenreList;
-    for (int i = 0; i < genres->KeyCount(); ++i) AllBgmListBox()->AddRow(genres->Key(i).StringValue());
+    for (int i = 0; i < genres->KeyCount(); ++i)
+        AllBgmListBox()->AddRow(genres->Key(i).StringValue());
     return true;
 }
 
-void MainWindow::SaturdayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Saturday", s); }
+void MainWindow::SaturdayToggleButton_ValueChanged(FlatToggleButton* s) {
+    StoreSwitch("Saturday", s);
+}
 void MainWindow::FridayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Friday", s); }
-void MainWindow::ThursdayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Thursday", s); }
-void MainWindow::WednesdayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Wednesday", s); }
-void MainWindow::TuesdayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Tuesday", s); }
+void MainWindow::ThursdayToggleButton_ValueChanged(FlatToggleButton* s) {
+    StoreSwitch("Thursday", s);
+}
+void MainWindow::WednesdayToggleButton_ValueChanged(FlatToggleButton* s) {
+    StoreSwitch("Wednesday", s);
+}
+void MainWindow::TuesdayToggleButton_ValueChanged(FlatToggleButton* s) {
+    StoreSwitch("Tuesday", s);
+}
 void MainWindow::MondayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Monday", s); }
 void MainWindow::SundayToggleButton_ValueChanged(FlatToggleButton* s) { StoreSwitch("Sunday", s); }
 

@@ -9,7 +9,8 @@ namespace bgm {
 
 namespace {
 
-#define ZELVORA_FACES(on, off) HourFaces{on, off, &Pictures::time##on, &Pictures::time##off}
+#define ZELVORA_FACES(on, off) \
+    HourFaces { on, off, &Pictures::time##on, &Pictures::time##off }
 const std::array<HourFaces, 24> kFaces = {
     ZELVORA_FACES(46, 47), ZELVORA_FACES(2, 3),   ZELVORA_FACES(6, 7),   ZELVORA_FACES(10, 11),
     ZELVORA_FACES(14, 15), ZELVORA_FACES(18, 19), ZELVORA_FACES(22, 23), ZELVORA_FACES(26, 27),

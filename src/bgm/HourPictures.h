@@ -10,7 +10,7 @@ namespace bgm {
 using PictureAccessor = platform::Ref<platform::Picture> (*)();
 
 struct HourFaces {
-    int onNumber, offNumber;        // n of "time<n>"
+    int onNumber, offNumber;  // n of "time<n>"
     PictureAccessor on, off;
 };
 

@@ -15,7 +15,19 @@ using ClockBuild = bgmtest::BgmWindowTest;
 
 // The accessor of picture "time<n>".
 platform::Ref<platform::Picture> Time(int n) {
-    static const bgm::PictureAccessor all[] = {&Pictures::time1, &Pictures::time2, &Pictures::time3, &Pictures::time4, &Pictures::time5, &Pictures::time6, &Pictures::time7, &Pictures::time8, &Pictures::time9, &Pictures::time10, &Pictures::time11, &Pictures::time12, &Pictures::time13, &Pictures::time14, &Pictures::time15, &Pictures::time16, &Pictures::time17, &Pictures::time18, &Pictures::time19, &Pictures::time20, &Pictures::time21, &Pictures::time22, &Pictures::time23, &Pictures::time24, &Pictures::time25, &Pictures::time26, &Pictures::time27, &Pictures::time28, &Pictures::time29, &Pictures::time30, &Pictures::time31, &Pictures::time32, &Pictures::time33, &Pictures::time34, &Pictures::time35, &Pictures::time36, &Pictures::time37, &Pictures::time38, &Pictures::time39, &Pictures::time40, &Pictures::time41, &Pictures::time42, &Pictures::time43, &Pictures::time44, &Pictures::time45, &Pictures::time46, &Pictures::time47, &Pictures::time48};
+    static const bgm::PictureAccessor all[] = {
+        &Pictures::time1,  &Pictures::time2,  &Pictures::time3,  &Pictures::time4,
+        &Pictures::time5,  &Pictures::time6,  &Pictures::time7,  &Pictures::time8,
+        &Pictures::time9,  &Pictures::time10, &Pictures::time11, &Pictures::time12,
+        &Pictures::time13, &Pictures::time14, &Pictures::time15, &Pictures::time16,
+        &Pictures::time17, &Pictures::time18, &Pictures::time19, &Pictures::time20,
+        &Pictures::time21, &Pictures::time22, &Pictures::time23, &Pictures::time24,
+        &Pictures::time25, &Pictures::time26, &Pictures::time27, &Pictures::time28,
+        &Pictures::time29, &Pictures::time30, &Pictures::time31, &Pictures::time32,
+        &Pictures::time33, &Pictures::time34, &Pictures::time35, &Pictures::time36,
+        &Pictures::time37, &Pictures::time38, &Pictures::time39, &Pictures::time40,
+        &Pictures::time41, &Pictures::time42, &Pictures::time43, &Pictures::time44,
+        &Pictures::time45, &Pictures::time46, &Pictures::time47, &Pictures::time48};
     return all[n - 1]();
 }
 
@@ -23,8 +35,8 @@ TEST(HourFaces, TheTableNotTheRule) {
     struct Row {
         int hour, on, off;
     };
-    const Row rows[] = {{0, 46, 47},  {1, 2, 3},    {10, 38, 39}, {11, 44, 45},
-                        {12, 48, 1},  {13, 4, 5},   {22, 40, 41}, {23, 42, 43}};
+    const Row rows[] = {{0, 46, 47}, {1, 2, 3},  {10, 38, 39}, {11, 44, 45},
+                        {12, 48, 1}, {13, 4, 5}, {22, 40, 41}, {23, 42, 43}};
     for (const Row& r : rows) {
         EXPECT_EQ(bgm::FacesOfHour(r.hour).onNumber, r.on) << r.hour;
         EXPECT_EQ(bgm::FacesOfHour(r.hour).offNumber, r.off) << r.hour;

@@ -60,7 +60,7 @@ TEST_F(GetBgmListTest, ChosenGenresAsTheyStand) {
         {"Pop,80s", {"/m/pop1.mp3", "/m/80s.mp3"}},
         {"Rock,Rock", {"/m/rock1.mp3", "/m/rock2.mp3", "/m/rock1.mp3", "/m/rock2.mp3"}},
         {"Pop, Rock", {"/m/pop1.mp3"}},  // " Rock" keeps its space and matches nothing
-        {"rock", {}},                     // exact case
+        {"rock", {}},                    // exact case
         {"", {}},
         {"70s,80s,90s", {"/m/80s.mp3"}},
         {"Rock'n Roll", {"/m/odd.mp3"}},  // an apostrophe stays inside the query's text

@@ -55,9 +55,9 @@ TEST_F(PagesTest, PageButtonsLeadWhereTheyShould) {
 TEST_F(PagesTest, WeekdaySwitchesWriteTheirDay) {
     MainWindow& w = Window();
     const std::pair<const char*, platform::Ref<FlatToggleButton>> days[] = {
-        {"Sunday", w.SundayToggleButton()},       {"Monday", w.MondayToggleButton()},
-        {"Tuesday", w.TuesdayToggleButton()},     {"Wednesday", w.WednesdayToggleButton()},
-        {"Thursday", w.ThursdayToggleButton()},   {"Friday", w.FridayToggleButton()},
+        {"Sunday", w.SundayToggleButton()},     {"Monday", w.MondayToggleButton()},
+        {"Tuesday", w.TuesdayToggleButton()},   {"Wednesday", w.WednesdayToggleButton()},
+        {"Thursday", w.ThursdayToggleButton()}, {"Friday", w.FridayToggleButton()},
         {"Saturday", w.SaturdayToggleButton()},
     };
     for (const auto& [key, toggle] : days) {
@@ -91,9 +91,9 @@ class GenrePageTest : public PagesTest {
         for (const char* g : {"Rock", "Pop", "Jazz"}) genres->SetValue(g, platform::Variant());
         Window().GenreList = genres;
         MainWindow::Doc = platform::New<platform::XmlDocument>();
-        MainWindow::Doc->LoadXml(std::string(
-            "<Catalog><Track Genre=\"Rock\" Path=\"/r.mp3\"/><Track Genre=\"Pop\" "
-            "Path=\"/p.mp3\"/></Catalog>"));
+        MainWindow::Doc->LoadXml(
+            std::string("<Catalog><Track Genre=\"Rock\" Path=\"/r.mp3\"/><Track Genre=\"Pop\" "
+                        "Path=\"/p.mp3\"/></Catalog>"));
         Prefs()["BgmGenres"] = "70s,80s,90s";
         Prefs()["AllBgmGenres"] = false;
     }

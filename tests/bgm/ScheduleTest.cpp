@@ -44,9 +44,15 @@ TEST(Schedule, HourTimesWeekdayTimesPreferences) {
         {"both off", 14, 4, {{"Bgm14", false}, {"Wednesday", false}}, false},
         {"hour key absent", 14, 4, {{"Wednesday", true}}, false},
         {"weekday key absent", 14, 4, {{"Bgm14", true}}, false},
-        {"another hour's key", 14, 4, {{"Bgm13", true}, {"Bgm15", true}, {"Wednesday", true}},
+        {"another hour's key",
+         14,
+         4,
+         {{"Bgm13", true}, {"Bgm15", true}, {"Wednesday", true}},
          false},
-        {"another day's key", 14, 4, {{"Bgm14", true}, {"Tuesday", true}, {"Thursday", true}},
+        {"another day's key",
+         14,
+         4,
+         {{"Bgm14", true}, {"Tuesday", true}, {"Thursday", true}},
          false},
         {"midnight hour of a Sunday", 0, 1, {{"Bgm0", true}, {"Sunday", true}}, true},
         {"last hour of a Saturday", 23, 7, {{"Bgm23", true}, {"Saturday", true}}, true},
@@ -64,7 +70,8 @@ TEST(Schedule, EveryHourOfEveryDayOnFirstRunValues) {
     for (int d = 1; d <= 7; ++d) keys[bgm::WeekdayKey(d)] = true;
     for (int h = 0; h < 24; ++h) keys[bgm::HourKey(h)] = true;
     for (int d = 1; d <= 7; ++d)
-        for (int h = 0; h < 24; ++h) EXPECT_TRUE(bgm::IsBgmDue(h, d, Reader(keys))) << d << " " << h;
+        for (int h = 0; h < 24; ++h)
+            EXPECT_TRUE(bgm::IsBgmDue(h, d, Reader(keys))) << d << " " << h;
 }
 
 using ClockTest = bgmtest::BgmWindowTest;
@@ -87,9 +94,9 @@ TEST_F(ClockTest, TicksFollowTheLocalHourAndWeekday) {
     };
     const Step steps[] = {
         {4, 13, 59, true},  // Wednesday before the switched-off hour
-        {4, 14, 0, false},  {4, 14, 59, false}, {4, 15, 0, true},
-        {6, 10, 0, false},  // Friday is off all day
-        {1, 0, 0, true},    {7, 23, 30, true},
+        {4, 14, 0, false}, {4, 14, 59, false},
+        {4, 15, 0, true},  {6, 10, 0, false},  // Friday is off all day
+        {1, 0, 0, true},   {7, 23, 30, true},
     };
     for (const Step& s : steps) {
         SetLocalTime(s.day, s.hour, s.minute);
