@@ -156,6 +156,15 @@ void DesktopWindow::DestroyTree() {
             TreeAccess::SetOwnerWindow(*c, nullptr);
             TreeAccess::SetRegistry(*c, nullptr);
         }
+    // A control taken out of the registry but still held elsewhere must not point at a
+    // window that is going away, whether it lies on the window or inside another control.
+    std::vector<DesktopUIControl*> pending(controls_.begin(), controls_.end());
+    while (!pending.empty()) {
+        DesktopUIControl* c = pending.back();
+        pending.pop_back();
+        TreeAccess::SetOwnerWindow(*c, nullptr);
+        for (DesktopUIControl* child : c->Children()) pending.push_back(child);
+    }
     controls_.clear();
     entries.clear();
     impl_->native.reset();
