@@ -1,17 +1,36 @@
-// The window's player members: the now-playing display handed to the spinning CD, and the CD
-// page's backdrop and tap.
+// The window's player members: queuing the chosen track, the now-playing display handed to the
+// spinning CD, and the CD page's backdrop and tap.
 #include "app/NamedPictures.h"
 #include "catalog/CatalogFolder.h"
 #include "controls/CdSpinner.h"
+#include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "player/NowPlaying.h"
+#include "player/PickQueuing.h"
 #include "player/Player.h"
 
 using platform::Ref;
+
+void MainWindow::AddTrack() {
+    Player& player = *Player1();
+    const player::PickResult result =
+        player::QueuePick(player.Core(), TrackPath, TrackTitle, TrackArtist, TrackId);
+    MessageContainer& banner = *MessageContainer1();
+    if (result == player::PickResult::TrackNotFound) {
+        // Nothing to play: no credit taken, nothing counted.
+        banner.SetMessage(player::kTrackNotFoundMessage);
+        banner.ShowMessage();
+        return;
+    }
+    banner.SetMessage(player::kPickQueuedMessage);
+    banner.ShowMessage();
+    RemoveCredit(1);
+    AddToPopular(TrackId);
+}
 
 void MainWindow::Player1_TrackChanged(Player*) {
     Player& player = *Player1();
@@ -37,6 +56,3 @@ bool MainWindow::CdBackCanvas_MouseDown(platform::DesktopUIControl*, int, int) {
     PagePanel1()->SetSelectedPanelIndex(HomePage);
     return true;
 }
-
-// Queuing a pick needs the credit count and the popular list; until they are in, nothing.
-void MainWindow::AddTrack() {}
