@@ -1,22 +1,104 @@
-// The handlers of the display options page, its arrows and the menu editor's confirm and
-// coin-op switches, empty until the settings pages provide them.
+// The display options page: its switches' write-backs, the reject switch that takes the skip
+// buttons in and out of use, the background and logo choosers, the arrows between this page
+// and the menu editor, and the menu editor's confirm and coin-op switches.
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/NamedPictures.h"
+#include "app/Prefs.h"
+#include "controls/FlatToggleSwitch.h"
+#include "mainwindow/ButtonFace.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/FolderItemDialog.h"
+#include "settings/MenuTable.h"
 
-void MainWindow::ShowJukeboxEnableConfirmButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowHomeCoinOpButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowJukeboxCoinOpButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::CloseButtonShutsdown_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowCloseButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowRejectButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowAdsButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowVideoButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::ShowBackImageButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::SelectBackImageButton_Pressed(platform::DesktopButton*) {}
-void MainWindow::ShowLogoButton_ValueChanged(FlatToggleSwitch*) {}
-void MainWindow::SelectLogoImageButton_Pressed(platform::DesktopButton*) {}
-void MainWindow::Backbtn12_Paint(platform::DesktopCanvas*, platform::Graphics&,
-                                 const platform::PaintAreas&) {}
-bool MainWindow::Backbtn12_MouseDown(platform::DesktopUIControl*, int, int) { return false; }
-void MainWindow::Backbtn13_Paint(platform::DesktopCanvas*, platform::Graphics&,
-                                 const platform::PaintAreas&) {}
-bool MainWindow::Backbtn13_MouseDown(platform::DesktopUIControl*, int, int) { return false; }
+using mainwindow::DrawFace;
+
+namespace {
+
+PreferencesModule::Prefs& Store() { return *PreferencesModule::Preferences(); }
+
+constexpr int kMenuEditorPage = 13;
+constexpr int kDisplayOptionsPage = 18;
+
+// One press of a picture chooser; any failure ends it silently with nothing stored.
+void ChoosePicture(const char* folderName, const char* jukeboxKey, const char* homeKey) {
+    try {
+        auto dialog = platform::New<platform::OpenFileDialog>();
+        dialog->SetTitle("Select a PNG image");
+        dialog->SetFilter(PngFiletype::Png()->ToString());
+        auto programFolder = platform::DesktopApplication::Current()->ExecutableFile()->Parent();
+        dialog->SetInitialFolder(
+            platform::FolderItem::FromPath(programFolder->NativePath() + folderName));
+        platform::Ref<platform::FolderItem> file = dialog->ShowModal();
+        if (!file) return;
+        std::string path = file->NativePath();
+        if (!settings::IsPngChoice(path)) return;
+        Store()[settings::PictureKeyFor(Store()["NavStyle"].StringValue(), jukeboxKey, homeKey)] =
+            path;
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void MainWindow::ShowJukeboxEnableConfirmButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowJukeboxEnableConfirm"] = sender->Value();
+}
+void MainWindow::ShowHomeCoinOpButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowHomeCoinOp"] = sender->Value();
+}
+void MainWindow::ShowJukeboxCoinOpButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowJukeboxCoinOp"] = sender->Value();
+}
+void MainWindow::CloseButtonShutsdown_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["CloseButtonShutsdown"] = sender->Value();
+}
+void MainWindow::ShowCloseButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowCloseButton"] = sender->Value();
+}
+void MainWindow::ShowRejectButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowRejectButton"] = sender->Value();
+    bool shown = Store()["ShowRejectButton"].BooleanValue();
+    RejectButton()->SetVisible(shown);
+    RejectTextButton()->SetEnabled(shown);
+    RejectTextButton()->SetText(shown ? "NEXT" : "");
+}
+void MainWindow::ShowAdsButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowAds"] = sender->Value();
+}
+void MainWindow::ShowVideoButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowVideo"] = sender->Value();
+}
+void MainWindow::ShowBackImageButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowBackImage"] = sender->Value();
+}
+void MainWindow::SelectBackImageButton_Pressed(platform::DesktopButton*) {
+    ChoosePicture("Background images", "JukeboxBackImage", "HomeBackImage");
+}
+void MainWindow::ShowLogoButton_ValueChanged(FlatToggleSwitch* sender) {
+    Store()["ShowLogo"] = sender->Value();
+}
+void MainWindow::SelectLogoImageButton_Pressed(platform::DesktopButton*) {
+    ChoosePicture("Logo images", "JukeboxLogoImage", "HomeLogoImage");
+}
+void MainWindow::Backbtn12_Paint(platform::DesktopCanvas*, platform::Graphics& g,
+                                 const platform::PaintAreas&) {
+    DrawFace(g, Pictures::Forward800());
+}
+bool MainWindow::Backbtn12_MouseDown(platform::DesktopUIControl*, int, int) {
+    PagePanel1()->SetSelectedPanelIndex(kDisplayOptionsPage);
+    return true;
+}
+void MainWindow::Backbtn13_Paint(platform::DesktopCanvas*, platform::Graphics& g,
+                                 const platform::PaintAreas&) {
+    DrawFace(g, Pictures::Back800());
+}
+bool MainWindow::Backbtn13_MouseDown(platform::DesktopUIControl*, int, int) {
+    PagePanel1()->SetSelectedPanelIndex(kMenuEditorPage);
+    return true;
+}
