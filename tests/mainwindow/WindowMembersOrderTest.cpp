@@ -1,7 +1,6 @@
 // The window's 234 members after construction: each registered under its name, in creation
 // order, each reachable by that name; an unknown name gives nothing.
 #include <string>
-#include <vector>
 
 #include "WindowFixture.h"
 #include "platform/ui/DesktopUIControl.h"
@@ -256,28 +255,17 @@ const char* const kCreationOrder[] = {
     "MessageContainer1",
 };
 
-// While a builder is still to come, its members are left out of the order; the members of the
-// first group and of groups 6 to 8 are all there.
 TEST_F(WindowTest, AllMembersAreRegisteredUnderTheirNamesInCreationOrder) {
     MainWindow& w = Window();
-    std::vector<std::string> expected;
-    for (size_t i = 0; i < std::size(kCreationOrder); ++i) {
-        const bool required = i < 30 || i >= 150;
-        if (w.Registry().Find(kCreationOrder[i]))
-            expected.push_back(kCreationOrder[i]);
-        else
-            EXPECT_FALSE(required) << kCreationOrder[i] << " is missing";
-    }
-
     const auto& entries = w.Registry().Entries();
-    ASSERT_EQ(entries.size(), expected.size());
+    ASSERT_EQ(entries.size(), std::size(kCreationOrder));
     for (size_t i = 0; i < entries.size(); ++i) {
-        SCOPED_TRACE(expected[i]);
-        EXPECT_EQ(entries[i].name, expected[i]) << "member " << i + 1;
+        SCOPED_TRACE(kCreationOrder[i]);
+        EXPECT_EQ(entries[i].name, kCreationOrder[i]) << "member " << i + 1;
         // The lookup by name gives the very object registered.
-        EXPECT_EQ(w.Registry().Find(expected[i]).get(), entries[i].object.get());
+        EXPECT_EQ(w.Registry().Find(kCreationOrder[i]).get(), entries[i].object.get());
         if (auto c = platform::RefCast<platform::DesktopUIControl>(entries[i].object); c)
-            EXPECT_EQ(c->Name(), expected[i]);
+            EXPECT_EQ(c->Name(), kCreationOrder[i]);
         else
             EXPECT_TRUE(platform::RefCast<platform::Timer>(entries[i].object));
     }
