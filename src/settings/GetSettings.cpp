@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageDialog.h"
+#include "player/Player.h"
 #include "settings/PreferenceDefaults.h"
 #include "settings/SettingsAtStart.h"
 
@@ -29,6 +30,8 @@ void MainWindow::GetSettings() {
     // Watched before the settings are applied, so that a failing step cannot leave later
     // changes (credits above all) unsaved until the program quits.
     if (auto app = App::Instance()) app->WatchPreferences();
+    // The cross-fade lead in service: a track gives way a few seconds before its end, not 20.
+    Player1()->SetCrossFadeSeconds(kServiceCrossFadeSeconds);
 
     settings::ApplyWindowSettings(*this);
     settings::ApplyStyleAndCards(*this);

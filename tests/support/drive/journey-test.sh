@@ -9,17 +9,22 @@ out=$3
 rm -rf "$out" && mkdir -p "$out/home" "$out/offscreen" "$out/x11"
 
 pages() {  # the journey's pages; $1 is where the screenshots go
+  # Each shot waits a second first, so switches that slide into their stored state have ended
+  # on both backends.
   cat <<STEPS
 page
+advance 1000
 shot $1/home.png
 show 4
 page
 key A
+advance 1000
 shot $1/search.png
 key code 27
 show 0
 show 3
 page
+advance 1000
 shot $1/card.png
 quit
 STEPS
