@@ -10,6 +10,8 @@
 #include "app/App.h"
 #include "app/GameForm.h"
 #include "app/Prefs.h"
+#include "controls/FlatToggleSwitch.h"
+#include "platform/ui/DesktopLabel.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/ProgramFolder.h"
 #include "support/OffscreenDriver.h"
@@ -112,6 +114,36 @@ TEST_F(StartSequenceTest, UnreadableSettingsAreToldStillAskForTermsAndAreNeverWr
     window_->Close();
     app_->Event_Closing();
     EXPECT_TRUE(fs::is_directory(PrefFile()));
+}
+
+TEST_F(StartSequenceTest, SwitchesAndCreditLabelsFollowTheSettings) {
+    struct Case {
+        const char* file;
+        bool freePlay, showVideo;
+    };
+    const Case cases[] = {
+        {"", true, true},  // first run: the defaults
+        {"{\"GameState\": true, \"FreePlay\": false, \"ShowVideo\": true}", false, true},
+        {"{\"GameState\": true}", false, false},  // absent keys read as false
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(PrefFile());
+        if (*c.file) std::ofstream(PrefFile()) << c.file;
+        Start();
+        EXPECT_EQ(window_->Lookup<FlatToggleSwitch>("FreePlayButton")->Value(), c.freePlay);
+        EXPECT_EQ(window_->Lookup<FlatToggleSwitch>("ShowVideoButton")->Value(), c.showVideo);
+        for (const char* name : {"CreditLabel", "CreditLabel2", "CredLabel", "Label13"})
+            EXPECT_EQ(window_->Lookup<platform::DesktopLabel>(name)->Visible(), !c.freePlay)
+                << name;
+        // The switches' change handlers store their values back, so the keys exist now.
+        EXPECT_EQ(PreferencesModule::Preferences()->Get("FreePlay").GetType(),
+                  platform::Variant::Type::Boolean);
+        window_->Close();
+        driver_.RunPending();
+        window_ = nullptr;
+        PreferencesModule::Preferences() = nullptr;
+    }
 }
 
 TEST_F(StartSequenceTest, LaterActivationsLoadNothing) {
