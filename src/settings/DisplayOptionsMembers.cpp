@@ -1,7 +1,6 @@
 // The display options page: its switches' write-backs, the reject switch that takes the skip
 // buttons in and out of use, the background and logo choosers, the arrows between this page
 // and the menu editor, and the menu editor's confirm and coin-op switches.
-#include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
@@ -9,7 +8,7 @@
 #include "mainwindow/ButtonFace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
-#include "platform/ui/DesktopApplication.h"
+#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -31,7 +30,8 @@ void ChoosePicture(const char* folderName, const char* jukeboxKey, const char* h
         auto dialog = platform::New<platform::OpenFileDialog>();
         dialog->SetTitle("Select a PNG image");
         dialog->SetFilter(PngFiletype::Png()->ToString());
-        auto programFolder = platform::DesktopApplication::Current()->ExecutableFile()->Parent();
+        // The folder holding the program's executable file.
+        auto programFolder = platform::ProgramFolder();
         dialog->SetInitialFolder(
             platform::FolderItem::FromPath(programFolder->NativePath() + folderName));
         platform::Ref<platform::FolderItem> file = dialog->ShowModal();

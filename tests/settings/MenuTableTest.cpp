@@ -17,8 +17,9 @@ TEST(MenuTable, VisibilityFollowsTheStyleColumnIgnoringCase) {
         const char* style;
         std::optional<std::array<bool, 10>> shown;
     };
-    const std::array<bool, 10> home{true, true, false, false, false, true, false, false, false, false};
-    const std::array<bool, 10> jukebox{true, false, false, false, false,
+    const std::array<bool, 10> home{true, true,  false, false, false,
+                                    true, false, false, false, false};
+    const std::array<bool, 10> jukebox{true,  false, false, false, false,
                                        false, false, false, false, true};
     for (const Case& c : std::vector<Case>{{"home", home},
                                            {"HoMe", home},
@@ -32,7 +33,7 @@ TEST(MenuTable, VisibilityFollowsTheStyleColumnIgnoringCase) {
 }
 
 TEST(MenuTable, GridOrderAndEditorKeysMatchTheSwitchNames) {
-    const char* order[] = {"BgmButton",       "ScanButton",      "FullscreenButton",
+    const char* order[] = {"BgmButton",       "ScanButton",       "FullscreenButton",
                            "ImportButton",    "TitleCardsButton", "ModeButton",
                            "ChangePinButton", "EnablePinButton",  "EnableConfirmButton",
                            "CoinOpButton"};
