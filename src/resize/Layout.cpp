@@ -1,0 +1,47 @@
+// The window's layout arithmetic.
+#include "resize/Layout.h"
+
+namespace resize {
+
+BottomBarLefts BottomBar(int canvasWidth, int rightButtonWidth, int backButtonWidth,
+                         int popularButtonWidth) {
+    BottomBarLefts b{};
+    b.right = Truncate(40 + canvasWidth * 0.5);
+    b.left = Truncate(canvasWidth * 0.5 - rightButtonWidth - 40);
+    b.back = Truncate(canvasWidth * 0.5 - backButtonWidth * 0.5);
+    b.popular = b.left - 4 - popularButtonWidth;
+    b.search = b.right + 156;
+    return b;
+}
+
+RightPanelLayout RightPanelRows(int pageWidth, int panelHeight) {
+    RightPanelLayout r{};
+    r.rowHeight = Truncate((panelHeight - 7) / 6.0);
+    r.width = Truncate(pageWidth / 5.0);
+    r.left = pageWidth - r.width;
+    return r;
+}
+
+StatusLineLayout StatusLine(int rightPanelLeft, int credWidth, int creditWidth, int trackLeft) {
+    StatusLineLayout s{};
+    s.credLeft = rightPanelLeft - 30 - credWidth - creditWidth;
+    s.creditLeft = s.credLeft + credWidth + 12;
+    s.trackWidth = s.credLeft - 10 - trackLeft;
+    return s;
+}
+
+VolumeBarLayout VolumeBarPlace(int pageHeight, int barHeight, int rightPanelLeft) {
+    return {90, Centred(pageHeight, barHeight), rightPanelLeft - 180};
+}
+
+SearchLayout SearchPage(int keyboardWidth, int canvasHeight, int searchRectHeight,
+                        int searchRectLeft, int errorLabelWidth) {
+    SearchLayout s{};
+    s.keyboardHeight = Truncate(keyboardWidth / 3.0);
+    s.keyboardTop = Centred(canvasHeight, s.keyboardHeight);
+    s.rowTop = s.keyboardTop - 20 - searchRectHeight;
+    s.errorLeft = searchRectLeft - 10 - errorLabelWidth;
+    return s;
+}
+
+}  // namespace resize
