@@ -1,0 +1,178 @@
+// The real window resized on the offscreen backend: its controls where the layout puts them,
+// and the home page drawn at the smallest and a large size (written to ZELVORA_SCREENSHOT_DIR
+// when that is set).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bgm/BgmClock.h"
+#include "controls/FlatValueBar.h"
+#include "controls/LayoutCanvas.h"
+#include "keyboard/Keyboard.h"
+#include "mainwindow/WindowFixture.h"
+#include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/DesktopRectangle.h"
+
+using namespace windowtest;
+
+namespace {
+
+class WindowResizedTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakePrefs();
+    }
+
+    void ResizeTo(int w, int h) {
+        Driver().SetWindowSize(Window(), w, h);
+        Driver().RunPending();
+    }
+
+    void Shot(const std::string& file) {
+        if (const char* dir = std::getenv("ZELVORA_SCREENSHOT_DIR")) {
+            std::filesystem::create_directories(dir);
+            EXPECT_TRUE(Driver().SavePng(Window(), (std::filesystem::path(dir) / file).string()));
+        }
+    }
+};
+
+struct Expected {
+    int w, h;
+    int rightButton, popularButton;
+    int panelLeft, panelWidth, rowHeight, volUpLeft;
+    int credLeft, barTop, barWidth;
+    int keyboardHeight, keyboardTop, searchRowTop;
+    int centerLeft, centerTop, modeLeft, modeTop, clockLeft, clockTop;
+    int genresLeft, genresTop, confirmLeft, confirmTop, coinLeft, coinTop;
+};
+
+TEST_F(WindowResizedTest, EachSizeLaysTheControlsOut) {
+    MainWindow& w = Window();
+    // From the design size to a large one, the smallest, and back: every resize lays out.
+    for (const Expected& e : {
+             Expected{1280, 800, 680, 368, 1024, 256, 132, 1152, 889, 382, 844, 426, 187, 125,
+                      313, 212, 211, 231, 247, 237, 358, 190, 183, 166, 295, 137},
+             Expected{780, 420, 430, 118, 624, 156, 68, 702, 489, 192, 444, 259, 80, 18, 63, 22,
+                      -39, 41, -3, 47, 108, 0, -66, -24, 45, -52},
+             Expected{983, 558, 531, 219, 787, 196, 91, 885, 652, 261, 607, 327, 115, 53, 165,
+                      91, 62, 110, 98, 116, 209, 69, 35, 45, 146, 16},
+         }) {
+        SCOPED_TRACE(::testing::Message() << e.w << "x" << e.h);
+        ResizeTo(e.w, e.h);
+        // Every control it places exists: a direct run raises nothing.
+        EXPECT_NO_THROW(w.WindowResized());
+        ASSERT_EQ(w.PagePanel1()->Width(), e.w);
+        ASSERT_EQ(w.PagePanel1()->Height(), e.h);
+
+        EXPECT_EQ(w.RightButton()->Left(), e.rightButton);
+        EXPECT_EQ(w.PopularButton()->Left(), e.popularButton);
+        EXPECT_EQ(w.SearchButton()->Left(), e.rightButton + 156);
+        EXPECT_EQ(w.SearchButton()->Top(), e.h - 96);  // kept by its bottom lock
+
+        EXPECT_EQ(w.RightPanel()->Left(), e.panelLeft);
+        EXPECT_EQ(w.RightPanel()->Width(), e.panelWidth);
+        EXPECT_EQ(w.PopularCanvas()->Top(), 1);
+        EXPECT_EQ(w.PopularCanvas()->Height(), e.rowHeight);
+        EXPECT_EQ(w.PopularCanvas()->Left(), e.panelLeft + 3);
+        EXPECT_EQ(w.PopularCanvas()->Width(), e.panelWidth - 6);
+        EXPECT_EQ(w.VolumeCanvas()->Top(), 5 * e.rowHeight + 6);
+        EXPECT_EQ(w.VolDownCanvas()->Left(), e.panelLeft + 3);
+        EXPECT_EQ(w.VolDownCanvas()->Top(), w.VolumeCanvas()->Top());
+        EXPECT_EQ(w.VolDownCanvas()->Height(), e.rowHeight);
+        EXPECT_EQ(w.VolUpCanvas()->Left(), e.volUpLeft);
+        // The labels inside the row canvases fill them.
+        EXPECT_EQ(w.Lookup<platform::DesktopLabel>("SearchTextButton")->Top(),
+                  w.SearchCanvas()->Top());
+        EXPECT_EQ(w.Lookup<platform::DesktopLabel>("SearchTextButton")->Height(), e.rowHeight);
+
+        EXPECT_EQ(w.CredLabel()->Left(), e.credLeft);
+        EXPECT_EQ(w.CreditLabel2()->Left(), e.credLeft + 57 + 12);
+        EXPECT_EQ(w.TrackInfoLabel2()->Width(), e.credLeft - 30);
+        EXPECT_EQ(w.VolumeBar()->Left(), 90);
+        EXPECT_EQ(w.VolumeBar()->Top(), e.barTop);
+        EXPECT_EQ(w.VolumeBar()->Width(), e.barWidth);
+
+        EXPECT_EQ(w.Keyboard1()->Width(), e.w - 1);
+        EXPECT_EQ(w.Keyboard1()->Height(), e.keyboardHeight);
+        EXPECT_EQ(w.Keyboard1()->Top(), e.keyboardTop);
+        EXPECT_EQ(w.SearchRect()->Top(), e.searchRowTop);
+        EXPECT_EQ(w.TitleButton()->Top(), e.searchRowTop);
+        EXPECT_EQ(w.SearchErrorLabel()->Top(), e.searchRowTop);
+        EXPECT_EQ(w.SearchErrorLabel()->Left(), 12);
+
+        EXPECT_EQ(w.CenterCanvas1()->Left(), e.centerLeft);
+        EXPECT_EQ(w.CenterCanvas1()->Top(), e.centerTop);
+        EXPECT_EQ(w.ModeCanvas()->Left(), e.modeLeft);
+        EXPECT_EQ(w.ModeCanvas()->Top(), e.modeTop);
+        EXPECT_EQ(w.BgmDaysCanvas()->Left(), e.modeLeft);
+        EXPECT_EQ(w.BgmClock1()->Left(), e.clockLeft);
+        EXPECT_EQ(w.BgmClock1()->Top(), e.clockTop);
+        EXPECT_EQ(w.BgmClock1()->Width(), 786);  // never resized
+        EXPECT_EQ(w.GenresCanvas()->Left(), e.genresLeft);
+        EXPECT_EQ(w.GenresCanvas()->Top(), e.genresTop);
+        EXPECT_EQ(w.LayoutCanvas2()->Left(), e.confirmLeft);
+        EXPECT_EQ(w.LayoutCanvas2()->Top(), e.confirmTop);
+        // The confirm buttons keep their offsets inside the moved canvas.
+        EXPECT_EQ(w.TrackImageCanvas()->Left() - w.LayoutCanvas2()->Left(), 312);
+        EXPECT_EQ(w.TrackImageCanvas()->Top() - w.LayoutCanvas2()->Top(), 88);
+        EXPECT_EQ(w.Canvas3()->Left(), e.modeLeft + 106);
+        EXPECT_EQ(w.Canvas4()->Top(), w.Canvas3()->Top());
+        EXPECT_EQ(w.CoinOpCanvas()->Left(), e.coinLeft);
+        EXPECT_EQ(w.CoinOpCanvas()->Top(), e.coinTop);
+    }
+}
+
+TEST_F(WindowResizedTest, SecondRunAtTheSameSizeMovesNothing) {
+    MainWindow& w = Window();
+    ResizeTo(1280, 800);
+    const int keyboardTop = w.Keyboard1()->Top(), panelLeft = w.RightPanel()->Left(),
+              volUp = w.VolUpCanvas()->Left(), coinTop = w.CoinOpCanvas()->Top();
+    w.WindowResized();
+    EXPECT_EQ(w.Keyboard1()->Top(), keyboardTop);
+    EXPECT_EQ(w.Keyboard1()->Width(), 1279);
+    EXPECT_EQ(w.RightPanel()->Left(), panelLeft);
+    EXPECT_EQ(w.VolUpCanvas()->Left(), volUp);
+    EXPECT_EQ(w.CoinOpCanvas()->Top(), coinTop);
+}
+
+TEST_F(WindowResizedTest, HomeStylePlacesTheBarFromTheNarrowerCanvas) {
+    MainWindow& w = Window();
+    // The design right panel is 176 wide, so the home tile canvas is 807.
+    w.SetNavStyle("home", false);
+    ASSERT_EQ(w.Canvas1()->Width(), 807);
+    w.WindowResized();
+    EXPECT_EQ(w.RightButton()->Left(), 443);
+    EXPECT_EQ(w.LeftButton()->Left(), 211);
+    EXPECT_EQ(w.BackButton()->Left(), 365);
+    EXPECT_EQ(w.PopularButton()->Left(), 131);
+    EXPECT_EQ(w.SearchButton()->Left(), 599);
+    // Back to the jukebox style: the bar follows the full width again.
+    w.SetNavStyle("jukebox", false);
+    w.WindowResized();
+    EXPECT_EQ(w.RightButton()->Left(), 531);
+    EXPECT_EQ(w.BackButton()->Left(), 453);
+}
+
+TEST_F(WindowResizedTest, HomePageAtTheSmallestAndALargeSize) {
+    MainWindow& w = Window();
+    w.SetNavStyle("home", true);
+    ASSERT_EQ(w.PagePanel1()->SelectedPanelIndex(), 9);
+    for (const auto& [width, height] : {std::pair{780, 420}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(width);
+        ResizeTo(width, height);
+        w.SetNavStyle("home", false);  // the tile canvas beside the resized panel
+        EXPECT_NO_THROW(w.WindowResized());
+        EXPECT_EQ(w.Canvas1()->Width(), width - w.RightPanel()->Width());
+        EXPECT_EQ(w.Canvas1()->Height(), height);
+        // The volume-up button ends at the right panel's inner edge, 3 pixels in.
+        EXPECT_EQ(w.VolUpCanvas()->Left() + w.VolUpCanvas()->Width(), width - 3);
+        Shot("home-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    }
+}
+
+}  // namespace
