@@ -1,8 +1,13 @@
-// The import page's buttons: their faces; what a press does comes with the catalog import.
+// The import page's buttons: choosing, refreshing and clearing the watched drive, and the
+// removal of the imported albums.
 #include "app/NamedPictures.h"
+#include "app/Prefs.h"
+#include "controls/MessageContainer.h"
 #include "mainwindow/ButtonFace.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopCanvas.h"
+#include "platform/ui/DesktopListBox.h"
 
 using mainwindow::DrawFace;
 using platform::DesktopCanvas;
@@ -13,19 +18,50 @@ using platform::PaintAreas;
 void MainWindow::SelectDriveButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawFace(g, Pictures::SelectBlue());
 }
-bool MainWindow::SelectDriveButton_MouseDown(DesktopUIControl*, int, int) { return false; }
+namespace {
+void Banner(MainWindow& w, const std::string& text) {
+    w.MessageContainer1()->SetMessage(text);
+    w.MessageContainer1()->ShowMessage();
+}
+}  // namespace
+
+bool MainWindow::SelectDriveButton_MouseDown(DesktopUIControl*, int, int) {
+    auto list = DriveListBox();
+    if (list->SelectedRowCount() == 0) return true;
+    const std::string row = list->SelectedRowValue();
+    if (row.empty()) return true;
+    platform::Ref<platform::FolderItem> drive = platform::FolderItem::FromPath(row);
+    if (!drive->Exists()) return true;
+    const std::string path = drive->NativePath();
+    if (path.empty()) return true;
+    // The drive is in now: it is taken up once it has been out and back.
+    UpdateInProgress = true;
+    (*PreferencesModule::Preferences())["UpdateDrive"] = path;
+    Banner(*this, "Saved, remove drive now");
+    return true;
+}
 
 void MainWindow::RefreshButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawFace(g, Pictures::Refresh());
 }
-bool MainWindow::RefreshButton_MouseDown(DesktopUIControl*, int, int) { return false; }
+bool MainWindow::RefreshButton_MouseDown(DesktopUIControl*, int, int) {
+    GetDrives();
+    return false;
+}
 
 void MainWindow::ClearDriveButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawFace(g, Pictures::DeselectRed());
 }
-bool MainWindow::ClearDriveButton_MouseDown(DesktopUIControl*, int, int) { return false; }
+bool MainWindow::ClearDriveButton_MouseDown(DesktopUIControl*, int, int) {
+    (*PreferencesModule::Preferences())["UpdateDrive"] = std::string();
+    Banner(*this, "Drive cleared");
+    return false;
+}
 
 void MainWindow::DeleteUpdatesButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawFace(g, Pictures::Garbage());
 }
-bool MainWindow::DeleteUpdatesButton_MouseDown(DesktopUIControl*, int, int) { return false; }
+bool MainWindow::DeleteUpdatesButton_MouseDown(DesktopUIControl*, int, int) {
+    if (DeleteUpdates()) Banner(*this, "Finished");
+    return false;
+}

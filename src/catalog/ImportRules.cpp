@@ -1,0 +1,64 @@
+#include "catalog/ImportRules.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "catalog/Filter.h"
+#include "platform/core/Text.h"
+#include "platform/data/XmlNode.h"
+
+namespace catalog {
+
+bool IsSingleFolderName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string ImportAlbumName(bool sameAlbumTags, std::string_view firstAlbum,
+                            std::string_view importGenre, int importedAlbums) {
+    if (sameAlbumTags) return platform::Trim(firstAlbum);
+    return Filter(std::string(importGenre) + " " + std::to_string(20 - importedAlbums));
+}
+
+int ImportPercent(int done, int total) {
+    if (total <= 0) return 0;
+    return static_cast<int>(std::trunc(static_cast<double>(done) / total * 100.0));
+}
+
+std::vector<std::string> DriveListRows(std::string_view output) {
+    std::vector<std::string> rows;
+    size_t start = 0;
+    bool heading = true;
+    while (start <= output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string_view::npos) end = output.size();
+        std::string_view line = output.substr(start, end - start);
+        if (!heading && !line.empty() && !platform::EqualsIgnoreCase(line, "/") &&
+            !platform::EqualsIgnoreCase(line, "/boot"))
+            rows.emplace_back(line);
+        heading = false;
+        start = end + 1;
+    }
+    return rows;
+}
+
+bool EndsWithJpg(std::string_view path) { return platform::EndsWithIgnoreCase(path, ".jpg"); }
+
+bool IsPictureName(std::string_view path) {
+    return EndsWithJpg(path) || platform::EndsWithIgnoreCase(path, ".png");
+}
+
+int FirstFreeTrackId(const platform::XmlNode& root) {
+    const int count = root.ChildCount();
+    long next = count;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = root.Child(i)->GetAttribute("TrackId");
+        if (id.empty()) continue;
+        char* end = nullptr;
+        long value = std::strtol(id.c_str(), &end, 10);
+        if (end && *end == '\0' && value >= next && value < 1000000000L) next = value + 1;
+    }
+    return static_cast<int>(next);
+}
+
+}  // namespace catalog

@@ -1,0 +1,42 @@
+// The rules of the import from drives that are plain computations: which names may become a
+// folder inside the import folder, the album name of an import, the progress percentage, the
+// drive list from the block-device listing and the first free track number.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class XmlNode;
+}
+
+namespace catalog {
+
+// A name that stands for exactly one folder directly inside another: not empty, not "." or
+// "..", no "/" (so no absolute name either) and no NUL.
+bool IsSingleFolderName(std::string_view name);
+
+// The album folder's name for an import: the first file's album tag trimmed when every file
+// shares the first file's genre and album; otherwise the import genre, a blank and
+// 20 - importedAlbums, filtered.
+std::string ImportAlbumName(bool sameAlbumTags, std::string_view firstAlbum,
+                            std::string_view importGenre, int importedAlbums);
+
+// done / total * 100, truncated toward zero (the division first, in double precision).
+int ImportPercent(int done, int total);
+
+// The rows of the drive list from "lsblk -o MOUNTPOINT" output: the heading line skipped, empty
+// lines and the root and boot mount points ("/", "/boot", any case) dropped, the rest as printed.
+std::vector<std::string> DriveListRows(std::string_view output);
+
+// Names tested by their end alone, any letter case.
+bool EndsWithJpg(std::string_view path);
+bool IsPictureName(std::string_view path);  // ".jpg" or ".png"
+
+// The first track number of an import: one past the highest TrackId of the root's children and
+// never below their count, so that no id (and no cover file) of a track still in the catalog is
+// given out again after earlier tracks were removed.
+int FirstFreeTrackId(const platform::XmlNode& root);
+
+}  // namespace catalog

@@ -1,0 +1,401 @@
+// The import from drives on the real main window (offscreen): the drive watch, the import of a
+// generated drive into the catalog and onto disk, the tags written back into the copies, the
+// advert branch, the room question, the removal of imported albums, the drive list with the
+// shell replaced, and the names from a drive's tags that must stay inside "Imported".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MusicLibrary.h"
+#include "app/NamedPictures.h"
+#include "app/PictureNames.h"
+#include "app/Prefs.h"
+#include "catalog/ScanDialog.h"
+#include "controls/MessageContainer.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Dictionary.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
+#include "platform/data/XmlNodeList.h"
+#include "platform/io/FakeShellRunner.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/io/ShellRunner.h"
+#include "platform/tags/TagLibFileRef.h"
+#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopListBox.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
+#include "support/OffscreenDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FolderItem;
+using platform::Ref;
+using support::media::TrackTags;
+using support::media::WriteTextFile;
+using Texts = std::vector<std::string>;
+
+class Import : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program_ = scratch_.Path("program/");
+        music_ = scratch_.Path("music/");
+        drive_ = scratch_.Path("drive/");
+        fs::create_directories(program_ + "Catalog");
+        fs::create_directories(program_ + "Genre Images");
+        fs::create_directories(program_ + "Advertising Images");
+        fs::create_directories(music_);
+        fs::create_directories(drive_);
+        fs::create_directories(scratch_.Path("home"));
+        ::setenv("HOME", scratch_.Path("home").c_str(), 1);
+        WriteTextFile(program_ + "Catalog/zvc.jpg", "fallback");
+        platform::SetProgramFolder(program_);
+        fs::create_directories(program_ + "Resources");
+        platform::Picture face(30, 30);
+#define ZELVORA_TEST_PICTURE(name)                                        \
+    face.Save(FolderItem::FromPath(program_ + "Resources/" #name ".png"), \
+              platform::Picture::Formats::PNG);
+        ZELVORA_PICTURE_NAMES(ZELVORA_TEST_PICTURE)
+#undef ZELVORA_TEST_PICTURE
+        Pictures::ForgetAll();
+        driver_ = std::make_unique<test::OffscreenDriver>();
+        PreferencesModule::Initialize("Zelvora");
+        auto& p = *PreferencesModule::Preferences();
+        p["NavStyle"] = "jukebox";
+        p["TileSpacing"] = 10;
+        p["TileSize"] = 250;
+        p["TileWidth"] = 200;
+        p["NavigationMethod"] = "album";
+        p["TrackSource"] = music_;
+        p["UpdateAlbumName"] = "New";
+        p["UpdateDrive"] = drive_;
+        window_ = platform::DesktopWindow::Make<MainWindow>();
+        window_->DoneLoading = true;
+        window_->Popular = platform::New<platform::Dictionary>();
+        WithCatalog(
+            "<Track Genre='Pop' Album='A' TrackId='0' Path='/x/0.mp3'/>"
+            "<Track Genre='Pop' Album='A' TrackId='1' Path='/x/1.mp3'/>");
+    }
+    void TearDown() override {
+        platform::SetShellRunner(nullptr);
+        ScanDialog::CloseInstance();
+        if (window_) window_->Close();
+        window_ = nullptr;
+        driver_.reset();
+        PreferencesModule::Preferences() = nullptr;
+        MainWindow::Doc = nullptr;
+        Pictures::ForgetAll();
+        platform::SetProgramFolder("");
+    }
+
+    MainWindow& W() { return *window_; }
+    PreferencesModule::Prefs& Prefs() { return *PreferencesModule::Preferences(); }
+    void WithCatalog(const std::string& tracks) {
+        WriteTextFile(program_ + "Catalog/Catalog.xml", "<Catalog>" + tracks + "</Catalog>");
+        W().LoadCatalog();
+        ASSERT_TRUE(MainWindow::Doc);
+    }
+    Ref<platform::XmlDocument> OnDisk() {
+        auto doc = platform::New<platform::XmlDocument>();
+        doc->LoadXml(FolderItem::FromPath(program_ + "Catalog/Catalog.xml"));
+        return doc;
+    }
+    static Texts Attributes(const Ref<platform::XmlNode>& n, const Texts& names) {
+        Texts out;
+        for (const auto& name : names) out.push_back(n->GetAttribute(name));
+        return out;
+    }
+    void Mp3(const std::string& path, const std::string& title, const std::string& genre,
+             const std::string& album, const std::string& cover = {}) {
+        TrackTags t;
+        t.title = title;
+        t.artist = "The Band";
+        t.genre = genre;
+        t.album = album;
+        t.year = 1999;
+        fs::create_directories(fs::path(path).parent_path());
+        catalogtest::WriteMp3(path, t, cover);
+    }
+    // The drive taken out and put back, one tick each.
+    void Reinsert() {
+        fs::rename(drive_, scratch_.Path("out"));
+        W().UpdateTimer_Action(nullptr);
+        fs::rename(scratch_.Path("out"), drive_);
+        W().UpdateTimer_Action(nullptr);
+    }
+    std::string Banner() { return W().MessageContainer1()->Message(); }
+    static Ref<platform::TagLibTag> TagsOf(const std::string& path) {
+        return platform::TagLibFileRef::Open(FolderItem::FromPath(path))->tags();
+    }
+
+    support::media::MediaScratch scratch_;
+    std::string program_, music_, drive_;
+    std::unique_ptr<test::OffscreenDriver> driver_;
+    Ref<MainWindow> window_;
+};
+
+TEST_F(Import, ADriveInAtStartIsTakenUpOnlyAfterItWasOutAndBack) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_TRUE(W().DriveInserted);
+    EXPECT_TRUE(W().UpdateInProgress);
+    EXPECT_FALSE(fs::exists(music_ + "Imported"));
+
+    Reinsert();
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 3);
+    // Staying in gives no second import.
+    W().UpdateTimer_Action(nullptr);
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 3);
+}
+
+TEST_F(Import, AnEmptyChoiceIsNoDrive) {
+    Prefs()["UpdateDrive"] = std::string();
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_FALSE(W().DriveInserted);
+    EXPECT_FALSE(W().UpdateInProgress);
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_FALSE(fs::exists(music_ + "Imported"));
+}
+
+TEST_F(Import, AnInsertionDuringOtherLongWorkWaitsForIt) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    platform::DesktopApplication::BeginLongWork();
+    W().UpdateTimer_Action(nullptr);
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_FALSE(W().UpdateInProgress);  // the insertion is still to be taken up
+    EXPECT_FALSE(fs::exists(music_ + "Imported"));
+    platform::DesktopApplication::EndLongWork();
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+}
+
+TEST_F(Import, AMixedDriveBecomesTheNextImportAlbumWithTagsWrittenBack) {
+    const std::string cover = support::media::MakeCoverJpeg(64, 48);
+    Mp3(drive_ + "a.mp3", "It's (One)", "Pop", "X", cover);
+    Mp3(drive_ + "sub/b.mp3", "Two", "Rock", "Y");
+    Mp3(drive_ + "sub/c.mp3", "Three", "Jazz", "Z");
+    Reinsert();
+
+    const std::string album = music_ + "Imported/New 20/";
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) EXPECT_TRUE(fs::exists(album + name));
+    EXPECT_TRUE(fs::exists(album + "New.jpg"));
+    auto doc = OnDisk();
+    auto tracks = doc->Xql("//Track[@Genre='New']");
+    ASSERT_EQ(tracks->Length(), 3);
+    Ref<platform::XmlNode> first = doc->Xql("//Track[@Title='Its One']")->Item(0);
+    Texts order;
+    for (int i = 0; i < first->AttributeCount(); ++i) order.push_back(first->AttributeName(i));
+    EXPECT_EQ(order, (Texts{"TrackImage", "Path", "Format", "Year", "SubGenre", "Genre", "Album",
+                            "AlbumArtist", "Artist", "Title", "TrackId"}));
+    Texts ids, paths;  // in the drive's walk order
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(tracks->Item(i)->GetAttribute("TrackId"));
+        paths.push_back(tracks->Item(i)->GetAttribute("Path"));
+        EXPECT_EQ(tracks->Item(i)->GetAttribute("Album"), "New 20");
+    }
+    EXPECT_EQ(ids, (Texts{"2", "3", "4"}));
+    const std::string id = first->GetAttribute("TrackId");
+    EXPECT_EQ(
+        Attributes(first, {"TrackImage", "Path", "Format", "Year", "Artist"}),
+        (Texts{program_ + "Catalog/" + id + ".jpg", album + "a.mp3", "mp3", "1999", "The Band"}));
+    // The cover thumbnail at the picture's own size; no file for a copy without a picture.
+    auto thumb = platform::Picture::Open(FolderItem::FromPath(program_ + "Catalog/" + id + ".jpg"));
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->Width(), 64);
+    for (const std::string& other : ids)
+        if (other != id) EXPECT_FALSE(fs::exists(program_ + "Catalog/" + other + ".jpg"));
+    // The copies carry the catalog's genre and album; the drive's own files are untouched.
+    for (const std::string& path : paths) {
+        EXPECT_EQ(TagsOf(path)->Genre(), "New");
+        EXPECT_EQ(TagsOf(path)->Album(), "New 20");
+    }
+    EXPECT_EQ(TagsOf(drive_ + "sub/b.mp3")->Genre(), "Rock");
+    EXPECT_EQ(Banner(), "Update finished");
+    EXPECT_TRUE(W().Tracklist.Count() == 0);
+    EXPECT_FALSE(ScanDialog::OpenInstance());
+    // The reloaded catalog has the new genre.
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='New']")->Length(), 3);
+}
+
+TEST_F(Import, ATaggedAlbumKeepsItsGenreAndAlbumAndTheCoverBesideIt) {
+    Mp3(drive_ + "cd/1.mp3", "One", "Rock & Roll", "Live (1999)");
+    Mp3(drive_ + "cd/2.mp3", "Two", "ROCK & ROLL", "Live (1999)");
+    WriteTextFile(drive_ + "cd/front.JPG", "cover bytes");
+    Reinsert();
+    const std::string album = music_ + "Imported/Live (1999)/";
+    EXPECT_TRUE(fs::exists(album + "1.mp3"));
+    EXPECT_TRUE(fs::exists(album + "front.JPG"));
+    EXPECT_FALSE(fs::exists(album + "New.jpg"));
+    auto tracks = OnDisk()->Xql("//Track[@Album='Live 1999']");
+    ASSERT_EQ(tracks->Length(), 2);
+    // Each copy's own genre tag, filtered.
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='Rock and Roll' and @Title='One']")->Length(), 1);
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='ROCK and ROLL' and @Title='Two']")->Length(), 1);
+    EXPECT_EQ(TagsOf(album + "1.mp3")->Album(), "Live 1999");
+}
+
+TEST_F(Import, AlbumTagsThatWouldLeaveImportedCopyNothing) {
+    for (const std::string evil : {"../../outside", "..", "/tmp/abs"}) {
+        SCOPED_TRACE(evil);
+        fs::remove_all(drive_);
+        Mp3(drive_ + "1.mp3", "One", "G", evil);
+        Mp3(drive_ + "2.mp3", "Two", "G", evil);
+        Reinsert();
+        EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);  // saved, unchanged
+        EXPECT_TRUE(fs::is_empty(music_ + "Imported"));
+        EXPECT_FALSE(fs::exists(scratch_.Path("outside")));
+        EXPECT_FALSE(fs::exists(music_ + "1.mp3"));
+        EXPECT_FALSE(fs::exists(scratch_.Path("1.mp3")));
+    }
+}
+
+TEST_F(Import, ASecondFileOfTheSameNameDoesNotReplaceTheFirstCopy) {
+    Mp3(drive_ + "a/song.mp3", "First", "Pop", "X");
+    Mp3(drive_ + "b/song.mp3", "Second", "Rock", "Y");
+    Reinsert();
+    auto tracks = OnDisk()->Xql("//Track[@Genre='New']");
+    ASSERT_EQ(tracks->Length(), 1);
+    EXPECT_EQ(TagsOf(music_ + "Imported/New 20/song.mp3")->Title(),
+              tracks->Item(0)->GetAttribute("Title"));
+}
+
+TEST_F(Import, NoMusicFillsTheAdvertPictures) {
+    WriteTextFile(drive_ + "ad.jpg", "a");
+    WriteTextFile(drive_ + "AD2.PNG", "b");
+    WriteTextFile(drive_ + "notes.txt", "c");
+    WriteTextFile(drive_ + "x.jpeg", "d");
+    fs::create_directories(drive_ + "deep");
+    WriteTextFile(drive_ + "deep/in.jpg", "e");
+    const int before = W().AdList.Count();
+    Reinsert();
+    EXPECT_TRUE(fs::exists(program_ + "Advertising Images/ad.jpg"));
+    EXPECT_TRUE(fs::exists(program_ + "Advertising Images/AD2.PNG"));
+    EXPECT_FALSE(fs::exists(program_ + "Advertising Images/notes.txt"));
+    EXPECT_FALSE(fs::exists(program_ + "Advertising Images/x.jpeg"));
+    EXPECT_FALSE(fs::exists(program_ + "Advertising Images/in.jpg"));
+    EXPECT_EQ(W().AdList.Count(), before + 2);
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+TEST_F(Import, NoMusicFolderEndsAfterTheStart) {
+    Prefs()["TrackSource"] = std::string();
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update started");
+    EXPECT_EQ(W().Tracklist.Count(), 0);
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+}
+
+// Twenty import albums, their folders, a folder of another genre below "Imported" and a file
+// that one album folder links to.
+class ImportAlbums : public Import {
+  protected:
+    void SetUp() override {
+        Import::SetUp();
+        std::string tracks;
+        for (int n = 1; n <= 20; ++n) {
+            const std::string name = "New " + std::to_string(n);
+            tracks +=
+                "<Track Genre='New' Album='" + name + "' TrackId='" + std::to_string(n) + "'/>";
+            fs::create_directories(music_ + "Imported/" + name);
+            WriteTextFile(music_ + "Imported/" + name + "/t.mp3", "x");
+        }
+        tracks += "<Track Genre='New' Album='../Keep' TrackId='21'/>";
+        tracks += "<Track Genre='Pop' Album='Own' TrackId='22'/>";
+        fs::create_directories(music_ + "Imported/Own");
+        fs::create_directories(music_ + "Keep");
+        WriteTextFile(music_ + "Keep/precious.mp3", "p");
+        fs::create_directory_symlink(music_ + "Keep", music_ + "Imported/New 3/link");
+        WithCatalog(tracks);
+    }
+    void Answer(int button) { driver_->QueueDialogReply(platform::DialogReply{button, {}}); }
+};
+
+TEST_F(ImportAlbums, NoKeepsEverything) {
+    Answer(1);
+    EXPECT_FALSE(W().DeleteUpdates());
+    ASSERT_EQ(driver_->DialogRequests().size(), 1u);
+    const auto& ask = driver_->DialogRequests()[0];
+    EXPECT_EQ(ask.message, "Delete imported album's to make room for new ones ?\n");
+    EXPECT_EQ(ask.explanation, "WARNING, this will delete the files from your computer");
+    EXPECT_EQ(ask.buttons, (Texts{"Yes", "No"}));
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 22);
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 1"));
+}
+
+TEST_F(ImportAlbums, YesRemovesTheImportGenreAndOnlyItsFolders) {
+    Answer(0);
+    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    EXPECT_EQ(Banner(), "Finished");
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 1);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Album='Own']")->Length(), 1);
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_FALSE(fs::exists(music_ + "Imported/New " + std::to_string(n)));
+    EXPECT_TRUE(fs::exists(music_ + "Imported/Own"));
+    EXPECT_TRUE(fs::exists(music_ + "Keep/precious.mp3"));  // neither "../Keep" nor the link
+}
+
+TEST_F(ImportAlbums, TheTwentyFirstAlbumAsksForRoom) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    Answer(1);
+    Reinsert();
+    EXPECT_EQ(driver_->DialogRequests().size(), 1u);
+    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+    EXPECT_EQ(W().Tracklist.Count(), 0);
+
+    Answer(0);
+    Reinsert();
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+    auto tracks = OnDisk()->Xql("//Track[@Genre='New']");
+    ASSERT_EQ(tracks->Length(), 1);
+    // Tracks up to 22 were in the catalog: the new one takes a number none of them had.
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("TrackId"), "23");
+}
+
+TEST_F(Import, TheDriveListComesFromTheBlockDeviceListing) {
+    auto fake = std::make_shared<platform::FakeShellRunner>();
+    platform::FakeShellRunner::Response r;
+    r.output = "MOUNTPOINT\n/\n/boot\n\n" + drive_ + "\n[SWAP]\n";
+    r.runningPolls = 3;
+    fake->SetResponse("lsblk -o MOUNTPOINT", r);
+    platform::SetShellRunner(fake);
+    auto list = W().DriveListBox();
+    list->AddRow("stale");
+    W().RefreshButton_MouseDown(nullptr, 0, 0);
+    EXPECT_EQ(fake->Commands(), (Texts{"lsblk -o MOUNTPOINT"}));
+    ASSERT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->CellTextAt(0, 0), drive_);
+    EXPECT_EQ(list->SelectedRowCount(), 0);
+
+    // Choosing it blocks the watch until the drive has been out; clearing forgets it.
+    Prefs()["UpdateDrive"] = std::string();
+    W().UpdateInProgress = false;
+    EXPECT_TRUE(W().SelectDriveButton_MouseDown(nullptr, 0, 0));  // nothing selected
+    EXPECT_EQ(Prefs()["UpdateDrive"].StringValue(), "");
+    list->SetSelectedRowIndex(0);
+    EXPECT_TRUE(W().SelectDriveButton_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(Prefs()["UpdateDrive"].StringValue(), drive_);
+    EXPECT_TRUE(W().UpdateInProgress);
+    EXPECT_EQ(Banner(), "Saved, remove drive now");
+    EXPECT_FALSE(W().ClearDriveButton_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(Prefs()["UpdateDrive"].StringValue(), "");
+    EXPECT_EQ(Banner(), "Drive cleared");
+
+    platform::FakeShellRunner::Response broken;
+    broken.failToStart = true;
+    fake->SetResponse("lsblk -o MOUNTPOINT", broken);
+    W().GetDrives();
+    EXPECT_EQ(list->RowCount(), 0);
+}
+
+}  // namespace
