@@ -296,6 +296,42 @@ TEST_F(Import, NoMusicFolderEndsAfterTheStart) {
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
 }
 
+TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
+    const int before = W().AdList.Count();
+    W().UpdateCatalog(FolderItem::FromPath(scratch_.Path("gone")));
+    EXPECT_EQ(Banner(), "Update started");  // not the advert branch's "Update finished"
+    EXPECT_EQ(W().AdList.Count(), before);
+    EXPECT_EQ(W().Tracklist.Count(), 0);
+    EXPECT_FALSE(ScanDialog::OpenInstance());
+    EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+}
+
+TEST_F(Import, AFailedRunCopiesNothingWithoutACatalogAndLeavesNoProgressWindow) {
+    Mp3(drive_ + "1.mp3", "One", "G", "Album");
+    Mp3(drive_ + "2.mp3", "Two", "G", "Album");
+    MainWindow::Doc = nullptr;
+    EXPECT_THROW(W().UpdateCatalog(FolderItem::FromPath(drive_)), platform::NilObjectException);
+    EXPECT_FALSE(fs::exists(music_ + "Imported/Album"));
+    EXPECT_EQ(W().Tracklist.Count(), 0);
+    EXPECT_FALSE(ScanDialog::OpenInstance());
+    EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+}
+
+TEST_F(Import, ACopyWithoutAPictureDoesNotInheritAnOldCoverOfItsNumber) {
+    WriteTextFile(program_ + "Catalog/2.jpg", "cover of a removed track");
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    Reinsert();
+    ASSERT_EQ(OnDisk()->Xql("//Track[@TrackId='2']")->Length(), 1);
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/2.jpg"));
+}
+
+TEST_F(Import, TheRemovalIsNotOfferedWhileAScanRuns) {
+    platform::DesktopApplication::BeginLongWork();
+    EXPECT_FALSE(W().DeleteUpdates());
+    platform::DesktopApplication::EndLongWork();
+    EXPECT_TRUE(driver_->DialogRequests().empty());
+}
+
 // Twenty import albums, their folders, a folder of another genre below "Imported" and a file
 // that one album folder links to.
 class ImportAlbums : public Import {
