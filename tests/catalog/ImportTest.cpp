@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MusicLibrary.h"
+#include "YieldProbe.h"
 #include "app/NamedPictures.h"
 #include "app/PictureNames.h"
 #include "app/Prefs.h"
@@ -294,6 +295,34 @@ TEST_F(Import, NoMusicFolderEndsAfterTheStart) {
     EXPECT_EQ(Banner(), "Update started");
     EXPECT_EQ(W().Tracklist.Count(), 0);
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+}
+
+TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
+    for (int i = 0; i < 4; ++i)
+        Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G" + std::to_string(i), "A");
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    Texts labels;
+    std::vector<double> bars;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        if (Ref<ScanDialog> d = ScanDialog::OpenInstance()) {
+            const std::string text = d->ScanLabel()->Text();
+            if (text.rfind("Copying", 0) != 0 && text.rfind("Reading", 0) != 0) return;
+            if (labels.empty() || labels.back() != text) labels.push_back(text);
+            if (!d->ScanProgressBar()->Indeterminate())
+                bars.push_back(d->ScanProgressBar()->Value());
+        }
+    });
+    driver_->RunPending();
+    W().UpdateTimer_Action(nullptr);
+    probe.reset();
+    EXPECT_EQ(labels, (Texts{"Copying files %0", "Copying files %25", "Copying files %50",
+                             "Copying files %75", "Reading tags %0", "Reading tags %25",
+                             "Reading tags %50", "Reading tags %75"}));
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars.back(), 75);
+    EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
 TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
