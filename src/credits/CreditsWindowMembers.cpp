@@ -8,6 +8,7 @@
 #include "credits/KeyCodes.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Pages.h"
+#include "pin/PinLock.h"
 #include "platform/core/Text.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -43,12 +44,6 @@ void Coin(MainWindow& w, const credits::CoinInput& input) {
     }
 }
 
-// The settings menu. The PIN dialog is not there yet, so a required PIN keeps it shut.
-void OpenMenu(MainWindow& w) {
-    if ((*PreferencesModule::Preferences())["RequirePin"].BooleanValue()) return;
-    w.PagePanel1()->SetSelectedPanelIndex(mainwindow::kSettingsMenuPage);
-}
-
 void ShowVolume(MainWindow& w) {
     FlatValueBar& bar = *w.VolumeBar();
     bar.SetVisible(true);
@@ -67,7 +62,7 @@ bool MainWindow::Event_KeyDown(const std::string& key) {
             SearchText()->SetText(browse::RemoveLastCharacter(SearchText()->Text()));
             break;
         case credits::KeyAction::OpenMenu:
-            OpenMenu(*this);
+            pin::OpenMenu(*this);
             break;
         case credits::KeyAction::OpenSearch:
             OpenSearch();

@@ -1,0 +1,168 @@
+// The PIN dialog on the offscreen backend: its frame and keypad, the masked entry of at most
+// five digits, "OK" handing back the digest, "X" and the time-out handing back nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Keypad.h"
+#include "pin/PinDialog.h"
+#include "pin/PinRules.h"
+#include "platform/ui/Picture.h"
+#include "support/OffscreenDriver.h"
+
+namespace fs = std::filesystem;
+using platform::DesktopWindow;
+using platform::Ref;
+
+namespace {
+
+class PinDialogTest : public ::testing::Test {
+  protected:
+    Ref<PinDialog> Open() {
+        dialog_ = DesktopWindow::Make<PinDialog>();
+        return dialog_;
+    }
+    std::string Entry() { return dialog_->TextField1()->Text(); }
+    void TearDown() override {
+        if (dialog_) dialog_->Close();
+    }
+
+    test::OffscreenDriver driver_;
+    Ref<PinDialog> dialog_;
+};
+
+TEST_F(PinDialogTest, FrameAndKeypadAsDesigned) {
+    PinDialog& d = *Open();
+    EXPECT_EQ(d.Width(), 304);
+    EXPECT_EQ(d.Height(), 431);
+    EXPECT_EQ(d.Type(), DesktopWindow::kTypePlainBox);
+    EXPECT_EQ(d.Title(), "Enter pin number");
+    EXPECT_FALSE(d.HasCloseButton());
+    EXPECT_FALSE(d.Resizeable());
+    EXPECT_TRUE(d.HasBackgroundColor());
+    EXPECT_EQ(d.Pin(), "");
+    // Row by row: "1" "2" "3" / "4" "5" "6" / "7" "8" "9" / "X" "0" "OK".
+    const char* rows[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"X", "0", "OK"}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const std::string caption = rows[r][c];
+            Ref<platform::DesktopButton> key = caption == "X"    ? d.CancelButton()
+                                               : caption == "OK" ? d.OkButton()
+                                                                 : d.DigitButton(caption[0]);
+            SCOPED_TRACE(caption);
+            EXPECT_EQ(key->Caption(), caption);
+            EXPECT_EQ(key->Left(), 41 + 80 * c);
+            EXPECT_EQ(key->Top(), 123 + 75 * r);
+            EXPECT_EQ(key->Width(), 63);
+            EXPECT_FALSE(key->Default());
+            EXPECT_FALSE(key->Cancel());
+        }
+    }
+    EXPECT_EQ(d.Button1()->Caption(), "0");
+    EXPECT_EQ(d.Button10()->Caption(), "9");
+    EXPECT_TRUE(d.TextField1()->Password());
+    EXPECT_TRUE(d.TextField1()->ReadOnly());
+    EXPECT_EQ(d.TextField1()->MaximumCharactersAllowed(), 5);
+    EXPECT_EQ(d.TextField1()->Parent().get(), d.Rectangle1().get());
+    EXPECT_TRUE(d.MessageLabel()->Multiline());
+    EXPECT_EQ(d.CloseTimer()->Period(), 20000);
+    EXPECT_EQ(d.CloseTimer()->RunMode(), platform::Timer::Single);
+}
+
+TEST_F(PinDialogTest, FiveDigitsAndOkGiveTheirDigest) {
+    PinDialog& d = *Open();
+    pintest::TapDigits(driver_, d, "0071");
+    EXPECT_EQ(Entry(), "0071");
+    pintest::TapOk(driver_, d);  // four digits: nothing happens
+    EXPECT_FALSE(d.IsClosed());
+    EXPECT_EQ(d.Pin(), "");
+    EXPECT_EQ(Entry(), "0071");
+    pintest::TapDigits(driver_, d, "9");
+    pintest::TapOk(driver_, d);
+    EXPECT_TRUE(d.IsClosed());
+    EXPECT_EQ(d.Pin(), pin::PinDigest("00719"));
+}
+
+TEST_F(PinDialogTest, OkWithAnEmptyEntryKeepsTheDialogOpen) {
+    PinDialog& d = *Open();
+    pintest::TapOk(driver_, d);
+    EXPECT_FALSE(d.IsClosed());
+    EXPECT_EQ(d.Pin(), "");
+}
+
+TEST_F(PinDialogTest, DigitsAfterTheFifthAreDropped) {
+    PinDialog& d = *Open();
+    pintest::TapDigits(driver_, d, "8642097");
+    EXPECT_EQ(Entry(), "86420");
+    pintest::TapOk(driver_, d);
+    EXPECT_EQ(d.Pin(), pin::PinDigest("86420"));
+}
+
+TEST_F(PinDialogTest, CancelHandsBackNothingEvenAfterFiveDigits) {
+    PinDialog& d = *Open();
+    pintest::TapDigits(driver_, d, "12345");
+    pintest::TapCancel(driver_, d);
+    EXPECT_TRUE(d.IsClosed());
+    EXPECT_EQ(d.Pin(), "");
+}
+
+TEST_F(PinDialogTest, ReturnEscapeAndTypedDigitsPressNoKey) {
+    PinDialog& d = *Open();
+    pintest::TapDigits(driver_, d, "12");
+    pintest::TapControl(driver_, d, *d.TextField1());  // even with the field touched
+    for (const char* key : {"\r", "\x1B", "7"}) driver_.Type(d, key);
+    EXPECT_EQ(Entry(), "12");
+    EXPECT_FALSE(d.IsClosed());
+}
+
+TEST_F(PinDialogTest, ClosesItselfTwentySecondsAfterItWasBuiltWhateverIsTyped) {
+    driver_.OnShowModal<PinDialog>([this](PinDialog& d) {
+        driver_.Advance(19000);
+        pintest::TapDigits(driver_, d, "12345");  // typing does not postpone the time-out
+        driver_.Advance(999);
+        EXPECT_FALSE(d.IsClosed());
+        driver_.Advance(1);
+        EXPECT_TRUE(d.IsClosed());
+    });
+    PinDialog& d = *Open();
+    d.ShowModal();
+    EXPECT_TRUE(d.IsClosed());
+    EXPECT_EQ(d.Pin(), "");
+}
+
+TEST_F(PinDialogTest, AnOkJustBeforeTheTimeOutKeepsItsDigest) {
+    driver_.OnShowModal<PinDialog>([this](PinDialog& d) {
+        driver_.Advance(19990);
+        pintest::Answer(driver_, d, "55555");
+    });
+    PinDialog& d = *Open();
+    d.ShowModal();
+    driver_.Advance(5000);
+    EXPECT_EQ(d.Pin(), pin::PinDigest("55555"));
+}
+
+TEST_F(PinDialogTest, ASecondDialogStartsEmptyWithItsOwnCount) {
+    Ref<PinDialog> first = Open();
+    driver_.Advance(15000);
+    pintest::TapCancel(driver_, *first);
+    Ref<PinDialog> second = Open();
+    EXPECT_EQ(Entry(), "");
+    EXPECT_EQ(second->Pin(), "");
+    driver_.Advance(10000);  // past the first dialog's time-out
+    EXPECT_FALSE(second->IsClosed());
+    driver_.Advance(10000);
+    EXPECT_TRUE(second->IsClosed());
+}
+
+TEST_F(PinDialogTest, RendersMaskedDigitsUnderTheWarning) {
+    PinDialog& d = *Open();
+    d.MessageLabel()->SetText(pin::kChangePinWarning);
+    pintest::TapDigits(driver_, d, "123");
+    Ref<platform::Picture> shot = driver_.Render(d);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 304);
+    const fs::path png = fs::temp_directory_path() / "zelvora-pin-dialog.png";
+    EXPECT_TRUE(driver_.SavePng(d, png.string()));
+}
+
+}  // namespace
