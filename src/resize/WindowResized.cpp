@@ -1,12 +1,11 @@
 // The window's layout for its current size: what the edge locks cannot do (halving, centring,
 // placing controls against one another). Every size is read when it is needed, so each rule
 // sees what the rules before it have set; a missing control stops the layout where it is.
-#include "mainwindow/MainWindow.h"
-
 #include "bgm/BgmClock.h"
 #include "controls/FlatValueBar.h"
 #include "controls/LayoutCanvas.h"
 #include "keyboard/Keyboard.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -22,8 +21,8 @@ void MainWindow::WindowResized() {
     // Jukebox bottom bar, centred on the tile canvas.
     {
         const int w = Canvas1()->Width();
-        const auto bar = BottomBar(w, RightButton()->Width(), BackButton()->Width(),
-                                   PopularButton()->Width());
+        const auto bar =
+            BottomBar(w, RightButton()->Width(), BackButton()->Width(), PopularButton()->Width());
         RightButton()->SetLeft(bar.right);
         LeftButton()->SetLeft(bar.left);
         BackButton()->SetLeft(bar.back);
@@ -75,9 +74,9 @@ void MainWindow::WindowResized() {
         CenterCanvas1()->SetLeft(CentredFrom(pp->Left(), pp->Width(), CenterCanvas1()->Width()));
         CenterCanvas1()->SetTop(CentredFrom(pp->Top(), pp->Height(), CenterCanvas1()->Height()));
         CenterCanvas1()->Refresh(false);
-        const auto search = SearchPage(Keyboard1()->Width(), Canvas2()->Height(),
-                                       SearchRect()->Height(), SearchRect()->Left(),
-                                       SearchErrorLabel()->Width());
+        const auto search =
+            SearchPage(Keyboard1()->Width(), Canvas2()->Height(), SearchRect()->Height(),
+                       SearchRect()->Left(), SearchErrorLabel()->Width());
         Keyboard1()->SetHeight(search.keyboardHeight);
         Keyboard1()->SetTop(Centred(Canvas2()->Height(), Keyboard1()->Height()));
         // A width change and back makes the keyboard lay its keys out for the new height.

@@ -17,8 +17,7 @@ TEST(LayoutArithmetic, BottomBarCentredOnTheTileCanvas) {
         int canvas, popular, left, back, right, search;
     };
     for (const Case& c : {Case{983, 219, 299, 453, 531, 687}, Case{1280, 368, 448, 602, 680, 836},
-                          Case{780, 118, 198, 352, 430, 586},
-                          Case{807, 131, 211, 365, 443, 599}}) {
+                          Case{780, 118, 198, 352, 430, 586}, Case{807, 131, 211, 365, 443, 599}}) {
         SCOPED_TRACE(c.canvas);
         const auto b = BottomBar(c.canvas, 152, 76, 76);
         EXPECT_EQ(b.popular, c.popular);
@@ -57,10 +56,9 @@ TEST(LayoutArithmetic, StatusLineAndVolumeBar) {
     struct Case {
         int pageHeight, panelLeft, credLeft, creditLeft, trackWidth, barTop, barWidth;
     };
-    for (const Case& c : {Case{558, 787, 652, 721, 622, 261, 607},
-                          Case{420, 624, 489, 558, 459, 192, 444},
-                          Case{800, 1024, 889, 958, 859, 382, 844},
-                          Case{600, 820, 685, 754, 655, 282, 640}}) {
+    for (const Case& c :
+         {Case{558, 787, 652, 721, 622, 261, 607}, Case{420, 624, 489, 558, 459, 192, 444},
+          Case{800, 1024, 889, 958, 859, 382, 844}, Case{600, 820, 685, 754, 655, 282, 640}}) {
         SCOPED_TRACE(c.panelLeft);
         const auto s = StatusLine(c.panelLeft, 57, 48, 20);
         EXPECT_EQ(s.credLeft, c.credLeft);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Prefs.h"
 #include "bgm/BgmClock.h"
 #include "controls/FlatValueBar.h"
 #include "controls/LayoutCanvas.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopRectangle.h"
+#include "platform/ui/Picture.h"
 
 using namespace windowtest;
 
@@ -55,12 +57,12 @@ TEST_F(WindowResizedTest, EachSizeLaysTheControlsOut) {
     MainWindow& w = Window();
     // From the design size to a large one, the smallest, and back: every resize lays out.
     for (const Expected& e : {
-             Expected{1280, 800, 680, 368, 1024, 256, 132, 1152, 889, 382, 844, 426, 187, 125,
-                      313, 212, 211, 231, 247, 237, 358, 190, 183, 166, 295, 137},
-             Expected{780, 420, 430, 118, 624, 156, 68, 702, 489, 192, 444, 259, 80, 18, 63, 22,
-                      -39, 41, -3, 47, 108, 0, -66, -24, 45, -52},
-             Expected{983, 558, 531, 219, 787, 196, 91, 885, 652, 261, 607, 327, 115, 53, 165,
-                      91, 62, 110, 98, 116, 209, 69, 35, 45, 146, 16},
+             Expected{1280, 800, 680, 368, 1024, 256, 132, 1152, 889, 382, 844, 426, 187,
+                      125,  313, 212, 211, 231,  247, 237, 358,  190, 183, 166, 295, 137},
+             Expected{780, 420, 430, 118, 624, 156, 68, 702, 489, 192, 444, 259, 80,
+                      18,  63,  22,  -39, 41,  -3,  47, 108, 0,   -66, -24, 45,  -52},
+             Expected{983, 558, 531, 219, 787, 196, 91,  885, 652, 261, 607, 327, 115,
+                      53,  165, 91,  62,  110, 98,  116, 209, 69,  35,  45,  146, 16},
          }) {
         SCOPED_TRACE(::testing::Message() << e.w << "x" << e.h);
         ResizeTo(e.w, e.h);
@@ -160,17 +162,21 @@ TEST_F(WindowResizedTest, HomeStylePlacesTheBarFromTheNarrowerCanvas) {
 
 TEST_F(WindowResizedTest, HomePageAtTheSmallestAndALargeSize) {
     MainWindow& w = Window();
+    (*PreferencesModule::Preferences())["NavStyle"] = "home";  // the home pictures behind it
     w.SetNavStyle("home", true);
     ASSERT_EQ(w.PagePanel1()->SelectedPanelIndex(), 9);
     for (const auto& [width, height] : {std::pair{780, 420}, std::pair{1280, 800}}) {
         SCOPED_TRACE(width);
-        ResizeTo(width, height);
+        // Sized by the program, so the offscreen surface takes the new size as well.
+        w.SetSize(width, height);
+        Driver().RunPending();
         w.SetNavStyle("home", false);  // the tile canvas beside the resized panel
         EXPECT_NO_THROW(w.WindowResized());
         EXPECT_EQ(w.Canvas1()->Width(), width - w.RightPanel()->Width());
         EXPECT_EQ(w.Canvas1()->Height(), height);
         // The volume-up button ends at the right panel's inner edge, 3 pixels in.
         EXPECT_EQ(w.VolUpCanvas()->Left() + w.VolUpCanvas()->Width(), width - 3);
+        EXPECT_EQ(Driver().Render(w)->Width(), width);
         Shot("home-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
     }
 }
