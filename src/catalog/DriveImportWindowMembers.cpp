@@ -6,6 +6,7 @@
 #include "platform/ui/DesktopListBox.h"
 
 void MainWindow::GetDrives() {
+    platform::Ref<MainWindow> keep = SelfAs<MainWindow>();  // the wait serves events
     try {
         DriveListBox()->RemoveAllRows();
         auto shell = platform::New<platform::Shell>();

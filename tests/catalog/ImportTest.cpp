@@ -325,6 +325,30 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
     EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
+TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
+    for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    bool asked = false;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        Ref<ScanDialog> d = ScanDialog::OpenInstance();
+        if (asked || !d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
+        asked = true;
+        driver_->CloseButton(W());
+        platform::DesktopApplication::Quit();
+    });
+    driver_->RunPending();
+    W().UpdateTimer_Action(nullptr);
+    probe.reset();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='G']")->Length(), 3);
+    EXPECT_TRUE(W().IsClosed());
+    EXPECT_TRUE(platform::DesktopApplication::Quitting());
+    EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+    EXPECT_FALSE(ScanDialog::OpenInstance());
+}
+
 TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
     const int before = W().AdList.Count();
     W().UpdateCatalog(FolderItem::FromPath(scratch_.Path("gone")));
