@@ -13,10 +13,12 @@
 #include "controls/LayoutCanvas.h"
 #include "keyboard/Keyboard.h"
 #include "mainwindow/WindowFixture.h"
+#include "platform/core/Dictionary.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopRectangle.h"
+#include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/Picture.h"
 
 using namespace windowtest;
@@ -140,6 +142,30 @@ TEST_F(WindowResizedTest, SecondRunAtTheSameSizeMovesNothing) {
     EXPECT_EQ(w.RightPanel()->Left(), panelLeft);
     EXPECT_EQ(w.VolUpCanvas()->Left(), volUp);
     EXPECT_EQ(w.CoinOpCanvas()->Top(), coinTop);
+}
+
+TEST_F(WindowResizedTest, TilesAreRebuiltOnlyOnceThereAreGenres) {
+    MainWindow& w = Window();
+    auto bar = w.Scrollbar1();
+    bar->SetMaximumValue(100);
+    bar->SetValue(40);
+    ResizeTo(1000, 600);
+    EXPECT_EQ(bar->Value(), 40);  // no catalog yet: the tiles are left alone
+    EXPECT_EQ(w.RightButton()->Left(), 540);
+    w.GenreList = platform::New<platform::Dictionary>();
+    ResizeTo(1100, 650);
+    EXPECT_EQ(bar->Value(), 0);  // the grid was built again from its start
+    EXPECT_EQ(w.RightButton()->Left(), 590);
+}
+
+TEST_F(WindowResizedTest, KeyboardRowsFillItsNewHeight) {
+    MainWindow& w = Window();
+    ResizeTo(1280, 800);
+    auto keys = w.Keyboard1();
+    ASSERT_EQ(keys->Height(), 426);
+    for (auto row : {keys->Row1(), keys->Row2(), keys->Row3(), keys->Row4()})
+        EXPECT_EQ(row->Height(), 106);
+    EXPECT_EQ(keys->Row4()->Top() - keys->Row1()->Top(), 3 * 106);
 }
 
 TEST_F(WindowResizedTest, HomeStylePlacesTheBarFromTheNarrowerCanvas) {
