@@ -1,8 +1,6 @@
-// The keyboard container: design frame, construction in two groups, opening, colours, the
-// built-in key set and the lookups of its rows and keys.
+// The keyboard container: design frame, construction in two groups, opening, colours and
+// the lookups of its rows and keys.
 #include "keyboard/Keyboard.h"
-
-#include "keyboard/KeySet.h"
 
 using namespace platform;
 
@@ -82,15 +80,6 @@ void Keyboard::LoadColors() {
     mxTextColor = mTextColor;
     mxBorderColor = mBorderColor;
     mxBackColor = mBackColor;
-}
-
-void Keyboard::LoadDefaults() {
-    mKeys->RemoveAll();
-    mSizeList->RemoveAll();
-    for (const keyboard::KeyEntry& e : keyboard::BuiltInKeySet()) {
-        mKeys->Add(New<Pair>(Variant(e.label), Variant(e.value)));
-        mSizeList->Add(e.size);
-    }
 }
 
 Ref<DesktopCanvas> Keyboard::RowCanvas(int r) const {

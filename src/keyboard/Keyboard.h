@@ -44,8 +44,13 @@ class Keyboard : public platform::DesktopContainer {
 
     // Takes the public colours into the drawing copies; does not repaint.
     void LoadColors();
-    // Installs the built-in English key set (44 entries in both lists); does not repaint.
+    // Installs the built-in English key set (44 entries in both lists) and the main window's
+    // built-in captions; does not repaint.
     void LoadDefaults();
+    // Applies the language file at path (a full native path) to the keys and the main
+    // window's captions; a missing, unreadable or malformed file gives the built-in set.
+    // Asks for a repaint.
+    void Load(const std::string& path);
 
     platform::Event<void(Keyboard*)> KeyPressed;
 

@@ -117,9 +117,7 @@ void ApplyPopularMenusAndLanguage(MainWindow& w) {
     try {
         Keyboard& keyboard = *w.Keyboard1();
         const std::string path = Stored("LanguageFile").StringValue();
-        // The keyboard is handed the path once it reads language files (Load).
-        (void)keyboard;
-        (void)path;
+        keyboard.Load(path);
     } catch (...) {
     }
 }

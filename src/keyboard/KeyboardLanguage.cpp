@@ -1,0 +1,79 @@
+// The keyboard's language members: the built-in English set and the operator's language file,
+// applied to the keys and to the fixed captions of the main window the keyboard lies on.
+#include <vector>
+
+#include "keyboard/Keyboard.h"
+#include "keyboard/LanguageFile.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/TextInputStream.h"
+#include "platform/ui/DesktopLabel.h"
+
+using namespace platform;
+
+namespace {
+
+void SetCaption(const Ref<DesktopLabel>& label, const language::Caption& c) {
+    label->SetFontSize(static_cast<float>(c.size));
+    label->SetText(c.text);
+}
+
+// The captions go to the window the keyboard lies on: the window being built when this runs
+// from the keyboard's opening, never a second main window.
+void ApplyCaptions(MainWindow& w, const language::LanguageSet& set) {
+    SetCaption(w.ArtistLabel(), set.artist);
+    SetCaption(w.TitleLabel(), set.title);
+    w.NothingFoundText = set.nothingFound;
+    SetCaption(w.popularTextButton(), set.popular);
+    SetCaption(w.RejectTextButton(), set.reject);
+    SetCaption(w.SearchTextButton(), set.search);
+    SetCaption(w.BackTextButton(), set.back);
+    SetCaption(w.PauseTextButton(), set.pause);
+    w.CredLabel()->SetText(set.credit);
+    w.Label13()->SetText(set.credit);
+}
+
+std::vector<std::string> ReadLanguageLines(const Ref<FolderItem>& file) {
+    Ref<TextInputStream> in = TextInputStream::Open(file);
+    in->SetEncoding(TextEncoding::UTF8);
+    std::vector<std::string> lines;
+    lines.reserve(language::kLanguageFileLines);
+    for (int n = 1; n <= language::kLanguageFileLines; ++n) lines.push_back(in->ReadLine());
+    in->Close();
+    return lines;
+}
+
+// The keys first, each list emptied and refilled in place, then the captions. A keyboard on
+// another window than the main window has no captions to set.
+void ApplySet(Keyboard& keyboard, const language::LanguageSet& set) {
+    Ref<Keyboard::KeyList> keys = keyboard.Keys();
+    Ref<Keyboard::SizeArray> sizes = keyboard.SizeList();
+    keys->RemoveAll();
+    sizes->RemoveAll();
+    for (const keyboard::KeyEntry& e : set.keys) {
+        keys->Add(New<Pair>(Variant(e.label), Variant(e.value)));
+        sizes->Add(e.size);
+    }
+    if (Ref<MainWindow> w = RefCast<MainWindow>(keyboard.Window())) ApplyCaptions(*w, set);
+}
+
+}  // namespace
+
+void Keyboard::LoadDefaults() { ApplySet(*this, language::BuiltInLanguageSet()); }
+
+void Keyboard::Load(const std::string& path) {
+    // A path that names no file at all goes to the caller with nothing changed.
+    Ref<FolderItem> file = FolderItem::FromPath(path);
+    try {
+        std::optional<language::LanguageSet> set;
+        if (file->Exists()) set = language::ParseLanguageLines(ReadLanguageLines(file));
+        if (set)
+            ApplySet(*this, *set);
+        else
+            LoadDefaults();
+    } catch (...) {
+        // Whatever went wrong, nothing of the file stays.
+        LoadDefaults();
+    }
+    Refresh();
+}

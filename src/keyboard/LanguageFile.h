@@ -1,0 +1,39 @@
+// The language file as data: what an operator's file (or the built-in English set) gives the
+// keyboard's 44 keys and the main window's fixed captions, and the reading of the file's text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keyboard/KeySet.h"
+
+namespace language {
+
+// Only the first lines of a file are read: a header, the 44 keys and the caption lines.
+inline constexpr int kLanguageFileLines = 62;
+
+struct Caption {
+    std::string text;
+    int size = 0;
+};
+
+struct LanguageSet {
+    std::vector<keyboard::KeyEntry> keys;  // 44, in key order
+    Caption artist, title;                 // the search page's selectors
+    std::string nothingFound;              // shown when a search finds nothing
+    Caption popular, reject, search, back, pause;  // the home style's panel buttons
+    std::string credit;                    // both credit captions
+};
+
+// The set from the file's lines, line 1 first; lines past the end read as empty. Nothing when
+// the lines do not fit the format: then none of the file is used.
+std::optional<LanguageSet> ParseLanguageLines(const std::vector<std::string>& lines);
+// The same from the whole text; LF, CR and CRLF each end a line.
+std::optional<LanguageSet> ParseLanguageText(std::string_view text);
+
+// The built-in English keys and captions.
+const LanguageSet& BuiltInLanguageSet();
+
+}  // namespace language
