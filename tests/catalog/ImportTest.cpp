@@ -349,6 +349,21 @@ TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
     EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
+TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
+    std::string tracks;
+    for (int n = 1; n <= 19; ++n)
+        tracks += "<Track Genre='New' Album='New " + std::to_string(n) + "' TrackId='" +
+                  std::to_string(n) + "'/>";
+    tracks += "<Track Genre='New' Album='new 5' TrackId='20'/>";  // the same album
+    tracks += "<Track Genre='new' Album='Other' TrackId='21'/>";  // another genre
+    WithCatalog(tracks);
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    Reinsert();
+    EXPECT_TRUE(driver_->DialogRequests().empty());
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 1/a.mp3"));
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='New 1' and @TrackId='22']")->Length(), 1);
+}
+
 TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
     const int before = W().AdList.Count();
     W().UpdateCatalog(FolderItem::FromPath(scratch_.Path("gone")));
