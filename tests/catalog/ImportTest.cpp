@@ -156,6 +156,17 @@ TEST_F(Import, ADriveInAtStartIsTakenUpOnlyAfterItWasOutAndBack) {
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 3);
 }
 
+TEST_F(Import, TheWindowsTimerWatchesOnceASecond) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    fs::rename(drive_, scratch_.Path("out"));
+    driver_->Advance(1000);
+    EXPECT_FALSE(W().UpdateInProgress);
+    fs::rename(scratch_.Path("out"), drive_);
+    driver_->Advance(1000);
+    EXPECT_TRUE(W().DriveInserted);
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+}
+
 TEST_F(Import, AnEmptyChoiceIsNoDrive) {
     Prefs()["UpdateDrive"] = std::string();
     W().UpdateTimer_Action(nullptr);
