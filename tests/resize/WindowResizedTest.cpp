@@ -14,6 +14,8 @@
 #include "keyboard/Keyboard.h"
 #include "mainwindow/WindowFixture.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/XmlDocument.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -156,6 +158,22 @@ TEST_F(WindowResizedTest, TilesAreRebuiltOnlyOnceThereAreGenres) {
     ResizeTo(1100, 650);
     EXPECT_EQ(bar->Value(), 0);  // the grid was built again from its start
     EXPECT_EQ(w.RightButton()->Left(), 590);
+}
+
+TEST_F(WindowResizedTest, AFailedTileRebuildStopsTheLayout) {
+    MainWindow& w = Window();
+    // Album tiles with no catalog document: the rebuild raises.
+    w.GenreList = platform::New<platform::Dictionary>();
+    w.TypeOfTile = "album";
+    MainWindow::Doc = platform::Ref<platform::XmlDocument>();
+    ResizeTo(1280, 800);  // the window's own resize: the barrier takes the exception
+    EXPECT_THROW(w.WindowResized(), platform::NilObjectException);
+    // Only the locks moved anything.
+    EXPECT_EQ(w.RightButton()->Left(), 535 + 297);
+    EXPECT_EQ(w.LeftButton()->Left(), 299);
+    EXPECT_EQ(w.RightPanel()->Width(), 176);
+    EXPECT_EQ(w.ModeCanvas()->Left(), 63);
+    EXPECT_EQ(w.CoinOpCanvas()->Top(), 13);
 }
 
 TEST_F(WindowResizedTest, KeyboardRowsFillItsNewHeight) {
