@@ -239,6 +239,23 @@ TEST_F(Import, AMixedDriveBecomesTheNextImportAlbumWithTagsWrittenBack) {
     EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='New']")->Length(), 3);
 }
 
+TEST_F(Import, ACopyThatCannotBeEnteredLeavesNoElementAndNoNumberGap) {
+    Mp3(drive_ + "a.mp3", "A", "Pop", "X", support::media::MakeCoverJpeg(20, 20));
+    Mp3(drive_ + "b.mp3", "B", "Rock", "Y", "these bytes are no picture");
+    Mp3(drive_ + "c.mp3", "C", "Jazz", "Z", support::media::MakeCoverJpeg(20, 20));
+    Reinsert();
+    auto doc = OnDisk();
+    auto tracks = doc->Xql("//Track[@Genre='New']");
+    ASSERT_EQ(tracks->Length(), 2);
+    EXPECT_EQ(doc->Xql("//Track[@Title='B']")->Length(), 0);
+    EXPECT_EQ(doc->Xql("//Track[not(@TrackId)]")->Length(), 0);
+    Texts ids{tracks->Item(0)->GetAttribute("TrackId"), tracks->Item(1)->GetAttribute("TrackId")};
+    EXPECT_EQ(ids, (Texts{"2", "3"}));
+    // Each number's cover is its own track's.
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(fs::exists(program_ + "Catalog/" + ids[i] + ".jpg"));
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/4.jpg"));
+}
+
 TEST_F(Import, ATaggedAlbumKeepsItsGenreAndAlbumAndTheCoverBesideIt) {
     Mp3(drive_ + "cd/1.mp3", "One", "Rock & Roll", "Live (1999)");
     Mp3(drive_ + "cd/2.mp3", "Two", "ROCK & ROLL", "Live (1999)");
