@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "Keypad.h"
+#include "pin/AskPin.h"
 #include "pin/PinDialog.h"
 #include "pin/PinRules.h"
+#include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
 
@@ -113,6 +115,21 @@ TEST_F(PinDialogTest, ReturnEscapeAndTypedDigitsPressNoKey) {
     for (const char* key : {"\r", "\x1B", "7"}) driver_.Type(d, key);
     EXPECT_EQ(Entry(), "12");
     EXPECT_FALSE(d.IsClosed());
+}
+
+TEST_F(PinDialogTest, TheWindowManagerCannotCloseIt) {
+    PinDialog& d = *Open();
+    driver_.CloseButton(d);
+    driver_.RunPending();
+    EXPECT_FALSE(d.IsClosed());
+}
+
+TEST_F(PinDialogTest, AQuitEndsTheQuestionWithNoPin) {
+    driver_.OnShowModal<PinDialog>([this](PinDialog& d) {
+        pintest::TapDigits(driver_, d, "12345");
+        platform::DesktopApplication::Quit();
+    });
+    EXPECT_EQ(pin::AskPin("prompt"), "");
 }
 
 TEST_F(PinDialogTest, ClosesItselfTwentySecondsAfterItWasBuiltWhateverIsTyped) {
