@@ -2,6 +2,7 @@
 // the block-device listing, the first free track number, and the folder removal that never
 // follows a link.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
