@@ -17,11 +17,14 @@
 #include "pin/PinDialog.h"
 #include "pin/PinRules.h"
 #include "platform/core/Text.h"
+#include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
 
 namespace fs = std::filesystem;
@@ -252,6 +255,45 @@ TEST_F(PinLockWindowTest, MenuEditorButtonAsksForPin2Only) {
         EXPECT_FALSE(BannerShown());
     }
     EXPECT_EQ(prompts_.back(), "");
+}
+
+// Faces fill their buttons: "Pin" on the menu editor's button, "Pin800" on the menu's one.
+TEST_F(PinLockWindowTest, PinButtonFacesFillTheirButtons) {
+    struct Face {
+        const char* picture;
+        const char* button;
+        int page;
+        platform::Color colour;
+    } faces[] = {
+        {"Pin", "ChangePinButton2", kMenuEditor, platform::Color::RGB(200, 30, 40)},
+        {"Pin800", "ChangePinButton", kSettingsMenu, platform::Color::RGB(30, 160, 60)},
+        {"menu800", "MenuEditorButton", kSettingsMenu, platform::Color::RGB(20, 40, 210)},
+    };
+    for (const Face& f : faces) {
+        platform::Picture p(10, 30);  // another aspect ratio: stretched, not letter-boxed
+        auto g = p.Graphics();
+        g->SetDrawingColor(f.colour);
+        g->FillRectangle(0, 0, 10, 30);
+        p.Save(platform::FolderItem::FromPath(
+                   (root_ / "program" / "Resources" / (std::string(f.picture) + ".png")).string()),
+               platform::Picture::Formats::PNG);
+    }
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.button);
+        ShowPage(f.page);
+        auto c = window_->Lookup<platform::DesktopUIControl>(f.button);
+        Ref<platform::Picture> shot = driver_->Render(*window_);
+        const uint32_t want = 0xFF000000u | (uint32_t(f.colour.Red()) << 16) |
+                              (uint32_t(f.colour.Green()) << 8) | f.colour.Blue();
+        const int l = c->WindowLeft(), t = c->WindowTop();
+        const int r = l + c->Width() - 1, b = t + c->Height() - 1;
+        for (auto [x, y] : {std::pair{l + 1, t + 1},
+                            {r - 1, t + 1},
+                            {l + 1, b - 1},
+                            {r - 1, b - 1},
+                            {(l + r) / 2, (t + b) / 2}})
+            EXPECT_EQ(shot->PixelAt(x, y), want) << x << "," << y;
+    }
 }
 
 TEST_F(PinLockWindowTest, WithoutPin2NoEntryOpensTheMenuEditor) {
