@@ -20,11 +20,11 @@ struct Caption {
 };
 
 struct LanguageSet {
-    std::vector<keyboard::KeyEntry> keys;  // 44, in key order
-    Caption artist, title;                 // the search page's selectors
-    std::string nothingFound;              // shown when a search finds nothing
+    std::vector<keyboard::KeyEntry> keys;          // 44, in key order
+    Caption artist, title;                         // the search page's selectors
+    std::string nothingFound;                      // shown when a search finds nothing
     Caption popular, reject, search, back, pause;  // the home style's panel buttons
-    std::string credit;                    // both credit captions
+    std::string credit;                            // both credit captions
 };
 
 // The set from the file's lines, line 1 first; lines past the end read as empty. Nothing when

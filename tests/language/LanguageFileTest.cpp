@@ -51,26 +51,26 @@ TEST(LanguageFile, MalformedLinesFailTheWholeFile) {
         const char* text;
     };
     const Case cases[] = {
-        {2, ""},                        // an empty key line
-        {30, "a,b,X,d,37,f"},           // six fields, no action field
-        {10, "a,b,X,d, 37,f,"},         // blank before a key size
-        {10, "a,b,X,d,37\t,f,"},        // tab after it
-        {10, "a,b,X,d,+37,f,"},         // plus sign
-        {10, "a,b,X,d,3.5,f,"},         // decimal point
-        {10, "a,b,X,d,37pt,f,"},        // unit
-        {10, "a,b,X,d,,f,"},            // empty size
-        {10, "a,b,X,d,-,f,"},           // minus alone
-        {10, "a,b,X,d,\xd9\xa3,f,"},    // a digit outside ASCII
-        {10, "a,b,X,d,99999999999,f,"}, // beyond 32 bits
-        {10, "a,b,X,Y,d,37,f,space"},   // a label with a comma shifts the size field
-        {48, "c,Kuenstler,c"},          // sized caption with three fields
-        {48, "c,Kuenstler"},            // and with two
-        {49, "c,Titel,c,abc"},          // caption size no number
-        {55, "c,BELIEBT,c,2 2"},        // blank inside a caption size
-        {59, ""},                       // empty sized caption line
-        {52, "NICHTS"},                 // nothing-found line without a comma
-        {62, ""},                       // credit line empty
-        {62, "Guthaben"},               // credit line without a comma
+        {2, ""},                         // an empty key line
+        {30, "a,b,X,d,37,f"},            // six fields, no action field
+        {10, "a,b,X,d, 37,f,"},          // blank before a key size
+        {10, "a,b,X,d,37\t,f,"},         // tab after it
+        {10, "a,b,X,d,+37,f,"},          // plus sign
+        {10, "a,b,X,d,3.5,f,"},          // decimal point
+        {10, "a,b,X,d,37pt,f,"},         // unit
+        {10, "a,b,X,d,,f,"},             // empty size
+        {10, "a,b,X,d,-,f,"},            // minus alone
+        {10, "a,b,X,d,\xd9\xa3,f,"},     // a digit outside ASCII
+        {10, "a,b,X,d,99999999999,f,"},  // beyond 32 bits
+        {10, "a,b,X,Y,d,37,f,space"},    // a label with a comma shifts the size field
+        {48, "c,Kuenstler,c"},           // sized caption with three fields
+        {48, "c,Kuenstler"},             // and with two
+        {49, "c,Titel,c,abc"},           // caption size no number
+        {55, "c,BELIEBT,c,2 2"},         // blank inside a caption size
+        {59, ""},                        // empty sized caption line
+        {52, "NICHTS"},                  // nothing-found line without a comma
+        {62, ""},                        // credit line empty
+        {62, "Guthaben"},                // credit line without a comma
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -126,7 +126,10 @@ TEST(LanguageFile, SizesAreWholeNumbers) {
         {"007", 7, " \t22 ", 22},
         {"0", 0, "0", 0},
         {"-5", -5, "-12\t", -12},
-        {"2147483647", 2147483647, "\xc2\xa0" "30", 30},  // no-break space trimmed
+        {"2147483647", 2147483647,
+         "\xc2\xa0"
+         "30",
+         30},  // no-break space trimmed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

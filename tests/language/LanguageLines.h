@@ -14,14 +14,22 @@ inline std::vector<std::string> GoodLines() {
     for (int n = 1; n <= 44; ++n)
         lines.push_back("x,y,k" + std::to_string(n) + ",z," + std::to_string(30 + n) + ",w,");
     const char* captions[] = {
-        "unused,46",        "",
-        "c,Kuenstler,c,18", "c,Titel,c,19",
-        "x",                "x",
-        "c,NICHTS GEFUNDEN", "x",
-        "x",                "c,BELIEBT,c,21",
-        "c,WEITER,c,22",    "c,SUCHE,c,23",
-        "c,ZURUECK,c,24",   "c,HALT,c,25",
-        "x",                "x",
+        "unused,46",
+        "",
+        "c,Kuenstler,c,18",
+        "c,Titel,c,19",
+        "x",
+        "x",
+        "c,NICHTS GEFUNDEN",
+        "x",
+        "x",
+        "c,BELIEBT,c,21",
+        "c,WEITER,c,22",
+        "c,SUCHE,c,23",
+        "c,ZURUECK,c,24",
+        "c,HALT,c,25",
+        "x",
+        "x",
         "c,Guthaben",
     };
     for (const char* c : captions) lines.push_back(c);

@@ -69,8 +69,9 @@ class LanguageWindowTest : public windowtest::WindowTest {
         EXPECT_EQ(Label(1), "k1");
         EXPECT_EQ(Size(44), 74);
         std::vector<Shown> c = Captions();
-        const char* texts[] = {"Kuenstler", "Titel", "NICHTS GEFUNDEN", "BELIEBT", "WEITER",
-                               "SUCHE",     "ZURUECK", "HALT",          "Guthaben", "Guthaben"};
+        const char* texts[] = {"Kuenstler", "Titel",   "NICHTS GEFUNDEN", "BELIEBT",
+                               "WEITER",    "SUCHE",   "ZURUECK",         "HALT",
+                               "Guthaben",  "Guthaben"};
         for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].text, texts[i]) << i;
         EXPECT_FLOAT_EQ(c[0].size, 18);
         EXPECT_FLOAT_EQ(c[1].size, 19);
@@ -219,8 +220,7 @@ TEST_F(LanguageWindowTest, ButtonTouchedOnTheSettingsMenu) {
     // The picture is tried again at the next paint; a wide one is stretched over the square.
     WritePicture(resources_ / "Language800.png", 40, 10, yellow);
     for (auto [x, y] : {std::pair{21, 21}, {98, 98}, {60, 25}})
-        EXPECT_TRUE(windowtest::SameColour(PixelAt(x, y), yellow))
-            << x << "," << y;
+        EXPECT_TRUE(windowtest::SameColour(PixelAt(x, y), yellow)) << x << "," << y;
     Driver().QueueDialogReply({0, File("Deutsch.txt", GoodLines())});
     Driver().Tap(Window(), 60, 60);
     EXPECT_EQ(Driver().DialogRequests().size(), 1u);
