@@ -123,6 +123,24 @@ TEST_F(LanguageWindowTest, GoodFileRelabelsKeysAndCaptions) {
     ExpectFileSet();
 }
 
+TEST_F(LanguageWindowTest, OnlyTextAndSizeOfTheCaptionsChange) {
+    // Free play hides the credit captions; the reject option off disables its label.
+    MainWindow& w = Window();
+    w.CredLabel()->SetVisible(false);
+    w.Label13()->SetVisible(false);
+    w.RejectTextButton()->SetEnabled(false);
+    w.RejectTextButton()->SetText("");
+    Kb().Load(File("Deutsch.txt", GoodLines()));
+    EXPECT_FALSE(w.CredLabel()->Visible());
+    EXPECT_FALSE(w.Label13()->Visible());
+    EXPECT_FALSE(w.RejectTextButton()->Enabled());
+    ExpectFileSet();
+    Kb().LoadDefaults();
+    EXPECT_FALSE(w.Label13()->Visible());
+    EXPECT_FALSE(w.RejectTextButton()->Enabled());
+    EXPECT_EQ(w.RejectTextButton()->Text(), "NEXT");
+}
+
 TEST_F(LanguageWindowTest, FileThatDoesNotServeGivesTheWholeBuiltInSet) {
     std::vector<std::string> badCredit = GoodLines();
     badCredit[61] = "";
