@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Prefs.h"
+#include "platform/core/Crypto.h"
 #include "settings/PreferenceDefaults.h"
 
 using platform::Variant;
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{76, "ShowHomeMode", true}, Row{80, "ShowHomeCoinOp", false},
                       Row{81, "ShowJukeboxBgm", true}, Row{90, "ShowJukeboxCoinOp", true},
                       Row{92, "CloseButtonShutsdown", false},
-                      Row{94, "Pin", "7C1E5B09D4A2F8361E0B9C7D52A4F13E"},
+                      Row{94, "Pin", "827CCB0EEA8A706C4C34A16891F84E7B"},
                       Row{99, "ScrollAmount", 200}, Row{100, "GameState", false},
                       Row{102, "ShowVideo", true}, Row{108, "ShowLogo", true}));
 
@@ -75,6 +76,9 @@ TEST(PreferenceDefaultsTest, PathsAndPinsAsAFirstRunLeavesThem) {
     EXPECT_EQ(DefaultValue(PreferenceDefaults()[93]).StringValue(),
               DefaultValue(PreferenceDefaults()[94]).StringValue())
         << "Pin and Pin2 start alike";
+    // The factory PIN must be one that can be typed, or the menu editor could never be opened.
+    EXPECT_EQ(DefaultValue(PreferenceDefaults()[93]).StringValue(),
+              platform::EncodeHex(platform::Crypto::MD5("12345")));
 }
 
 TEST(PreferenceDefaultsTest, AssignDefaultsWritesEachKeyInOrder) {
