@@ -197,7 +197,6 @@ void PlayerCore::FinishFade() {
 }
 
 void PlayerCore::AbandonFade() {
-    if (hooks_.runFadeTimer) hooks_.runFadeTimer(false);
     const int failed = fadeInDeck_;
     fadeToValue_ = RestMixFor(active_);
     mix_ = fadeToValue_;
@@ -208,8 +207,10 @@ void PlayerCore::AbandonFade() {
         Deck(failed).SetMovie(nullptr);
     } catch (RuntimeException&) {
     }
-    // The current track is back at Volume and is again what plays.
+    // The current track is back at Volume and is again what plays; the fade timer stops
+    // with the mix already at rest.
     ApplyMix();
+    if (hooks_.runFadeTimer) hooks_.runFadeTimer(false);
     trackUrl_ = beforeFade_.url;
     titles_ = beforeFade_.titles;
     try {

@@ -27,6 +27,9 @@ TEST_F(WindowTest, BuildingRunsNoPageActivation) {
 
 TEST_F(WindowTest, TimersByPage) {
     MakePrefs();
+    // The faces the visited pages paint, so that only page activation could raise here.
+    for (const char* face : {"SelectBlue", "Refresh", "DeselectRed", "Garbage", "Back800"})
+        WritePicture(resources_ / (std::string(face) + ".png"), 8, 8, kWindowColour);
     MainWindow& w = Window();
     struct Case {
         int page;
