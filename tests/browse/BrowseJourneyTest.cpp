@@ -1,11 +1,16 @@
 // The real window as a guest uses it: genre, album and track tiles on the tile canvas, the tap
 // rule, drag scrolling, the pick, Back with the scroll positions, and the browse buttons.
+#include <filesystem>
+#include <fstream>
+
 #include "BrowseWindow.h"
 #include "app/Prefs.h"
 #include "browse/TileContainer.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/AttractMode.h"
+#include "player/Player.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/ui/DesktopCanvas.h"
@@ -347,6 +352,27 @@ TEST_F(BrowseJourney, ConfirmPageShowsThePickAndGoesHomeByButtonOrAfterFifteenSe
     EXPECT_TRUE(w.ConfirmYesButton_MouseDown(nullptr, 0, 0));
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(w.Tiles.Count(), 2);  // the same grid as before the pick
+}
+
+TEST_F(BrowseJourney, ConfirmedPickIsQueuedPaidAndCounted) {
+    std::vector<TrackSpec> tracks = {{"Wide", "A", "Al", "Pop", Program().Path() + "m/1.mp3", ""}};
+    LoadLibrary(tracks);
+    std::filesystem::create_directories(Program().Path() + "m");
+    std::ofstream(Program().Path() + "m/1.mp3") << "an existing file";
+    MainWindow& w = Window();
+    w.TypeOfTile = "track";
+    w.ClickPath = "Pop";
+    w.MakeTiles();
+    w.Popular = platform::New<platform::Dictionary>();  // as the settings loader leaves it
+    Prefs()["Credit"] = 2;
+    Prefs()["FreePlay"] = false;
+    Prefs()["ShowConfirmPage"] = true;
+    TapTile(0);
+    ASSERT_EQ(Page(), 16);
+    EXPECT_TRUE(w.ConfirmYesButton_MouseDown(nullptr, 0, 0));
+    EXPECT_EQ(w.Player1()->TrackList().Count(), 1);
+    EXPECT_EQ(Prefs()["Credit"].IntegerValue(), 1);
+    EXPECT_TRUE(w.Popular->HasKey(w.TrackId));
 }
 
 TEST_F(BrowseJourney, TwoBuildsLeaveOnlyTheSecondsTiles) {
