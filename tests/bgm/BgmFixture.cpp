@@ -1,19 +1,15 @@
 #include "BgmFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
-#include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Random.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 using platform::Color;
@@ -24,16 +20,10 @@ namespace bgmtest {
 Color TimeColour(int n) { return Color::RGB(5 * n, 250 - 5 * n, (n % 2) ? 40 : 200); }
 
 void BgmWindowTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("zelvora-bgm-" + std::to_string(::getpid()) + "-" +
-                                         info->test_suite_name() + "-" + info->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
-    fs::create_directories(root_ / "program" / "Resources");
+    temp_.emplace("bgm");
+    root_ = temp_->Root();
     fs::create_directories(root_ / "music");
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    platform::SetProgramFolder((root_ / "program").string());
-    Pictures::ForgetAll();
+    test::ForgetWindowState();
     for (int n = 1; n <= 48; ++n) {
         Picture p(40, 40);
         auto g = p.Graphics();
@@ -57,19 +47,12 @@ void BgmWindowTest::TearDown() {
     window_ = nullptr;
     driver_.reset();
     platform::SetMediaPlayerFactory(nullptr);
-    platform::SetRandomSource(nullptr);
-    PreferencesModule::Preferences() = nullptr;
-    MainWindow::Doc = nullptr;
-    Pictures::ForgetAll();
-    platform::SetProgramFolder("");
-    fs::remove_all(root_);
+    test::ForgetWindowState();
+    temp_.reset();
 }
 
 MainWindow& BgmWindowTest::Window() {
-    if (!window_) {
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;  // the start sequence has tests of its own
-    }
+    if (!window_) window_ = test::MakeQuietWindow();
     return *window_;
 }
 

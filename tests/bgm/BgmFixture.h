@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Color.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
 
 namespace platform {
 class FakeMediaPlayer;
@@ -42,6 +44,7 @@ class BgmWindowTest : public ::testing::Test {
     // Moves the test clock to the next moment at the top of that local hour on that weekday.
     void SetLocalTime(int dayOfWeek, int hour, int minute = 0);
 
+    std::optional<test::TempProgramHome> temp_;
     std::filesystem::path root_;
     // The fake engines behind Player1, in the order they were made.
     std::vector<platform::FakeMediaPlayer*> engines_;

@@ -1,32 +1,21 @@
 #include "CreditsWindow.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-
-#include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "platform/data/XmlDocument.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 
 namespace credittest {
 
 void CreditsWindowTest::SetUp() {
-    root_ = fs::temp_directory_path() /
-            ("zelvora-credits-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
-    fs::create_directories(root_ / "program" / "Resources");
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    platform::SetProgramFolder((root_ / "program").string());
-    Pictures::ForgetAll();
+    temp_.emplace("credits");
+    root_ = temp_->Root();
+    test::ForgetWindowState();
     platform::SetMediaPlayerFactory([] { return std::make_shared<platform::FakeMediaPlayer>(); });
     driver_ = std::make_unique<test::OffscreenDriver>();
     PreferencesModule::Initialize("Zelvora");
@@ -38,8 +27,7 @@ void CreditsWindowTest::SetUp() {
         prefs["CoinVal" + std::to_string(n)] = n;
         prefs["Input" + std::to_string(n) + "IsPercent"] = false;
     }
-    window_ = platform::DesktopWindow::Make<KeyWindow>();
-    window_->DoneLoading = true;
+    window_ = test::MakeQuietWindow<KeyWindow>();
 }
 
 void CreditsWindowTest::TearDown() {
@@ -47,11 +35,8 @@ void CreditsWindowTest::TearDown() {
     window_ = nullptr;
     driver_.reset();
     platform::SetMediaPlayerFactory(nullptr);
-    PreferencesModule::Preferences() = nullptr;
-    MainWindow::Doc = nullptr;
-    Pictures::ForgetAll();
-    platform::SetProgramFolder("");
-    fs::remove_all(root_);
+    test::ForgetWindowState();
+    temp_.reset();
 }
 
 int CreditsWindowTest::Page() { return window_->PagePanel1()->SelectedPanelIndex(); }

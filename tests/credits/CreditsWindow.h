@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Ref.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
 
 namespace credittest {
 
@@ -36,6 +38,7 @@ class CreditsWindowTest : public ::testing::Test {
     // A catalog document of Track elements with these ids, in this order.
     void LoadCatalog(const std::vector<std::string>& ids);
 
+    std::optional<test::TempProgramHome> temp_;
     std::filesystem::path root_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     platform::Ref<KeyWindow> window_;

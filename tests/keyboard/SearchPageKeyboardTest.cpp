@@ -1,40 +1,33 @@
 // The keyboard of the real window's search page: its keys laid out at the page's size, and
 // touches on them typing into the search text, the special keys included.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 
 #include "KeyboardHost.h"
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
+#include "support/TempProgramHome.h"
+#include "support/WindowState.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Ref;
 
 class SearchPageKeyboard : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zelvora-keyboard-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        fs::create_directories(root_ / "program" / "Resources");
-        ::setenv("HOME", (root_ / "home").c_str(), 1);
-        platform::SetProgramFolder((root_ / "program").string());
+        temp_.emplace("keyboard");
+        test::ForgetWindowState();
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();
         p["NavStyle"] = "jukebox";
         p["Credit"] = 0;
         p["FreePlay"] = false;
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;  // the start sequence is not under test here
+        window_ = test::MakeQuietWindow();
         window_->OpenSearch();
         driver_->RunPending();
         driver_->Render(*window_);
@@ -43,9 +36,8 @@ class SearchPageKeyboard : public ::testing::Test {
         if (window_) window_->Close();
         window_ = nullptr;
         driver_.reset();
-        PreferencesModule::Preferences() = nullptr;
-        platform::SetProgramFolder("");
-        fs::remove_all(root_);
+        test::ForgetWindowState();
+        temp_.reset();
     }
     Keyboard& Kb() { return *window_->Keyboard1(); }
     void Touch(int n) {
@@ -54,7 +46,7 @@ class SearchPageKeyboard : public ::testing::Test {
     }
     std::string Text() { return window_->SearchText()->Text(); }
 
-    fs::path root_;
+    std::optional<test::TempProgramHome> temp_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     Ref<MainWindow> window_;
 };

@@ -1,17 +1,14 @@
 #include "WindowFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
-#include "platform/core/Random.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 using platform::Color;
@@ -20,18 +17,12 @@ using platform::Picture;
 namespace windowtest {
 
 void WindowTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("zelvora-window-" + std::to_string(::getpid()) + "-" +
-                                         info->test_suite_name() + "-" + info->name());
-    fs::remove_all(root_);
-    home_ = root_ / "home";
-    program_ = root_ / "program";
-    resources_ = program_ / "Resources";
-    fs::create_directories(home_);
-    fs::create_directories(resources_);
-    ::setenv("HOME", home_.c_str(), 1);
-    platform::SetProgramFolder(program_.string());
-    Pictures::ForgetAll();
+    temp_.emplace("window");
+    root_ = temp_->Root();
+    home_ = temp_->Home();
+    program_ = temp_->Program();
+    resources_ = temp_->Resources();
+    test::ForgetWindowState();
     WritePicture(resources_ / "Jukebox.png", 64, 48, kJukeboxBack);
     WritePicture(resources_ / "Home.png", 50, 40, kHomeBack);
     WritePicture(resources_ / "JukeboxLogo.png", 400, 120, kJukeboxLogo);
@@ -48,12 +39,8 @@ void WindowTest::TearDown() {
     if (window_) window_->Close();
     window_ = nullptr;
     driver_.reset();
-    PreferencesModule::Preferences() = nullptr;
-    MainWindow::Doc = nullptr;
-    platform::SetRandomSource(nullptr);
-    Pictures::ForgetAll();
-    platform::SetProgramFolder("");
-    fs::remove_all(root_);
+    test::ForgetWindowState();
+    temp_.reset();
 }
 
 MainWindow& WindowTest::Window() { return *WindowRef(); }

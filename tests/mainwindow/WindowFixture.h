@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Color.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
 
 namespace windowtest {
 
@@ -49,6 +51,7 @@ class WindowTest : public ::testing::Test {
     // The window's pixel at x, y, as an opaque colour.
     platform::Color PixelAt(int x, int y);
 
+    std::optional<test::TempProgramHome> temp_;
     std::filesystem::path root_, program_, home_, resources_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     bool doneLoadingWhenBuilt_ = false;

@@ -2,7 +2,6 @@
 // buttons of the settings menu and the menu editor's change-PIN button, with the keypad
 // answered by touches.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -18,7 +17,6 @@
 #include "pin/PinRules.h"
 #include "platform/core/Text.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/ui/DesktopLabel.h"
@@ -26,6 +24,8 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 using platform::Ref;
@@ -42,15 +42,9 @@ const char kNoAnswer[] = "no answer";
 class PinLockWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("zelvora-pin-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        fs::create_directories(root_ / "program" / "Resources");
-        ::setenv("HOME", (root_ / "home").c_str(), 1);
-        platform::SetProgramFolder((root_ / "program").string());
-        Pictures::ForgetAll();
+        temp_.emplace("pin");
+        root_ = temp_->Root();
+        test::ForgetWindowState();
         platform::SetMediaPlayerFactory(
             [] { return std::make_shared<platform::FakeMediaPlayer>(); });
         driver_ = std::make_unique<test::OffscreenDriver>();
@@ -58,8 +52,7 @@ class PinLockWindowTest : public ::testing::Test {
         Prefs()["NavStyle"] = "jukebox";
         Prefs()["Pin"] = pin::PinDigest("11111");
         Prefs()["Pin2"] = pin::PinDigest("22222");
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;
+        window_ = test::MakeQuietWindow();
         driver_->OnShowModal<PinDialog>([this](PinDialog& d) {
             ++asked_;
             prompts_.push_back(d.MessageLabel()->Text());
@@ -78,10 +71,8 @@ class PinLockWindowTest : public ::testing::Test {
         window_ = nullptr;
         driver_.reset();
         platform::SetMediaPlayerFactory(nullptr);
-        PreferencesModule::Preferences() = nullptr;
-        Pictures::ForgetAll();
-        platform::SetProgramFolder("");
-        fs::remove_all(root_);
+        test::ForgetWindowState();
+        temp_.reset();
     }
 
     PreferencesModule::Prefs& Prefs() { return *PreferencesModule::Preferences(); }
@@ -98,6 +89,7 @@ class PinLockWindowTest : public ::testing::Test {
     std::string Banner() { return window_->MessageContainer1()->Label1()->Text(); }
     void HideBanner() { window_->MessageContainer1()->SetVisible(false); }
 
+    std::optional<test::TempProgramHome> temp_;
     fs::path root_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     Ref<MainWindow> window_;

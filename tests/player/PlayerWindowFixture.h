@@ -3,41 +3,34 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "player/PlayQueueEntry.h"
 #include "player/Player.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
+#include "support/WindowState.h"
 
 namespace playertest {
 
 class PlayerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("zelvora-player-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "home");
-        std::filesystem::create_directories(root_ / "program" / "Resources");
+        temp_.emplace("player");
+        root_ = temp_->Root();
         std::filesystem::create_directories(root_ / "program" / "Catalog");
         std::filesystem::create_directories(root_ / "music");
-        ::setenv("HOME", (root_ / "home").c_str(), 1);
-        platform::SetProgramFolder((root_ / "program").string());
-        Pictures::ForgetAll();
+        test::ForgetWindowState();
         platform::SetMediaPlayerFactory([this] {
             auto p = std::make_shared<platform::FakeMediaPlayer>();
             p->SetDuration(200);
@@ -50,9 +43,8 @@ class PlayerWindowTest : public ::testing::Test {
         prefs["Credit"] = 2;
         prefs["ShowVideo"] = true;
         prefs["NavStyle"] = "jukebox";
-        window_ = platform::DesktopWindow::Make<MainWindow>();
         // The start sequence (settings, catalog, terms) is not what these tests look at.
-        window_->DoneLoading = true;
+        window_ = test::MakeQuietWindow();
         player_ = window_->Player1();
         // Player1's engines, made in its creation order: Wmp2, then Wmp1.
         ASSERT_EQ(engines_.size(), 2u);
@@ -63,11 +55,8 @@ class PlayerWindowTest : public ::testing::Test {
         player_ = nullptr;
         driver_.reset();
         platform::SetMediaPlayerFactory(nullptr);
-        PreferencesModule::Preferences() = nullptr;
-        MainWindow::Doc = nullptr;
-        Pictures::ForgetAll();
-        platform::SetProgramFolder("");
-        std::filesystem::remove_all(root_);
+        test::ForgetWindowState();
+        temp_.reset();
     }
 
     platform::FakeMediaPlayer& Wmp1() { return *engines_[1]; }
@@ -88,6 +77,7 @@ class PlayerWindowTest : public ::testing::Test {
     int Page() { return window_->PagePanel1()->SelectedPanelIndex(); }
     int Credit() { return (*PreferencesModule::Preferences())["Credit"].IntegerValue(); }
 
+    std::optional<test::TempProgramHome> temp_;
     std::filesystem::path root_;
     std::vector<platform::FakeMediaPlayer*> engines_;
     std::unique_ptr<test::OffscreenDriver> driver_;

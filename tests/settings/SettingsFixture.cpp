@@ -1,29 +1,19 @@
 #include "SettingsFixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "app/NamedPictures.h"
-#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopApplication.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 
 namespace settingstest {
 
 void SettingsTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("zelvora-settings-" + std::to_string(::getpid()) + "-" +
-                                         info->test_suite_name() + "-" + info->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "home");
-    fs::create_directories(root_ / "program" / "Resources");
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    platform::SetProgramFolder((root_ / "program").string());
-    Pictures::ForgetAll();
+    temp_.emplace("settings");
+    root_ = temp_->Root();
+    test::ForgetWindowState();
     driver_ = std::make_unique<test::OffscreenDriver>(false);
     app_ = platform::New<App>();
     platform::DesktopApplication::Register(app_);
@@ -34,11 +24,8 @@ void SettingsTest::TearDown() {
     window_ = nullptr;
     driver_.reset();
     unregistered_.clear();
-    PreferencesModule::Preferences() = nullptr;
-    MainWindow::Doc = nullptr;
-    Pictures::ForgetAll();
-    platform::SetProgramFolder("");
-    fs::remove_all(root_);
+    test::ForgetWindowState();
+    temp_.reset();
 }
 
 fs::path SettingsTest::PrefFile() const { return root_ / "home" / "Zelvora" / "Zelvora.pref"; }
@@ -56,10 +43,7 @@ std::string SettingsTest::OnDisk() const {
 }
 
 MainWindow& SettingsTest::Window() {
-    if (!window_) {
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;  // the tests run the loader themselves
-    }
+    if (!window_) window_ = test::MakeQuietWindow();  // the tests run the loader themselves
     return *window_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Variant.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
 
 namespace settingstest {
 
@@ -37,6 +39,7 @@ class SettingsTest : public ::testing::Test {
 
     test::OffscreenDriver& Driver() { return *driver_; }
 
+    std::optional<test::TempProgramHome> temp_;
     std::filesystem::path root_;
     platform::Ref<App> app_;
     std::unique_ptr<test::OffscreenDriver> driver_;
