@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/App.h"
@@ -15,6 +16,8 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/io/ProgramFolder.h"
 #include "support/OffscreenDriver.h"
+#include "support/TempProgramHome.h"
+#include "support/WindowState.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +26,9 @@ namespace {
 class StartSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("zelvora-start-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(root_);
+        temp_.emplace("start");
+        root_ = temp_->Root();
         fs::create_directories(root_ / "home" / "Zelvora");
-        fs::create_directories(root_ / "program");
-        ::setenv("HOME", (root_ / "home").c_str(), 1);
-        platform::SetProgramFolder((root_ / "program").string());
         app_ = platform::New<App>();
         platform::DesktopApplication::Register(app_);
         driver_.OnShowModal<GameForm>([this](GameForm& form) {
@@ -42,10 +40,8 @@ protected:
     void TearDown() override {
         if (window_) window_->Close();
         window_ = nullptr;
-        PreferencesModule::Preferences() = nullptr;
-        MainWindow::Doc = nullptr;
-        platform::SetProgramFolder("");
-        fs::remove_all(root_);
+        test::ForgetWindowState();
+        temp_.reset();
     }
     fs::path PrefFile() const { return root_ / "home" / "Zelvora" / "Zelvora.pref"; }
     std::string OnDisk() const {
@@ -66,6 +62,7 @@ protected:
     }
 
     test::OffscreenDriver driver_{false};
+    std::optional<test::TempProgramHome> temp_;
     fs::path root_;
     platform::Ref<App> app_;
     platform::Ref<MainWindow> window_;

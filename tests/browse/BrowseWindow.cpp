@@ -14,6 +14,7 @@
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/Timer.h"
+#include "support/WindowState.h"
 
 namespace browsetest {
 
@@ -55,17 +56,15 @@ void BrowseWindowTest::TearDown() {
     if (window_) window_->Close();
     window_ = nullptr;
     driver_.reset();
-    PreferencesModule::Preferences() = nullptr;
-    MainWindow::Doc = nullptr;
+    test::ForgetWindowState();
     SetRandomSource(nullptr);
     program_.reset();
 }
 
 MainWindow& BrowseWindowTest::Window() {
     if (window_) return *window_;
-    window_ = DesktopWindow::Make<MainWindow>();
+    window_ = test::MakeQuietWindow();
     MainWindow& w = *window_;
-    w.DoneLoading = true;  // the start sequence is not under test here
     // Controls of later construction groups that browsing uses, until their groups make them.
     if (!w.Lookup<DesktopScrollbar>("Scrollbar1")) {
         auto s = w.Add<DesktopScrollbar>("Scrollbar1");

@@ -12,7 +12,6 @@
 #include "MusicLibrary.h"
 #include "YieldProbe.h"
 #include "app/NamedPictures.h"
-#include "app/PictureNames.h"
 #include "app/Prefs.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
+#include "support/WindowState.h"
 
 namespace {
 
@@ -57,13 +57,8 @@ class Import : public ::testing::Test {
         WriteTextFile(program_ + "Catalog/zvc.jpg", "fallback");
         platform::SetProgramFolder(program_);
         fs::create_directories(program_ + "Resources");
-        platform::Picture face(30, 30);
-#define ZELVORA_TEST_PICTURE(name)                                        \
-    face.Save(FolderItem::FromPath(program_ + "Resources/" #name ".png"), \
-              platform::Picture::Formats::PNG);
-        ZELVORA_PICTURE_NAMES(ZELVORA_TEST_PICTURE)
-#undef ZELVORA_TEST_PICTURE
-        Pictures::ForgetAll();
+        test::WriteEveryNamedPicture(program_ + "Resources");
+        test::ForgetWindowState();
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();
@@ -75,8 +70,7 @@ class Import : public ::testing::Test {
         p["TrackSource"] = music_;
         p["UpdateAlbumName"] = "New";
         p["UpdateDrive"] = drive_;
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;
+        window_ = test::MakeQuietWindow();
         window_->Popular = platform::New<platform::Dictionary>();
         WithCatalog(
             "<Track Genre='Pop' Album='A' TrackId='0' Path='/x/0.mp3'/>"
@@ -88,9 +82,7 @@ class Import : public ::testing::Test {
         if (window_) window_->Close();
         window_ = nullptr;
         driver_.reset();
-        PreferencesModule::Preferences() = nullptr;
-        MainWindow::Doc = nullptr;
-        Pictures::ForgetAll();
+        test::ForgetWindowState();
         platform::SetProgramFolder("");
     }
 

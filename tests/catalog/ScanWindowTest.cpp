@@ -14,7 +14,6 @@
 #include "MusicLibrary.h"
 #include "YieldProbe.h"
 #include "app/NamedPictures.h"
-#include "app/PictureNames.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogStaging.h"
 #include "catalog/FullScan.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
+#include "support/WindowState.h"
 
 namespace {
 
@@ -63,14 +63,8 @@ class ScanWindow : public ::testing::Test {
         WriteTextFile(program_ + "Catalog/zvc.jpg", "fallback");
         platform::SetProgramFolder(program_);
         fs::create_directories(program_ + "Resources");
-        platform::Picture zvc(30, 30);
-        // Every named picture, so the window paints without complaint.
-#define ZELVORA_TEST_PICTURE(name)                                       \
-    zvc.Save(FolderItem::FromPath(program_ + "Resources/" #name ".png"), \
-             platform::Picture::Formats::PNG);
-        ZELVORA_PICTURE_NAMES(ZELVORA_TEST_PICTURE)
-#undef ZELVORA_TEST_PICTURE
-        Pictures::ForgetAll();
+        test::WriteEveryNamedPicture(program_ + "Resources");
+        test::ForgetWindowState();
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();
@@ -82,8 +76,7 @@ class ScanWindow : public ::testing::Test {
         p["NavigationMethod"] = "album";
         p["TrackSource"] = "/the/old/music/";
         p["Popular"] = "1,4";
-        window_ = platform::DesktopWindow::Make<MainWindow>();
-        window_->DoneLoading = true;  // the start sequence has tests of its own
+        window_ = test::MakeQuietWindow();
         window_->Popular = platform::New<platform::Dictionary>();
         window_->Popular->SetValue("1", 4);
     }
@@ -93,9 +86,7 @@ class ScanWindow : public ::testing::Test {
         if (window_) window_->Close();
         window_ = nullptr;
         driver_.reset();
-        PreferencesModule::Preferences() = nullptr;
-        MainWindow::Doc = nullptr;
-        Pictures::ForgetAll();
+        test::ForgetWindowState();
         platform::SetProgramFolder("");
     }
 

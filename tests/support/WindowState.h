@@ -2,10 +2,15 @@
 // state such a window leaves behind. Header only: test_support does not link the jukebox.
 #pragma once
 
+#include <string>
+
 #include "app/NamedPictures.h"
+#include "app/PictureNames.h"
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Ref.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/Picture.h"
 
 namespace test {
 
@@ -14,6 +19,17 @@ inline void ForgetWindowState() {
     PreferencesModule::Preferences() = nullptr;
     MainWindow::Doc = nullptr;
     Pictures::ForgetAll();
+}
+
+// A plain face for every named picture in the resources folder, so the window paints without
+// complaint.
+inline void WriteEveryNamedPicture(const std::string& resources, int size = 30) {
+    platform::Picture face(size, size);
+#define ZELVORA_TEST_PICTURE(name)                                                      \
+    face.Save(platform::FolderItem::FromPath(resources + "/" #name ".png"), \
+              platform::Picture::Formats::PNG);
+    ZELVORA_PICTURE_NAMES(ZELVORA_TEST_PICTURE)
+#undef ZELVORA_TEST_PICTURE
 }
 
 // The tests set their own preferences; the start sequence has tests of its own.
