@@ -88,7 +88,8 @@ void MainWindow::MakeTiles() {
 }
 
 void MainWindow::ClearTiles() {
-    for (const Ref<TileContainer>& tile : Tiles) tile->Close();
+    // Newest first: each tile then leaves the end of the canvas's child list.
+    for (int i = Tiles.Count() - 1; i >= 0; --i) Tiles[i]->Close();
     Tiles.RemoveAll();
 }
 

@@ -35,8 +35,11 @@ void InsertBySerial(std::vector<DesktopUIControl*>& list, DesktopUIControl* c) {
     list.insert(it, c);
 }
 
+// A control is in a list once. Searched from the back: children are mostly closed newest-first,
+// which makes clearing a long list linear rather than quadratic.
 void RemoveFrom(std::vector<DesktopUIControl*>& list, DesktopUIControl* c) {
-    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    auto it = std::find(list.rbegin(), list.rend(), c);
+    if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 IntRect TreeAccess::WindowRect(const DesktopUIControl& c) {
