@@ -8,6 +8,7 @@
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/FakeEngines.h"
 #include "support/MediaFixtures.h"
 #include "support/WindowState.h"
 
@@ -33,21 +34,12 @@ void BgmWindowTest::SetUp() {
             (root_ / "program" / "Resources" / ("time" + std::to_string(n) + ".png")).string());
         ASSERT_TRUE(p.Save(file, Picture::Formats::PNG));
     }
-    platform::SetMediaPlayerFactory([this] {
-        auto p = std::make_shared<platform::FakeMediaPlayer>();
-        p->SetDuration(200);
-        engines_.push_back(p.get());
-        return p;
-    });
+    test::UseFakeEngines(engines_);
     driver_ = std::make_unique<test::OffscreenDriver>();
 }
 
 void BgmWindowTest::TearDown() {
-    if (window_) window_->Close();
-    window_ = nullptr;
-    driver_.reset();
-    platform::SetMediaPlayerFactory(nullptr);
-    test::ForgetWindowState();
+    test::CloseWindow(window_, driver_);
     temp_.reset();
 }
 

@@ -53,10 +53,7 @@ void BrowseWindowTest::SetUp() {
 }
 
 void BrowseWindowTest::TearDown() {
-    if (window_) window_->Close();
-    window_ = nullptr;
-    driver_.reset();
-    test::ForgetWindowState();
+    test::CloseWindow(window_, driver_);
     SetRandomSource(nullptr);
     program_.reset();
 }

@@ -79,10 +79,7 @@ class Import : public ::testing::Test {
     void TearDown() override {
         platform::SetShellRunner(nullptr);
         ScanDialog::CloseInstance();
-        if (window_) window_->Close();
-        window_ = nullptr;
-        driver_.reset();
-        test::ForgetWindowState();
+        test::CloseWindow(window_, driver_);
         platform::SetProgramFolder("");
     }
 

@@ -83,10 +83,7 @@ class ScanWindow : public ::testing::Test {
     void TearDown() override {
         probe_.reset();
         ScanDialog::CloseInstance();
-        if (window_) window_->Close();
-        window_ = nullptr;
-        driver_.reset();
-        test::ForgetWindowState();
+        test::CloseWindow(window_, driver_);
         platform::SetProgramFolder("");
     }
 

@@ -31,11 +31,7 @@ void CreditsWindowTest::SetUp() {
 }
 
 void CreditsWindowTest::TearDown() {
-    if (window_) window_->Close();
-    window_ = nullptr;
-    driver_.reset();
-    platform::SetMediaPlayerFactory(nullptr);
-    test::ForgetWindowState();
+    test::CloseWindow(window_, driver_);
     temp_.reset();
 }
 

@@ -33,10 +33,7 @@ class SearchPageKeyboard : public ::testing::Test {
         driver_->Render(*window_);
     }
     void TearDown() override {
-        if (window_) window_->Close();
-        window_ = nullptr;
-        driver_.reset();
-        test::ForgetWindowState();
+        test::CloseWindow(window_, driver_);
         temp_.reset();
     }
     Keyboard& Kb() { return *window_->Keyboard1(); }

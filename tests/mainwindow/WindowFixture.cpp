@@ -36,10 +36,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-    if (window_) window_->Close();
-    window_ = nullptr;
-    driver_.reset();
-    test::ForgetWindowState();
+    test::CloseWindow(window_, driver_);
     temp_.reset();
 }
 

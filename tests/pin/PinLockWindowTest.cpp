@@ -67,11 +67,7 @@ class PinLockWindowTest : public ::testing::Test {
         });
     }
     void TearDown() override {
-        if (window_) window_->Close();
-        window_ = nullptr;
-        driver_.reset();
-        platform::SetMediaPlayerFactory(nullptr);
-        test::ForgetWindowState();
+        test::CloseWindow(window_, driver_);
         temp_.reset();
     }
 

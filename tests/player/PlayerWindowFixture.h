@@ -16,6 +16,7 @@
 #include "platform/ui/DesktopPagePanel.h"
 #include "player/PlayQueueEntry.h"
 #include "player/Player.h"
+#include "support/FakeEngines.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
 #include "support/TempProgramHome.h"
@@ -31,12 +32,7 @@ class PlayerWindowTest : public ::testing::Test {
         std::filesystem::create_directories(root_ / "program" / "Catalog");
         std::filesystem::create_directories(root_ / "music");
         test::ForgetWindowState();
-        platform::SetMediaPlayerFactory([this] {
-            auto p = std::make_shared<platform::FakeMediaPlayer>();
-            p->SetDuration(200);
-            engines_.push_back(p.get());
-            return p;
-        });
+        test::UseFakeEngines(engines_);
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& prefs = *PreferencesModule::Preferences();
@@ -50,12 +46,8 @@ class PlayerWindowTest : public ::testing::Test {
         ASSERT_EQ(engines_.size(), 2u);
     }
     void TearDown() override {
-        if (window_) window_->Close();
-        window_ = nullptr;
         player_ = nullptr;
-        driver_.reset();
-        platform::SetMediaPlayerFactory(nullptr);
-        test::ForgetWindowState();
+        test::CloseWindow(window_, driver_);
         temp_.reset();
     }
 

@@ -20,11 +20,8 @@ void SettingsTest::SetUp() {
 }
 
 void SettingsTest::TearDown() {
-    if (window_) window_->Close();
-    window_ = nullptr;
-    driver_.reset();
+    test::CloseWindow(window_, driver_);
     unregistered_.clear();
-    test::ForgetWindowState();
     temp_.reset();
 }
 

@@ -2,6 +2,7 @@
 // state such a window leaves behind. Header only: test_support does not link the jukebox.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/NamedPictures.h"
@@ -10,7 +11,9 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Ref.h"
 #include "platform/io/FolderItem.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/ui/Picture.h"
+#include "support/OffscreenDriver.h"
 
 namespace test {
 
@@ -38,6 +41,17 @@ platform::Ref<W> MakeQuietWindow() {
     platform::Ref<W> w = platform::DesktopWindow::Make<W>();
     w->DoneLoading = true;
     return w;
+}
+
+// A test's end: the window closes first (its controls may still reach the driver and the
+// store), then the driver, the media engines and the process-wide state go.
+template <typename W>
+void CloseWindow(platform::Ref<W>& window, std::unique_ptr<OffscreenDriver>& driver) {
+    if (window) window->Close();
+    window = nullptr;
+    driver.reset();
+    platform::SetMediaPlayerFactory(nullptr);
+    ForgetWindowState();
 }
 
 }  // namespace test
