@@ -60,12 +60,7 @@ std::string BgmWindowTest::Music(const std::string& name) {
     return path;
 }
 
-Color BgmWindowTest::PixelAt(int x, int y) {
-    Window().Refresh();
-    platform::Ref<Picture> shot = Driver().Render(Window());
-    uint32_t argb = shot->PixelAt(x, y);
-    return Color::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
+Color BgmWindowTest::PixelAt(int x, int y) { return test::PixelAt(Driver(), Window(), x, y); }
 
 void BgmWindowTest::SetLocalTime(int dayOfWeek, int hour, int minute) {
     // Whatever the zone: walk whole minutes from a known moment until the local time matches.
@@ -78,12 +73,6 @@ void BgmWindowTest::SetLocalTime(int dayOfWeek, int hour, int minute) {
         }
     }
     FAIL() << "no such local time";
-}
-
-bool SameColour(Color a, Color b, int tolerance) {
-    return std::abs(a.Red() - b.Red()) <= tolerance &&
-           std::abs(a.Green() - b.Green()) <= tolerance &&
-           std::abs(a.Blue() - b.Blue()) <= tolerance;
 }
 
 }  // namespace bgmtest

@@ -17,6 +17,7 @@
 #include "platform/ui/Color.h"
 #include "support/OffscreenDriver.h"
 #include "support/TempProgramHome.h"
+#include "support/WindowPixels.h"
 
 namespace platform {
 class FakeMediaPlayer;
@@ -52,6 +53,6 @@ class BgmWindowTest : public ::testing::Test {
     platform::Ref<MainWindow> window_;
 };
 
-bool SameColour(platform::Color a, platform::Color b, int tolerance = 2);
+using test::SameColour;
 
 }  // namespace bgmtest

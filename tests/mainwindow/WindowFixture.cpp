@@ -78,17 +78,6 @@ std::string WindowTest::WritePicture(const fs::path& path, int w, int h, Color c
     return path.string();
 }
 
-Color WindowTest::PixelAt(int x, int y) {
-    Window().Refresh();
-    platform::Ref<Picture> shot = Driver().Render(Window());
-    uint32_t argb = shot->PixelAt(x, y);
-    return Color::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
-
-bool SameColour(Color a, Color b, int tolerance) {
-    return std::abs(a.Red() - b.Red()) <= tolerance &&
-           std::abs(a.Green() - b.Green()) <= tolerance &&
-           std::abs(a.Blue() - b.Blue()) <= tolerance;
-}
+Color WindowTest::PixelAt(int x, int y) { return test::PixelAt(Driver(), Window(), x, y); }
 
 }  // namespace windowtest

@@ -15,6 +15,7 @@
 #include "platform/ui/Color.h"
 #include "support/OffscreenDriver.h"
 #include "support/TempProgramHome.h"
+#include "support/WindowPixels.h"
 
 namespace windowtest {
 
@@ -58,6 +59,6 @@ class WindowTest : public ::testing::Test {
     platform::Ref<MainWindow> window_;
 };
 
-bool SameColour(platform::Color a, platform::Color b, int tolerance = 2);
+using test::SameColour;
 
 }  // namespace windowtest
