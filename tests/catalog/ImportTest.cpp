@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MusicLibrary.h"
+#include "WindowProgram.h"
 #include "YieldProbe.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
@@ -44,21 +45,12 @@ using Texts = std::vector<std::string>;
 class Import : public ::testing::Test {
   protected:
     void SetUp() override {
-        program_ = scratch_.Path("program/");
+        program_ = catalogtest::MakeWindowProgram(scratch_);
         music_ = scratch_.Path("music/");
         drive_ = scratch_.Path("drive/");
-        fs::create_directories(program_ + "Catalog");
-        fs::create_directories(program_ + "Genre Images");
         fs::create_directories(program_ + "Advertising Images");
         fs::create_directories(music_);
         fs::create_directories(drive_);
-        fs::create_directories(scratch_.Path("home"));
-        ::setenv("HOME", scratch_.Path("home").c_str(), 1);
-        WriteTextFile(program_ + "Catalog/zvc.jpg", "fallback");
-        platform::SetProgramFolder(program_);
-        fs::create_directories(program_ + "Resources");
-        test::WriteEveryNamedPicture(program_ + "Resources");
-        test::ForgetWindowState();
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();

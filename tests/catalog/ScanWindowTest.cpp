@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MusicLibrary.h"
+#include "WindowProgram.h"
 #include "YieldProbe.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
@@ -55,16 +56,7 @@ struct Moment {
 class ScanWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        program_ = scratch_.Path("program/");
-        fs::create_directories(program_ + "Catalog");
-        fs::create_directories(program_ + "Genre Images");
-        fs::create_directories(scratch_.Path("home"));
-        ::setenv("HOME", scratch_.Path("home").c_str(), 1);
-        WriteTextFile(program_ + "Catalog/zvc.jpg", "fallback");
-        platform::SetProgramFolder(program_);
-        fs::create_directories(program_ + "Resources");
-        test::WriteEveryNamedPicture(program_ + "Resources");
-        test::ForgetWindowState();
+        program_ = catalogtest::MakeWindowProgram(scratch_);
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();
