@@ -1,6 +1,6 @@
 // The tile grid's costs on the real window, offscreen: MakeTiles for the 200 albums of a genre
-// and for 10,000 search results (clearing the previous grid included), one frame after a
-// finger drag over a full grid, and the memory a tile takes.
+// and for 10,000 search results (clearing the previous grid included), clearing such a grid
+// alone, one frame after a finger drag over a full grid, and the memory a tile takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -141,6 +141,23 @@ void BM_MakeTilesSearch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_MakeTilesSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Clearing a grid of search results alone (the building is not timed).
+void BM_ClearTiles(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Library lib(n, 200);
+    Jukebox box(lib);
+    box.win->SearchNodes = lib.doc->Xql("//Track");
+    box.win->TypeOfTile = "searchtrack";
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.win->MakeTiles();
+        state.ResumeTiming();
+        box.win->ClearTiles();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ClearTiles)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One frame after the finger moved 40 px over the 10,000 tiles: the scroll bar's change moves
 // every tile, the pictures of a column coming into view are made (fresh) or were kept (warm),
