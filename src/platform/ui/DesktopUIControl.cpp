@@ -35,11 +35,19 @@ void InsertBySerial(std::vector<DesktopUIControl*>& list, DesktopUIControl* c) {
     list.insert(it, c);
 }
 
-// A control is in a list once. Searched from the back: children are mostly closed newest-first,
-// which makes clearing a long list linear rather than quadratic.
+// A control is in a list once, and the list is in creation order: a binary search finds it in
+// whatever order controls leave, and the newest leaving first moves nothing, so clearing a long
+// list is not quadratic.
 void RemoveFrom(std::vector<DesktopUIControl*>& list, DesktopUIControl* c) {
-    auto it = std::find(list.rbegin(), list.rend(), c);
-    if (it != list.rend()) list.erase(std::next(it).base());
+    if (!list.empty() && list.back() == c) {  // the usual case, without touching other controls
+        list.pop_back();
+        return;
+    }
+    auto serial = TreeAccess::Serial(*c);
+    auto it = std::lower_bound(list.begin(), list.end(), serial,
+                               [](DesktopUIControl* x, unsigned long long s) { return TreeAccess::Serial(*x) < s; });
+    if (it == list.end() || *it != c) it = std::find(list.begin(), list.end(), c);  // order not kept
+    if (it != list.end()) list.erase(it);
 }
 
 IntRect TreeAccess::WindowRect(const DesktopUIControl& c) {
