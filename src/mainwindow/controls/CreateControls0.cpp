@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Pages.h"
 #include "mainwindow/controls/ControlDesign.h"
+#include "mainwindow/controls/DesignParts.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -25,30 +26,21 @@ using W = MainWindow;
 
 namespace {
 
-// The design form of a page: its TabPanelIndex.
-constexpr int OnPage(int page) { return page + 1; }
+using design::parts::kBlack;
+using design::parts::kBlue;
+using design::parts::kDark;
+using design::parts::kLight;
+using design::parts::kWhite;
+using design::parts::LabelText;
+using design::parts::OnPage;
 
-constexpr int kLabelCentre = 2, kLabelRight = 3;  // TextAlignment
-constexpr auto kWhite = Hex(0xFFFFFF), kBlack = Hex(0x000000), kRim = Hex(0xE5E5E5),
-               kBlue = Hex(0x00AEDB), kRed = Hex(0xDE2D25), kLight = Hex(0xDDDDDD),
-               kDark = Hex(0x3C3C3C), kSilver = Hex(0xC0C0C0);
+constexpr int kLabelCentre = design::parts::kAlignCentre, kLabelRight = design::parts::kAlignRight;
+constexpr auto kRim = Hex(0xE5E5E5), kRed = Hex(0xDE2D25), kSilver = Hex(0xC0C0C0);
 
-// A single-line label's text and font ("System" at the given size).
-std::vector<Step> LabelValues(const char* text, int size, bool bold, int alignment) {
-    return {Set(&DesktopLabel::SetText, text),
-            Set(&DesktopLabel::SetFontName, "System"),
-            Set(&DesktopLabel::SetFontSize, size),
-            Set(&DesktopLabel::SetBold, bold),
-            Set(&DesktopLabel::SetItalic, false),
-            Set(&DesktopLabel::SetUnderline, false),
-            Set(&DesktopLabel::SetTextAlignment, alignment),
-            Set(&DesktopLabel::SetMultiline, false),
-            Set(&DesktopLabel::SetSelectable, false)};
-}
-// The same with its text colour as a layout value.
+// A single-line label with its text colour as a layout value.
 std::vector<Step> LabelValues(const char* text, int size, bool bold, int alignment,
                               platform::Color color) {
-    std::vector<Step> v = LabelValues(text, size, bold, alignment);
+    std::vector<Step> v = LabelText(text, size, bold, alignment);
     v.push_back(Set(&DesktopLabel::SetTextColor, color));
     return v;
 }
@@ -263,7 +255,7 @@ std::vector<Control<W>> Group1() {
           .locks = kLockTop | kLockLeft,
           .flags = CaptionFlags(2),
           .code = CaptionCode(),
-          .values = LabelValues("Height", 18, false, 0)}});
+          .values = LabelText("Height", 18, false, 0)}});
     add(StepButton("TrackHeightDownButton", {187, 204, 60, 60}, 3, &W::TrackHeightDownButton_Paint,
                    &W::TrackHeightDownButton_MouseDown, &W::TrackHeightDownButton_MouseUp));
     add(StepButton("TrackWidthUpButton", {735, 276, 60, 60}, 4, &W::TrackWidthUpButton_Paint,
@@ -276,7 +268,7 @@ std::vector<Control<W>> Group1() {
           .locks = kLockTop | kLockLeft,
           .flags = CaptionFlags(6),
           .code = CaptionCode(),
-          .values = LabelValues("Width", 18, false, 0)}});
+          .values = LabelText("Width", 18, false, 0)}});
     add(StepButton("TrackWidthDownButton", {187, 276, 60, 60}, 7, &W::TrackWidthDownButton_Paint,
                    &W::TrackWidthDownButton_MouseDown, &W::TrackWidthDownButton_MouseUp));
     add(StepButton("TileSpacingUpButton", {735, 349, 60, 60}, 8, &W::TileSpacingUpButton_Paint,
@@ -292,7 +284,7 @@ std::vector<Control<W>> Group1() {
           .locks = kLockTop | kLockLeft,
           .flags = CaptionFlags(11),
           .code = CaptionCode(),
-          .values = LabelValues("Spacing", 18, false, 0)}});
+          .values = LabelText("Spacing", 18, false, 0)}});
 
     // 24-30: the value bars, the rows selector, the auto switch and their captions.
     add({{.name = "trackHeightBar",
@@ -355,7 +347,7 @@ std::vector<Control<W>> Group1() {
           .locks = kLockTop | kLockRight,
           .flags = CaptionFlags(16),
           .code = CaptionCode(),
-          .values = LabelValues("Rows of cards", 18, false, kLabelCentre)}});
+          .values = LabelText("Rows of cards", 18, false, kLabelCentre)}});
     add({{.name = "AutoManToggleButton",
           .make = Make<FlatToggleSwitch>,
           .parent = "CenterCanvas1",
@@ -383,7 +375,7 @@ std::vector<Control<W>> Group1() {
           .locks = kLockTop | kLockRight,
           .flags = CaptionFlags(20),
           .code = CaptionCode(),
-          .values = LabelValues("Card size", 18, false, kLabelCentre)}});
+          .values = LabelText("Card size", 18, false, kLabelCentre)}});
     return g;
 }
 

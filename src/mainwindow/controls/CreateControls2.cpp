@@ -55,18 +55,6 @@ Control<W> Label(const char* name, const char* parent, int page, Bounds b, unsig
              .values = LabelText(text, size, bold, alignment)}};
 }
 
-// A picture button: Paint, then MouseDown.
-Control<W> PictureButton(const char* name, const char* parent, int page, Bounds b,
-                         unsigned locks, Flags flags, Paint paint, Press down) {
-    return {{.name = name,
-             .make = Make<DesktopCanvas>,
-             .parent = parent,
-             .page = OnPage(page),
-             .bounds = b,
-             .locks = locks,
-             .flags = flags},
-            {On(&DesktopCanvas::Paint, paint), On(&DesktopUIControl::MouseDown, down)}};
-}
 // A back button in the bottom-left corner of a page.
 Control<W> BackButton(const char* name, int page, int tabIndex, Paint paint, Press down) {
     return PictureButton(name, "PagePanel1", page, {20, 458, 80, 80}, kLockLeft | kLockBottom,

@@ -32,18 +32,6 @@ constexpr Flags CanvasFlags(int tabIndex, bool visible = true) {
     return {.visible = visible, .transparent = true, .tabIndex = tabIndex};
 }
 
-// A picture button: Paint, then MouseDown.
-Control<W> PictureButton(const char* name, const char* parent, int page, Bounds b,
-                         unsigned locks, Flags flags, Paint paint, Press down) {
-    return {{.name = name,
-             .make = Make<DesktopCanvas>,
-             .parent = parent,
-             .page = OnPage(page),
-             .bounds = b,
-             .locks = locks,
-             .flags = flags},
-            {On(&DesktopCanvas::Paint, paint), On(&DesktopUIControl::MouseDown, down)}};
-}
 // A square of the settings menu's button grid, at its design place.
 Control<W> GridButton(const char* name, int left, int top, int tabIndex, bool visible,
                       Paint paint, Press down) {

@@ -8,6 +8,7 @@
 
 #include "mainwindow/controls/ControlDesign.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/DesktopCanvas.h"
 
 namespace design::parts {
 
@@ -38,5 +39,23 @@ std::vector<Step> ListBoxSettings(bool border);
 
 // A Show/Hide switch of the menu editor (the value is the switch's own).
 std::vector<Step> ShowHideSwitch(bool value);
+
+// A picture button on a canvas: Paint, then MouseDown.
+template <class W>
+Control<W> PictureButton(const char* name, const char* parent, int page, Bounds b,
+                         unsigned locks, Flags flags,
+                         void (W::*paint)(platform::DesktopCanvas*, platform::Graphics&,
+                                          const platform::PaintAreas&),
+                         bool (W::*down)(platform::DesktopUIControl*, int, int)) {
+    return {{.name = name,
+             .make = Make<platform::DesktopCanvas>,
+             .parent = parent,
+             .page = OnPage(page),
+             .bounds = b,
+             .locks = locks,
+             .flags = flags},
+            {On(&platform::DesktopCanvas::Paint, paint),
+             On(&platform::DesktopUIControl::MouseDown, down)}};
+}
 
 }  // namespace design::parts
