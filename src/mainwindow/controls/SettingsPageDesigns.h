@@ -7,6 +7,7 @@
 
 #include "controls/FlatToggleSwitch.h"
 #include "mainwindow/controls/ControlDesign.h"
+#include "mainwindow/controls/DesignParts.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopContainer.h"
@@ -15,15 +16,17 @@
 
 namespace design::pages {
 
-// The design form of a page: its TabPanelIndex.
-constexpr int OnPage(int page) { return page + 1; }
+// The page form, alignments and colours all groups share.
+using parts::kAlignCentre;
+using parts::kAlignDefault;
+using parts::kAlignLeft;
+using parts::kAlignRight;
+using parts::kBlack;
+using parts::kWhite;
+using parts::OnPage;
 
-// TextAlignment of a label.
-constexpr int kAlignDefault = 0, kAlignLeft = 1, kAlignCentre = 2, kAlignRight = 3;
-
-inline constexpr platform::Color kWhite = Hex(0xFFFFFF), kBlack = Hex(0x000000),
-                                 kKnob = Hex(0x00AEDB), kFace = Hex(0xDDDDDD),
-                                 kCaption = Hex(0x3C3C3C);
+inline constexpr platform::Color kKnob = parts::kBlue, kFace = parts::kLight,
+                                 kCaption = parts::kDark;
 
 // A switch's white background, set in code from the integer value and never painted.
 inline Step WhiteSwitchBackground() {
@@ -31,23 +34,12 @@ inline Step WhiteSwitchBackground() {
 }
 
 // A label's white text, set in code before its design values.
-inline std::vector<Step> WhiteText() {
-    return {Set(&platform::DesktopLabel::SetTextColor, platform::ColorGroup(kWhite))};
-}
+inline std::vector<Step> WhiteText() { return {parts::WhiteText()}; }
 
 // A single-line caption in the desktop's font ("System") at the given size; size 0 is the
 // desktop's own size.
 inline std::vector<Step> CaptionValues(const std::string& text, float size, int alignment) {
-    using platform::DesktopLabel;
-    return {Set(&DesktopLabel::SetText, text),
-            Set(&DesktopLabel::SetFontName, "System"),
-            Set(&DesktopLabel::SetFontSize, size),
-            Set(&DesktopLabel::SetBold, false),
-            Set(&DesktopLabel::SetItalic, false),
-            Set(&DesktopLabel::SetUnderline, false),
-            Set(&DesktopLabel::SetTextAlignment, alignment),
-            Set(&DesktopLabel::SetMultiline, false),
-            Set(&DesktopLabel::SetSelectable, false)};
+    return parts::LabelText(text, size, false, alignment);
 }
 
 // A flat switch of the settings pages: grey face, blue knob, dark captions, on at design.
