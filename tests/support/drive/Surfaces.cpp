@@ -103,9 +103,11 @@ void XSurface::Key(const std::string& text) {
         const char* text;
         const char* keysym;
     } named[] = {{"\b", "BackSpace"}, {"\t", "Tab"}, {"\r", "Return"}, {"\x1B", "Escape"}};
+    // Focus the window first and type through the X server's test input: keys sent to a window
+    // directly are lost when it has not been given the focus yet.
     for (const auto& k : named)
-        if (text == k.text) return Xdotool(std::string("key --window %W ") + k.keysym);
-    Xdotool("type --window %W " + platform::Shell::Quote(text));
+        if (text == k.text) return Xdotool(std::string("windowfocus --sync %W key ") + k.keysym);
+    Xdotool("windowfocus --sync %W type " + platform::Shell::Quote(text));
 }
 
 void XSurface::Advance(int ms) { RunFor(ms); }
