@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/ui/ApplicationDialogs.h"
@@ -175,7 +176,11 @@ TEST(TreeApp, ThreadUpdatesArriveOnTheMainLoopMergedAndErrorsReachTheApplication
     std::atomic<bool> offMain{false};
     std::vector<int> received;
     int updates = 0;
-    thread->Run.Bind([&](Thread* t) {
+    // The body stays running until the second Start has been tried, so that Start meets a running thread.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    thread->Run.Bind([&, released](Thread* t) {
+        released.wait_for(std::chrono::seconds(10));  // bounded, so a Start that waits for the body fails rather than hangs
         for (int i = 1; i <= 3; ++i) t->AddUserInterfaceUpdate(i);
         try {
             New<DesktopCanvas>();
@@ -190,6 +195,7 @@ TEST(TreeApp, ThreadUpdatesArriveOnTheMainLoopMergedAndErrorsReachTheApplication
     });
     thread->Start();
     EXPECT_THROW(thread->Start(), ThreadAlreadyRunningException);
+    release.set_value();
     thread->Join();
     EXPECT_EQ(thread->State(), Thread::ThreadStates::NotRunning);
     EXPECT_TRUE(received.empty());  // nothing runs before the loop does
