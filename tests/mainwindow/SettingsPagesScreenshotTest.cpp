@@ -93,7 +93,7 @@ TEST_F(SettingsPagesShot, CoinOpPage) {
     Show(17, "coin-op-page.png");
     for (const char* label : {"Label31", "Label32", "Label33", "Label36", "PercentLabel1",
                               "PercentLabel6", "CreditValueLabel1", "CreditValueLabel6", "Label37"})
-        EXPECT_GT(WhitePixels(label), 20) << label;
+        EXPECT_GT(WhitePixels(label), 10) << label;
     // The free-play switch: grey face at its left end, blue knob at rest at its right end.
     EXPECT_TRUE(SameColour(At("FreePlayButton", 2, 2), Color::RGB(0xDD, 0xDD, 0xDD)));
     EXPECT_TRUE(SameColour(At("FreePlayButton", 76, 20), Color::RGB(0x00, 0xAE, 0xDB)));

@@ -16,10 +16,54 @@ namespace {
 using namespace drawing_test;
 namespace internal = platform::internal;
 
-TEST(DrawingFonts, SystemFontWithoutGtkIsTheFallback) {
+constexpr const char* kInterfaceFamilies = "Liberation Sans, DejaVu Sans, WenQuanYi Micro Hei";
+
+TEST(DrawingFonts, SystemFontWithoutGtkIsTheFamilyList) {
     internal::SystemFont font = internal::CurrentSystemFont();
-    EXPECT_EQ(font.family, "DejaVu Sans");
+    EXPECT_EQ(font.family, kInterfaceFamilies);
     EXPECT_NEAR(font.sizePx, 13.33, 0.01);
+}
+
+TEST(DrawingFontsDeathTest, EnvironmentFontOverridesTheFamilyList) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ZELVORA_FONT", "DejaVu Serif", 1);
+            std::exit(internal::CurrentSystemFont().family == "DejaVu Serif" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Every family of the list is installed, so Latin text has the narrow metrics the captions
+// were laid out for and CJK titles are drawn, not boxes.
+TEST(DrawingFonts, FamiliesOfTheListAreInstalledAndCoverCjk) {
+    for (const char* family : {"Liberation Sans", "DejaVu Sans", "WenQuanYi Micro Hei"}) {
+        auto desc = internal::MakeFontDescription(family, 18, false, false);
+        std::lock_guard<std::recursive_mutex> lock(internal::PangoMutex());
+        PangoFont* font = pango_context_load_font(internal::SharedPangoContext(), desc.get());
+        ASSERT_NE(font, nullptr) << family;
+        PangoFontDescription* got = pango_font_describe(font);
+        EXPECT_STREQ(pango_font_description_get_family(got), family);
+        pango_font_description_free(got);
+        g_object_unref(font);
+    }
+    auto system = internal::MakeFontDescription("System", 18, false, false);
+    for (const char* text : {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",   // Japanese
+                             "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4",   // Korean
+                             "\xE4\xB8\xAD\xE6\x96\x87\xE6\xAD\x8C",   // Chinese
+                             "Reject button visible"}) {
+        internal::TextLayout layout(nullptr, text, system.get());
+        EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.Get()), 0) << text;
+    }
+}
+
+TEST(DrawingFonts, SystemHasLiberationSansWidths) {
+    auto g = New<Picture>(2, 2)->Graphics();
+    g->SetFontSize(18);
+    double system = g->TextWidth("Reject button visible");
+    g->SetFontName("Liberation Sans");
+    EXPECT_DOUBLE_EQ(system, g->TextWidth("Reject button visible"));
+    EXPECT_LT(system, 172);  // the width of the label it is drawn in
 }
 
 TEST(DrawingFonts, EffectiveSizes) {
@@ -41,7 +85,9 @@ TEST(DrawingFonts, EffectiveSizes) {
 
 TEST(DrawingFonts, DescriptionIsAnAbsoluteSizeInTheNamedFamily) {
     auto desc = internal::MakeFontDescription("System", 22, true, true);
-    EXPECT_STREQ(pango_font_description_get_family(desc.get()), "DejaVu Sans");
+    EXPECT_STREQ(pango_font_description_get_family(desc.get()), kInterfaceFamilies);
+    auto empty = internal::MakeFontDescription("", 22, false, false);
+    EXPECT_STREQ(pango_font_description_get_family(empty.get()), kInterfaceFamilies);
     EXPECT_TRUE(pango_font_description_get_size_is_absolute(desc.get()));
     EXPECT_EQ(pango_font_description_get_size(desc.get()), 22 * PANGO_SCALE);
     EXPECT_EQ(pango_font_description_get_weight(desc.get()), PANGO_WEIGHT_BOLD);
@@ -51,7 +97,8 @@ TEST(DrawingFonts, DescriptionIsAnAbsoluteSizeInTheNamedFamily) {
     EXPECT_EQ(pango_font_description_get_weight(serif.get()), PANGO_WEIGHT_NORMAL);
 }
 
-TEST(DrawingFontsDeathTest, WithGtkUpSystemIsTheGtkFont) {
+// GTK's font gives the size only: the family list holds whatever family GTK names.
+TEST(DrawingFontsDeathTest, WithGtkUpSystemHasTheGtkFontSize) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // In a child process, so that the rest of this program keeps the fallback font.
@@ -64,12 +111,12 @@ TEST(DrawingFontsDeathTest, WithGtkUpSystemIsTheGtkFont) {
             double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
             if (dpi <= 0) dpi = 96;
             auto g = New<Picture>(2, 2)->Graphics();
-            g->SetFontName("DejaVu Serif");
+            g->SetFontName(kInterfaceFamilies);
             g->SetFontSize(float(15 * dpi / 72));
             double expected = g->TextWidth("System");
             g->SetFontName("System");
             g->SetFontSize(0);
-            bool ok = font.family == "DejaVu Serif" &&
+            bool ok = font.family == kInterfaceFamilies &&
                       std::abs(font.sizePx - 15 * dpi / 72) < 0.01 &&
                       std::abs(g->TextWidth("System") - expected) < 0.01;
             std::exit(ok ? 0 : 1);

@@ -75,10 +75,12 @@ TEST(DrawingText, WidthsAndStyles) {
     double plain = g->TextWidth("Wide Words");
     g->SetBold(true);
     EXPECT_GT(g->TextWidth("Wide Words"), plain);
-    // "System" is DejaVu Sans here.
+    // "System" is the interface's family list, led by Liberation Sans.
     auto s = New<Picture>(2, 2)->Graphics();
     s->SetFontSize(20);
-    EXPECT_DOUBLE_EQ(s->TextWidth("Wide Words"), plain);
+    auto liberation = Context(20);
+    liberation->SetFontName("Liberation Sans");
+    EXPECT_DOUBLE_EQ(s->TextWidth("Wide Words"), liberation->TextWidth("Wide Words"));
     // Invalid UTF-8 is measured, not refused.
     EXPECT_GT(g->TextWidth("ab\xff"), 0);
 }

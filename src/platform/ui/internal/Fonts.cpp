@@ -11,6 +11,9 @@ namespace platform::internal {
 namespace {
 
 constexpr double kFallbackSizePx = 13.33;
+// Liberation Sans has the widths the captions were laid out for; DejaVu Sans covers what it
+// lacks, WenQuanYi Micro Hei the CJK scripts.
+constexpr const char* kInterfaceFamilies = "Liberation Sans, DejaVu Sans, WenQuanYi Micro Hei";
 constexpr double kMaxSizePx = 1000;
 
 std::mutex gSystemFontMutex;
@@ -20,7 +23,7 @@ SystemFont gGtkFont;
 SystemFont EnvironmentFont() {
     static const SystemFont font = [] {
         const char* env = std::getenv("ZELVORA_FONT");
-        return SystemFont{env && *env ? env : "DejaVu Sans", kFallbackSizePx};
+        return SystemFont{env && *env ? env : kInterfaceFamilies, kFallbackSizePx};
     }();
     return font;
 }
@@ -36,9 +39,8 @@ void ReadGtkSystemFont() {
     PangoFontDescription* desc = pango_font_description_from_string(name);
     g_free(name);
 
+    // Only the size is taken: the family stays the interface's own list.
     SystemFont font = EnvironmentFont();
-    if (const char* family = pango_font_description_get_family(desc); family && *family)
-        font.family = family;
     if (int size = pango_font_description_get_size(desc); size > 0) {
         double value = double(size) / PANGO_SCALE;
         if (!pango_font_description_get_size_is_absolute(desc)) {

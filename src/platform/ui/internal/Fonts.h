@@ -16,10 +16,10 @@ struct SystemFont {
     double sizePx;
 };
 
-// The GTK setting gtk-font-name once GTK has a display, else ZELVORA_FONT (or "DejaVu Sans")
-// at 13.33 px. The GTK setting is read once, on the first call after GTK is up; the GTK
-// backend calls ReadGtkSystemFont on the main thread right after initialising GTK so that
-// no other thread ever has to read it.
+// ZELVORA_FONT, else the family list "Liberation Sans, DejaVu Sans, WenQuanYi Micro Hei", at the
+// size of the GTK setting gtk-font-name once GTK has a display, else 13.33 px. The GTK setting
+// is read once, on the first call after GTK is up; the GTK backend calls ReadGtkSystemFont on
+// the main thread right after initialising GTK so that no other thread ever has to read it.
 SystemFont CurrentSystemFont();
 void ReadGtkSystemFont();
 
