@@ -16,9 +16,15 @@ platform::Variant CountValue(int64_t count) {
     return platform::Variant(count);
 }
 
+void StoreCount(int64_t count) {
+    PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
+    prefs.Set(kCreditKey, CountValue(count));
+    prefs.Save();
+}
+
 void AddCredit(MainWindow& w, int64_t n) {
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
-    prefs.Set(kCreditKey, CountValue(AddCredits(prefs.Get(kCreditKey).Int64Value(), n)));
+    StoreCount(AddCredits(prefs.Get(kCreditKey).Int64Value(), n));
     ShowCredit(w);
 }
 

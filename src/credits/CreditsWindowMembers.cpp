@@ -19,7 +19,7 @@ void MainWindow::RemoveCredit(int n) {
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
     const credits::Removal removal =
         credits::RemoveCredits(prefs.Get(credits::kCreditKey).Int64Value(), n);
-    if (removal.taken) prefs.Set(credits::kCreditKey, credits::CountValue(removal.count));
+    if (removal.taken) credits::StoreCount(removal.count);
     credits::ShowCredit(*this);
 }
 
