@@ -15,6 +15,15 @@ using platform::DesktopUIControl;
 using platform::Graphics;
 using platform::PaintAreas;
 
+// The drive list's rows are drawn the list's own way.
+bool MainWindow::DriveListBox_PaintCellBackground(platform::DesktopListBox*, Graphics&, int, int) {
+    return false;
+}
+bool MainWindow::DriveListBox_PaintCellText(platform::DesktopListBox*, Graphics&, int, int, int,
+                                            int) {
+    return false;
+}
+
 void MainWindow::SelectDriveButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&) {
     DrawFace(g, Pictures::SelectBlue());
 }

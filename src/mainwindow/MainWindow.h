@@ -412,6 +412,10 @@ class MainWindow : public platform::DesktopWindow {
     platform::Ref<platform::DesktopLabel> Label28() const;
     platform::Ref<FlatToggleSwitch> ShowHomeEnableConfirmButton() const;
     // Catalog import: the import page.
+    bool DriveListBox_PaintCellBackground(platform::DesktopListBox* sender, platform::Graphics& g,
+                                          int row, int column);
+    bool DriveListBox_PaintCellText(platform::DesktopListBox* sender, platform::Graphics& g,
+                                    int row, int column, int x, int y);
     void SelectDriveButton_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
                                  const platform::PaintAreas& areas);
     bool SelectDriveButton_MouseDown(platform::DesktopUIControl* sender, int x, int y);

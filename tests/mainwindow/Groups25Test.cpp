@@ -351,7 +351,10 @@ TEST_F(Groups25Test, PagesParentsAndBoundEvents) {
     EXPECT_TRUE(Control<FlatToggleButton>("HomeToggleButton")->MouseUp.IsBound());
     EXPECT_TRUE(Control<FlatToggleSwitch>("ShowHomePinButton")->ValueChanged.IsBound());
     EXPECT_TRUE(Control<DesktopListBox>("BgmListBox")->PaintCellText.IsBound());
-    EXPECT_FALSE(Control<DesktopListBox>("DriveListBox")->PaintCellBackground.IsBound());
+    // The drive list binds both cell handlers, which leave the default drawing.
+    Ref<DesktopListBox> drives = Control<DesktopListBox>("DriveListBox");
+    EXPECT_TRUE(drives->PaintCellBackground.IsBound());
+    EXPECT_TRUE(drives->PaintCellText.IsBound());
     EXPECT_FALSE(Control<FlatValueBar>("VolumeBar")->ValueChenged.IsBound());
 }
 

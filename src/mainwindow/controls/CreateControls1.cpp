@@ -133,7 +133,9 @@ std::vector<Control<W>> Group2() {
                     .tabStop = false,
                     .allowFocusRing = false,
                     .allowAutoDeactivate = false},
-          .values = ListBoxSettings(true)}});
+          .values = ListBoxSettings(true)},
+         {On(&DesktopListBox::PaintCellBackground, &W::DriveListBox_PaintCellBackground),
+          On(&DesktopListBox::PaintCellText, &W::DriveListBox_PaintCellText)}});
     add(ImportButton("SelectDriveButton", 784, 458, kLockRight | kLockBottom, 2,
                      &W::SelectDriveButton_Paint, &W::SelectDriveButton_MouseDown));
     add(ImportButton("RefreshButton", 112, 27, kLockLeft | kLockTop, 3, &W::RefreshButton_Paint,
