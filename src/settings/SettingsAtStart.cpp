@@ -97,13 +97,12 @@ void ApplyPlayerAndMusic(MainWindow& w) {
 }
 
 void ApplyPopularMenusAndLanguage(MainWindow& w) {
-    // A stored list that does not read leaves Popular without a dictionary and the stored
-    // text as it was; the start goes on.
+    // Popular always holds a list from here on: counting picks, the popular tiles and attract
+    // mode rely on it. The stored text is written back from the pairs kept.
+    w.Popular = platform::New<platform::Dictionary>();
     try {
-        auto popular = platform::New<platform::Dictionary>();
         for (const PopularEntry& entry : ParsePopular(Stored("Popular").StringValue()))
-            popular->SetValue(entry.id, entry.count);
-        w.Popular = popular;
+            w.Popular->SetValue(entry.id, entry.count);
         w.SortPopular();
     } catch (...) {
     }

@@ -19,15 +19,15 @@ int StartVolume(int stored) noexcept;
 int VolumeBarValue(int volume) noexcept;
 
 struct PopularEntry {
-    std::string id;  // kept as stored, blanks and leading zeros included
+    std::string id;  // one or more digits, leading zeros kept
     int count = 0;
 
     bool operator==(const PopularEntry&) const = default;
 };
 
 // The stored popular list "id,count,id,count..." as entries in stored order; "" gives none.
-// An odd number of fields raises OutOfBoundsException, a count that is not an optional "-"
-// followed by digits InvalidArgumentException.
+// A hand-edited or damaged text loses only its ill-formed pairs: an id that is not digits, a
+// count that is not an optional "-" and digits within 32 bits, a lone last field.
 std::vector<PopularEntry> ParsePopular(std::string_view text);
 
 }  // namespace settings

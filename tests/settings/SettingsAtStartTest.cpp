@@ -239,14 +239,42 @@ TEST_F(SettingsAtStartTest, AbsentPopularGivesAnEmptyList) {
     EXPECT_EQ(Window().Popular->Count(), 0);
 }
 
-TEST_F(SettingsAtStartTest, PopularThatDoesNotReadIsKeptAndTheStartGoesOn) {
-    for (const char* text : {"10,3,7", "10,3,", "10,,3", "10, 3", "10,x"}) {
-        SCOPED_TRACE(text);
+// An ill-formed stored list no longer leaves the window without one: the well-formed pairs are
+// kept, the stored text rewritten from them, and the next pick is counted.
+TEST_F(SettingsAtStartTest, PopularKeepsItsWellFormedPairsAndCountsTheNextPick) {
+    struct Case {
+        const char* members;
+        std::vector<std::pair<std::string, int>> list;  // in memory after the start
+        const char* stored;                             // after the start
+        const char* afterPick;                          // after one pick of "42"
+    };
+    const Case cases[] = {
+        {"\"Popular\": \"\"", {}, "", "42,1"},
+        {"", {}, "", "42,1"},
+        {"\"Popular\": \"10,3\"", {{"10", 3}}, "10,3", "42,1,10,3"},
+        {"\"Popular\": \"5,2,5,7\"", {{"5", 7}}, "5,7", "42,1,5,7"},
+        {"\"Popular\": \"8,-2,9,1\"", {{"9", 1}, {"8", -2}}, "8,-2,9,1", "8,-2,9,1,42,1"},
+        {"\"Popular\": \"10,3,7\"", {{"10", 3}}, "10,3", "42,1,10,3"},
+        {"\"Popular\": \"10,x\"", {}, "", "42,1"},
+        {"\"Popular\": \"10,3,\"", {{"10", 3}}, "10,3", "42,1,10,3"},
+        {"\"Popular\": \"x1,2\"", {}, "", "42,1"},
+        {"\"Popular\": \"10,99999999999\"", {}, "", "42,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members);
         TearDown();
         SetUp();
-        EXPECT_NO_THROW(StartWith(std::string("\"Popular\": \"") + text + "\""));
-        EXPECT_FALSE(Window().Popular);
-        EXPECT_EQ(Stored("Popular").StringValue(), text);
+        EXPECT_NO_THROW(StartWith(c.members));
+        auto& popular = Window().Popular;
+        ASSERT_TRUE(popular);
+        std::vector<std::pair<std::string, int>> list;
+        for (int i = 0; i < popular->KeyCount(); ++i)
+            list.emplace_back(popular->Key(i).StringValue(),
+                              popular->Value(popular->Key(i)).IntegerValue());
+        EXPECT_EQ(list, c.list);
+        EXPECT_EQ(Stored("Popular").StringValue(), c.stored);
+        Window().AddToPopular("42");
+        EXPECT_EQ(Stored("Popular").StringValue(), c.afterPick);
     }
 }
 

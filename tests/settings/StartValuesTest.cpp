@@ -1,8 +1,7 @@
 // The values worked out at start: the player's volume and its bar, and the stored popular
-// list read into entries.
+// list read into entries (ill-formed pairs dropped).
 #include <gtest/gtest.h>
 
-#include "platform/core/Exceptions.h"
 #include "settings/StartValues.h"
 
 using settings::PopularEntry;
@@ -23,7 +22,7 @@ TEST(StartValuesTest, VolumeAndItsBar) {
     EXPECT_EQ(settings::VolumeBarValue(2147483647), 842150449) << "no overflow on a huge value";
 }
 
-TEST(StartValuesTest, PopularListsThatRead) {
+TEST(StartValuesTest, PopularKeepsTheWellFormedPairsOnly) {
     struct Case {
         const char* text;
         std::vector<PopularEntry> entries;
@@ -34,17 +33,27 @@ TEST(StartValuesTest, PopularListsThatRead) {
              Case{"3,1,5,7,4,2", {{"3", 1}, {"5", 7}, {"4", 2}}},
              Case{"10,3,10,5", {{"10", 3}, {"10", 5}}},
              Case{"10,-3", {{"10", -3}}},
-             Case{" 07,2", {{" 07", 2}}},
+             Case{"007,2", {{"007", 2}}},
+             Case{"10,2147483647,11,-2147483648", {{"10", 2147483647}, {"11", -2147483648}}},
+             // A lone id at the end, or an empty field after a last comma, is no pair.
+             Case{"10", {}},
+             Case{"10,3,7", {{"10", 3}}},
+             Case{"10,3,", {{"10", 3}}},
+             // An id that is not digits, or a count that is not a 32-bit whole number.
+             Case{"x1,2", {}},
+             Case{" 07,2", {}},
+             Case{",2", {}},
+             Case{"10,x,11,4", {{"11", 4}}},
+             Case{"10,,3", {}},
+             Case{"10, 3", {}},
+             Case{"10,+3", {}},
+             Case{"10,3.0", {}},
+             Case{"10,-", {}},
+             Case{"10,99999999999", {}},
+             Case{"10,2147483648,11,-2147483649", {}},
          }) {
         EXPECT_EQ(settings::ParsePopular(c.text), c.entries) << c.text;
     }
-}
-
-TEST(StartValuesTest, PopularListsThatDoNotRead) {
-    for (const char* odd : {"10", "10,3,7", "10,3,"})
-        EXPECT_THROW(settings::ParsePopular(odd), platform::OutOfBoundsException) << odd;
-    for (const char* bad : {"10,x", "10,,3", "10, 3", "10,+3", "10,3.0", "10,-", "10,99999999999"})
-        EXPECT_THROW(settings::ParsePopular(bad), platform::InvalidArgumentException) << bad;
 }
 
 }  // namespace
