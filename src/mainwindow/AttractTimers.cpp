@@ -24,7 +24,8 @@ void MainWindow::AttractTimer_Action(platform::Timer*) {
             return;
         }
         case AttractPhase::ReturnHome:
-            if (ReturnHomeShowsPopular(Popular->Count())) {
+            // Without a list (the loader did not get that far) the genres come back.
+            if (Popular && ReturnHomeShowsPopular(Popular->Count())) {
                 GetPopular();
                 return;
             }

@@ -171,6 +171,16 @@ TEST_F(AttractTest, TheReturnHomeShowsGenresUntilSevenTracksArePopular) {
     EXPECT_EQ(Window().TypeOfTile, "album");
 }
 
+TEST_F(AttractTest, WithoutAPopularListTheAdvertPageStillReturnsHome) {
+    Window().Popular = nullptr;
+    ShowPage(5);
+    Window().TypeOfTile = "album";
+    Tick();
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(Window().TypeOfTile, "genre");
+    EXPECT_TRUE(Driver().Unhandled().empty());
+}
+
 TEST_F(AttractTest, WithoutAStoreTheTickFailsAndTheNextRunsNormally) {
     PreferencesModule::Preferences() = nullptr;
     Driver().Advance(60000);
