@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "credits/PopularCounts.h"
+#include "settings/StartValues.h"
 
 using namespace credits;
 
@@ -69,20 +70,30 @@ TEST(PopularCounts, SortTable) {
         PickCounts list;
         std::string stored;
         PickCounts sorted;
+        std::string reread;  // stored again after the text is read back at the next start
     } cases[] = {
-        {{}, "", {}},
-        {{{"10", 3}}, "10,3", {{"10", 3}}},
-        {{{"8", -2}, {"9", 1}}, "8,-2,9,1", {{"9", 1}, {"8", -2}}},
-        {{{"1", 2}, {"2", 5}, {"3", 1}}, "3,1,1,2,2,5", {{"2", 5}, {"1", 2}, {"3", 1}}},
-        {{{"1", 4294967296LL}, {"2", 1}}, "2,1,1,4294967296", {{"1", 4294967296LL}, {"2", 1}}},
+        {{}, "", {}, ""},
+        {{{"10", 3}}, "10,3", {{"10", 3}}, "10,3"},
+        {{{"8", -2}, {"9", 1}}, "8,-2,9,1", {{"9", 1}, {"8", -2}}, "8,-2,9,1"},
+        {{{"1", 2}, {"2", 5}, {"3", 1}}, "3,1,1,2,2,5", {{"2", 5}, {"1", 2}, {"3", 1}},
+         "3,1,1,2,2,5"},
+        // Equal counts: reversed in memory, in their order before the sort in the text.
+        {{{"4", 3}, {"9", 1}, {"12", 1}}, "9,1,12,1,4,3", {{"4", 3}, {"12", 1}, {"9", 1}},
+         "9,1,12,1,4,3"},
+        // A count beyond 32 bits is no well-formed pair when the text is read back.
+        {{{"1", 4294967296LL}, {"2", 1}}, "2,1,1,4294967296", {{"1", 4294967296LL}, {"2", 1}},
+         "2,1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         SortedPicks s = SortPicks(c.list);
         EXPECT_EQ(s.stored, c.stored);
         EXPECT_EQ(s.list, c.sorted);
-        // What was stored reads back as the same list, and is written again unchanged.
-        EXPECT_EQ(SortPicks(s.list).stored == c.stored, true);
+        // The start reads the text in its stored order and sorts it again.
+        PickCounts reread;
+        for (const settings::PopularEntry& e : settings::ParsePopular(s.stored))
+            reread.push_back({e.id, e.count});
+        EXPECT_EQ(SortPicks(reread).stored, c.reread);
     }
 }
 
