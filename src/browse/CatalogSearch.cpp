@@ -1,5 +1,6 @@
 #include "browse/CatalogSearch.h"
 
+#include "catalog/Filter.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
 
@@ -20,16 +21,18 @@ std::string SearchExpression(std::string_view query, bool searchForTitle) {
 
 SearchPlan PlanSearch(const SearchRequest& r) {
     SearchPlan plan;
-    const int length = platform::Len(r.text);
-    if (length < 2) return plan;
+    if (platform::Len(r.text) < 2) return plan;
     // The operator's way to the menu must work before any catalog exists (first scan).
-    if (length == 5 && platform::EqualsIgnoreCase(PinDigest(r.text), r.pinDigest)) {
+    if (platform::Len(r.text) == 5 && platform::EqualsIgnoreCase(PinDigest(r.text), r.pinDigest)) {
         plan.outcome = SearchOutcome::OpenMenu;
         return plan;
     }
     if (!r.haveCatalog) return plan;
-    if (r.text.find('\'') != std::string_view::npos) return plan;
-    const std::string lower = platform::Lowercase(r.text);
+    // Titles and artists are stored filtered, so "Don't" must look for "Dont"; the filter also
+    // takes out the apostrophe that would end the query's quoted text.
+    const std::string filtered = catalog::Filter(r.text);
+    if (platform::Len(filtered) < 2) return plan;
+    const std::string lower = platform::Lowercase(filtered);
     plan.outcome = SearchOutcome::Query;
     plan.expression = SearchExpression(platform::Trim(lower), r.searchForTitle);
     plan.clickPath = lower;

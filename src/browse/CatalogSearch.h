@@ -1,6 +1,7 @@
-// The catalog search of the search page as a plan: a text too short or unsafe is an error, the
-// settings-menu PIN opens the menu (checked before a catalog is needed), anything else becomes
-// an XPath prefix query on the lower-cased titles or artists.
+// The catalog search of the search page as a plan: a text too short is an error, the
+// settings-menu PIN opens the menu (checked on the text as typed, before a catalog is needed),
+// anything else is filtered as the catalog's texts are and becomes an XPath prefix query on the
+// lower-cased titles or artists.
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@ enum class SearchOutcome { Error, OpenMenu, Query };
 struct SearchPlan {
     SearchOutcome outcome = SearchOutcome::Error;
     std::string expression;  // Query: the XPath to run
-    std::string clickPath;   // Query: the text in lower case, untrimmed
+    std::string clickPath;   // Query: the filtered text in lower case, untrimmed
 };
 
 struct SearchRequest {

@@ -114,8 +114,46 @@ TEST_F(SearchPage, NothingFoundIsShownAndWipedAfterEightHundredMs) {
     EXPECT_EQ(Page(), 4);
     EXPECT_EQ(Window().TypeOfTile, "genre");
     Type("'S");
-    PressKey("search");  // an apostrophe never reaches the query
+    PressKey("search");  // filtered, one letter is left: too short
     EXPECT_EQ(Error(), "NOTHING FOUND");
+}
+
+// Titles and artists are stored filtered ("Don't Stop" as "Dont Stop"); a guest types them
+// as they are written.
+TEST_F(SearchPage, PunctuationTypedAsWrittenFindsTheFilteredTrack) {
+    LoadLibrary({
+        {"Dont Stop", "OBrien", "A", "Pop", Program().Path() + "m/1.mp3", ""},
+        {"Hello Goodbye", "Band", "A", "Pop", Program().Path() + "m/2.mp3", ""},
+        {"Svefngenglar", "Sigur", "B", "Rock", Program().Path() + "m/3.mp3", ""},
+        {"日本の歌", "CJK", "C", "Pop", Program().Path() + "m/4.mp3", ""},
+    });
+    struct Case {
+        const char* typed;
+        bool titles;
+        const char* found;  // "": nothing found
+    } cases[] = {
+        {"DON'T", true, "Dont Stop"},
+        {"HELLO,", true, "Hello Goodbye"},
+        {"svefn-", true, "Svefngenglar"},
+        {"O'B", false, "Dont Stop"},
+        {"日本", true, "日本の歌"},
+        {"()", true, ""},
+    };
+    MainWindow& w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.OpenSearch();
+        if (!c.titles) TapControl(w.ArtistLabel());
+        PressKey(c.typed);
+        PressKey("search");
+        if (!*c.found) {
+            EXPECT_EQ(Page(), 4);
+            EXPECT_EQ(Error(), "NOTHING FOUND");
+            continue;
+        }
+        EXPECT_EQ(Page(), 0);
+        EXPECT_EQ(FoundTitles(), (std::vector<std::string>{c.found}));
+    }
 }
 
 TEST_F(SearchPage, TwoSpacesFindEveryTrack) {

@@ -68,12 +68,38 @@ TEST(CatalogSearch, PinDigestIsUpperCaseHexMd5) {
     EXPECT_EQ(PinDigest(""), "D41D8CD98F00B204E9800998ECF8427E");
 }
 
-TEST(CatalogSearch, ShortTextsAndApostrophesAreErrors) {
+TEST(CatalogSearch, ShortTextsAreErrors) {
     EXPECT_EQ(Plan("").outcome, SearchOutcome::Error);
     EXPECT_EQ(Plan("A").outcome, SearchOutcome::Error);
     EXPECT_EQ(Plan("é").outcome, SearchOutcome::Error);  // one character, two bytes
-    EXPECT_EQ(Plan("DON'T").outcome, SearchOutcome::Error);
     EXPECT_EQ(Plan("AB", false).outcome, SearchOutcome::Error);  // no catalog
+}
+
+// The catalog stores titles and artists filtered, so the typed text is filtered the same way
+// before it is searched; the length rule counts what is left.
+TEST(CatalogSearch, TypedTextIsFilteredLikeTheCatalog) {
+    struct Case {
+        const char* typed;
+        const char* query;  // "": the error path
+    } cases[] = {
+        {"DON'T", "dont"}, {"Hello,", "hello"}, {"svefn-", "svefn"}, {"O'B", "ob"},
+        {"(Live)", "live"}, {"R&B", "randb"},   {"[AC]", "ac"},       {"日本", "日本"},
+        {"()", ""},         {"'A", ""},         {"''''", ""},         {"A-", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SearchPlan p = Plan(c.typed);
+        if (!*c.query) {
+            EXPECT_EQ(p.outcome, SearchOutcome::Error);
+            continue;
+        }
+        ASSERT_EQ(p.outcome, SearchOutcome::Query);
+        EXPECT_EQ(p.expression, SearchExpression(c.query, true));
+        EXPECT_EQ(p.clickPath, c.query);
+    }
+    // The PIN is checked on the text as typed, before any filtering.
+    EXPECT_EQ(Plan("1-2,3", true, PinDigest("1-2,3")).outcome, SearchOutcome::OpenMenu);
+    EXPECT_EQ(Plan("1-2,3", true, PinDigest("123")).outcome, SearchOutcome::Query);
 }
 
 TEST(CatalogSearch, QueryOnLowerCasedTrimmedText) {
