@@ -7,6 +7,7 @@
 #include "browse/TileContainer.h"
 #include "browse/TileGrid.h"
 #include "browse/TileHost.h"
+#include "browse/TrackQueries.h"
 #include "catalog/Filter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
@@ -68,16 +69,18 @@ void MainWindow::MakeTiles() {
             browse::AddGenreTiles(builder, GenreList);
             break;
         case browse::TileKind::Album: {
-            auto albums = browse::CollectAlbums(Doc->Xql("//Track[@Genre='" + ClickPath + "']"));
+            auto albums = browse::CollectAlbums(Doc->Xql(browse::GenreTracksQuery(ClickPath)));
             if (!albums.empty()) LastAlbum = ClickPath;
             browse::AddAlbumTiles(builder, albums);
             break;
         }
         case browse::TileKind::Track:
-            browse::AddTrackTiles(builder, Doc->Xql("//Track[@Genre='" + ClickPath + "']"));
+            browse::AddTrackTiles(builder, Doc->Xql(browse::GenreTracksQuery(ClickPath)));
             break;
         case browse::TileKind::AlbumTrack:
-            browse::AddTrackTiles(builder, Doc->Xql("//Track[@Album='" + ClickPath + "']"));
+            // LastAlbum holds the genre whose albums were shown: the album is that genre's.
+            browse::AddTrackTiles(builder,
+                                  Doc->Xql(browse::AlbumTracksQuery(ClickPath, LastAlbum)));
             break;
         case browse::TileKind::SearchTrack:
             browse::AddTrackTiles(builder, SearchNodes);

@@ -81,6 +81,38 @@ TEST_F(BrowseJourney, GenresAlbumsTracksConfirmAndBack) {
     EXPECT_EQ(w.Tiles.Count(), 3);
 }
 
+// "Jazz" and "jazz" make one genre tile and "Live" and "LIVE" one album tile: each reaches all
+// of its tracks. An album of the same name in another genre is another album.
+TEST_F(BrowseJourney, MergedTilesReachEveryTrackAndAlbumsStayInTheirGenre) {
+    const std::string m = Program().Path() + "music/";
+    LoadLibrary({
+        {"One", "A", "Live", "Jazz", m + "j1/1.mp3", ""},
+        {"Two", "B", "LIVE", "jazz", m + "j2/2.mp3", ""},
+        {"Three", "C", "Live", "Pop", m + "p/3.mp3", ""},
+        {"Four", "D", "Kind of Blue", "jazz", m + "j3/4.mp3", ""},
+    });
+    MainWindow& w = Window();
+    ASSERT_EQ(w.Tiles.Count(), 2);  // Jazz, Pop
+    TapTile(0);
+    ASSERT_EQ(w.TypeOfTile, "album");
+    ASSERT_EQ(w.Tiles.Count(), 2);
+    EXPECT_EQ(Tile(0)->Title(), "Live");
+    EXPECT_EQ(Tile(1)->Title(), "Kind of Blue");
+    TapTile(0);
+    ASSERT_EQ(w.TypeOfTile, "albumtrack");
+    std::vector<std::string> titles;
+    for (const auto& t : w.Tiles) titles.push_back(t->TrackTitle());
+    EXPECT_EQ(titles, (std::vector<std::string>{"One", "Two"}));  // not Pop's "Three"
+
+    Prefs()["NavigationMethod"] = "track";
+    w.TypeOfTile = "genre";
+    w.MakeTiles();
+    TapTile(0);
+    titles.clear();
+    for (const auto& t : w.Tiles) titles.push_back(t->TrackTitle());
+    EXPECT_EQ(titles, (std::vector<std::string>{"One", "Two", "Four"}));
+}
+
 TEST_F(BrowseJourney, TrackNavigationOpensTheGenresTracks) {
     LoadLibrary(Library(2, 2, 2));
     MainWindow& w = Window();

@@ -1,0 +1,49 @@
+#include "browse/TrackQueries.h"
+
+namespace browse {
+
+namespace {
+
+// XPath's translate() maps exactly these letters, so the key is folded the same way.
+std::string FoldAToZ(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+std::string Folded(const char* attribute) {
+    return std::string("translate(") + attribute +
+           ", 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')";
+}
+
+std::string FoldedEquals(const char* attribute, std::string_view key) {
+    return Folded(attribute) + "=" + XPathLiteral(FoldAToZ(key));
+}
+
+}  // namespace
+
+std::string XPathLiteral(std::string_view text) {
+    if (text.find('\'') == std::string_view::npos) return "'" + std::string(text) + "'";
+    if (text.find('"') == std::string_view::npos) return "\"" + std::string(text) + "\"";
+    // Both kinds of quote: the pieces between apostrophes, joined with quoted apostrophes.
+    std::string out = "concat('";
+    for (char c : text) {
+        if (c == '\'')
+            out += "', \"'\", '";
+        else
+            out += c;
+    }
+    return out + "')";
+}
+
+std::string GenreTracksQuery(std::string_view genre) {
+    return "//Track[" + FoldedEquals("@Genre", genre) + "]";
+}
+
+std::string AlbumTracksQuery(std::string_view album, std::string_view genre) {
+    return "//Track[" + FoldedEquals("@Album", album) + " and " + FoldedEquals("@Genre", genre) +
+           "]";
+}
+
+}  // namespace browse

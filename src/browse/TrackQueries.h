@@ -1,0 +1,20 @@
+// The catalog queries behind the genre, album and track tiles. Genre and album keys are
+// compared as the genre list and the album list compare them, without regard to the letters
+// A to Z, so every track of a merged tile is reached; an album is the album of one genre.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace browse {
+
+// An XPath 1.0 string literal holding text exactly, whatever quotes it holds.
+std::string XPathLiteral(std::string_view text);
+
+// The tracks whose Genre equals genre after folding A to Z.
+std::string GenreTracksQuery(std::string_view genre);
+
+// The tracks whose Album equals album and whose Genre equals genre, both after folding A to Z.
+std::string AlbumTracksQuery(std::string_view album, std::string_view genre);
+
+}  // namespace browse
