@@ -136,3 +136,45 @@ TEST(TreePaint, MovingAControlRepaintsWhereItWasAndWhereItIs) {
 }
 
 }  // namespace
+
+// The picture is the whole window at every size it takes: after a user resize, in full screen
+// and back; a control locked to the bottom right edge is drawn where the window put it.
+TEST(TreePaint, ThePictureFollowsTheWindowsSizeFullScreenIncluded) {
+    test::OffscreenDriver driver;
+    driver.SetScreenSize(1280, 800);
+    Ref<ColorCanvas> corner;
+    Ref<TestWindow> win = OpenWindow([&corner](TestWindow& w) {
+        w.SetHasBackgroundColor(true);
+        w.SetBackgroundColor(Color::FromInteger(kBack));
+        corner = w.Make<ColorCanvas>("Corner", 963, 538, 20, 20);
+        corner->SetLockLeft(false);
+        corner->SetLockTop(false);
+        corner->SetLockRight(true);
+        corner->SetLockBottom(true);
+    });
+    win->Show();
+    driver.RunPending();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int width, height;
+    } steps[] = {
+        {"as built", [] {}, 983, 558},
+        {"resized by the user", [&] { driver.SetWindowSize(*win, 1100, 700); }, 1100, 700},
+        {"full screen", [&] { win->SetFullScreen(true); }, 1280, 800},
+        {"back from full screen", [&] { win->SetFullScreen(false); }, 1100, 700},
+        {"smaller", [&] { driver.SetWindowSize(*win, 800, 600); }, 800, 600},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        driver.RunPending();
+        ASSERT_EQ(win->Width(), step.width);
+        Ref<Picture> pic = driver.Render(*win);
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->Width(), step.width);
+        EXPECT_EQ(pic->Height(), step.height);
+        EXPECT_EQ(Rgb(pic, step.width - 5, step.height - 5), kRed) << "the corner control";
+        EXPECT_EQ(Rgb(pic, step.width - 30, step.height - 30), kBack);
+    }
+}

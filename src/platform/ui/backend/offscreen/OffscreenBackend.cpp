@@ -63,6 +63,14 @@ public:
             g_source_remove(idle_);
             idle_ = 0;
         }
+        // A resize from outside (the user, full screen) reaches the window, not this surface.
+        if (window_.Width() != surfaceW_ || window_.Height() != surfaceH_) {
+            MakeSurface(window_.Width(), window_.Height());
+            if (idle_) {
+                g_source_remove(idle_);
+                idle_ = 0;
+            }
+        }
         cairo_rectangle_int_t bounds{0, 0, window_.Width(), window_.Height()};
         cairo_region_intersect_rectangle(dirty_, &bounds);
         int n = cairo_region_num_rectangles(dirty_);
@@ -104,12 +112,15 @@ private:
 
     void MakeSurface(int w, int h) {
         if (surface_) cairo_surface_destroy(surface_);
+        surfaceW_ = w;
+        surfaceH_ = h;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w > 0 ? w : 1, h > 0 ? h : 1);
         Invalidate(0, 0, w, h);
     }
 
     DesktopWindow& window_;
     cairo_surface_t* surface_ = nullptr;
+    int surfaceW_ = 0, surfaceH_ = 0;  // the window size the surface was made for
     cairo_region_t* dirty_;
     guint idle_ = 0;
     bool shown_ = false;
