@@ -1,10 +1,19 @@
 #include "DriveSession.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
+#include "Readings.h"
+#include "RecordingShell.h"
+
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -40,6 +49,40 @@ int Number(const std::string& word) {
     return v;
 }
 
+// A path given to the drive, against the current folder.
+std::string Absolute(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+// Where a drive taken out waits to be put in again: hidden beside its mount folder.
+std::string AwayName(const std::string& dir) {
+    std::filesystem::path p(dir);
+    return (p.parent_path() / ("." + p.filename().string() + ".out")).string();
+}
+
+int64_t LocalTimeMicroseconds(const std::string& date, const std::string& time) {
+    std::tm tm{};
+    char end = 0;
+    if (std::sscanf((date + " " + time).c_str(), "%d-%d-%d %d:%d:%d%c", &tm.tm_year, &tm.tm_mon,
+                    &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &end) != 6)
+        throw std::invalid_argument("clock YYYY-MM-DD HH:MM:SS");
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1)) throw std::invalid_argument("not a local time: " + date + " " + time);
+    return int64_t(t) * 1000000;
+}
+
+std::string LocalTimeNow() {
+    std::time_t t = std::time_t(platform::CurrentClock().UnixMicroseconds() / 1000000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    return text;
+}
+
 }  // namespace
 
 std::string KeyText(int cp) {
@@ -63,8 +106,13 @@ std::string KeyText(int cp) {
 }
 
 DriveSession::DriveSession(MainWindow& window, Surface& surface, std::istream& script,
-                           std::ostream& out)
-    : window_(window), surface_(surface), script_(script), out_(out), target_(&window) {}
+                           std::ostream& out, RecordingShell* shell)
+    : window_(window),
+      surface_(surface),
+      script_(script),
+      out_(out),
+      target_(&window),
+      shell_(shell) {}
 
 bool DriveSession::NextLine(std::string& line) {
     if (!lookahead_.empty()) {
@@ -81,6 +129,8 @@ bool DriveSession::RunWhile(const std::function<bool()>& more) {
         if (!NextLine(line)) return false;
         std::string printed = Step(line);
         if (!printed.empty()) out_ << printed << std::endl;
+        // The program quit on its own (its exit button, a signal): nothing more to drive.
+        if (window_.IsClosed() || platform::DesktopApplication::Quitting()) finished_ = true;
     }
     return true;
 }
@@ -154,10 +204,17 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         return "ok";
     }
     if (step == "answer") {
+        if (w.size() >= 3 && w[1] == "shell") {
+            if (!shell_) throw std::invalid_argument("commands run on the system's shell");
+            shell_->QueueAnswer(Number(w[2]), Unescape(After(line, 3)));
+            return "queued";
+        }
         if (w.size() < 3 || (w[1] != "folder" && w[1] != "file" && w[1] != "button"))
             throw std::invalid_argument(
-                "answer folder PATH, answer file PATH or answer button TEXT");
-        answers_.push_back({w[1], After(line, 2)});
+                "answer folder PATH, answer file PATH, answer button TEXT or answer shell "
+                "EXIT-CODE OUTPUT");
+        std::string value = After(line, 2);
+        answers_.push_back({w[1], w[1] == "button" ? value : Absolute(value)});
         return "queued";
     }
     if (step == "advance" || step == "wait") {
@@ -172,7 +229,47 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
     if (step == "shot") {
         std::string path = After(line, 1);
         if (path.empty()) throw std::invalid_argument("shot needs a file name");
-        return surface_.Shot(path);
+        return surface_.Shot(Absolute(path));
+    }
+    if (step == "goto") {
+        need(1);
+        window_.PagePanel1()->SetSelectedPanelIndex(Number(w[1]));
+        return std::to_string(window_.PagePanel1()->SelectedPanelIndex());
+    }
+    if (step == "size") {
+        need(2);
+        surface_.Resize(Number(w[1]), Number(w[2]));
+        return std::to_string(target_->Width()) + "x" + std::to_string(target_->Height());
+    }
+    if (step == "clock") {
+        need(2);
+        surface_.SetWallTime(LocalTimeMicroseconds(w[1], w[2]));
+        return LocalTimeNow();
+    }
+    if (step == "text") {
+        need(1);
+        return ControlText(*target_, w[1]);
+    }
+    if (step == "geom") {
+        need(1);
+        return ControlGeometry(*target_, w[1]);
+    }
+    if (step == "queue") {
+        need(0);
+        return QueueState(window_);
+    }
+    if (step == "file") {
+        need(1);
+        return FilePreference(w[1]);
+    }
+    if (step == "drive") {
+        if (w.size() == 2 && w[1] == "out") return DriveOut();
+        if (w.size() >= 3 && w[1] == "in") return DriveIn(Absolute(After(line, 2)));
+        throw std::invalid_argument("drive in DIR or drive out");
+    }
+    if (step == "signal") {
+        need(1);
+        return Signal(w[1]);
     }
     if (step == "show") {
         need(1);
@@ -197,6 +294,45 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         return "ok";
     }
     throw std::invalid_argument("unknown step \"" + step + "\"");
+}
+
+std::string DriveSession::DriveIn(const std::string& dir) {
+    namespace fs = std::filesystem;
+    if (!driveIn_.empty() && driveIn_ != dir) DriveOut();
+    if (!fs::is_directory(dir) && fs::is_directory(AwayName(dir))) fs::rename(AwayName(dir), dir);
+    if (!fs::is_directory(dir)) throw std::invalid_argument("no folder " + dir);
+    driveIn_ = dir;
+    if (shell_) shell_->SetMounts({dir});
+    return dir;
+}
+
+std::string DriveSession::DriveOut() {
+    if (driveIn_.empty()) throw std::invalid_argument("no drive is in");
+    std::string dir = driveIn_;
+    driveIn_.clear();
+    if (shell_) shell_->SetMounts({});
+    std::filesystem::rename(dir, AwayName(dir));
+    return dir;
+}
+
+std::string DriveSession::Signal(const std::string& name) {
+    static const struct {
+        const char* name;
+        int number;
+    } known[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    int number = 0;
+    for (const auto& k : known)
+        if (name == k.name) number = k.number;
+    if (!number) throw std::invalid_argument("signal TERM, INT or HUP");
+    ::kill(::getpid(), number);
+    // The program takes it in through its main loop.
+    for (int waited = 0; waited < 2000; waited += 20) {
+        if (window_.IsClosed() || platform::DesktopApplication::Quitting()) break;
+        surface_.Wait(20);
+    }
+    if (!window_.IsClosed() && !platform::DesktopApplication::Quitting()) return "still running";
+    finished_ = true;
+    return "quit";
 }
 
 std::optional<platform::DialogReply> DriveSession::Answer(const platform::DialogRequest& request) {

@@ -3,6 +3,7 @@
 // window on an X display.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <istream>
@@ -37,11 +38,19 @@ class Surface {
     virtual void Wait(int ms) = 0;
     // Writes the window's pixels as PNG; returns "WxH".
     virtual std::string Shot(const std::string& path) = 0;
+    // The window's content is resized as by its user.
+    virtual void Resize(int width, int height) = 0;
+    // The program's clock shows this wall time from now on (microseconds since the epoch).
+    virtual void SetWallTime(int64_t unixMicroseconds) = 0;
 };
+
+class RecordingShell;
 
 class DriveSession {
   public:
-    DriveSession(MainWindow& window, Surface& surface, std::istream& script, std::ostream& out);
+    // shell: the recording shell, or nullptr when commands run on the system's shell.
+    DriveSession(MainWindow& window, Surface& surface, std::istream& script, std::ostream& out,
+                 RecordingShell* shell);
 
     // Runs the script's lines on the main window until quit or the end of the script.
     void Run();
@@ -68,6 +77,9 @@ class DriveSession {
     bool RunWhile(const std::function<bool()>& more);
     bool NextLine(std::string& line);
     std::optional<platform::DialogReply> Match(const platform::DialogRequest& request);
+    std::string DriveIn(const std::string& dir);
+    std::string DriveOut();
+    std::string Signal(const std::string& name);
 
     MainWindow& window_;
     Surface& surface_;
@@ -76,6 +88,8 @@ class DriveSession {
     platform::DesktopWindow* target_;
     std::deque<Pending> answers_;
     std::deque<std::string> lookahead_;
+    RecordingShell* shell_;
+    std::string driveIn_;  // the mount folder of the drive put in, "" for none
     bool finished_ = false;
     bool failed_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/Shell.h"
@@ -26,6 +27,24 @@ std::string SavePicture(const Ref<Picture>& p, const std::string& path) {
         throw platform::IOException("Cannot write " + path);
     return std::to_string(p->Width()) + "x" + std::to_string(p->Height());
 }
+
+// Real time on the X display, with the wall time moved by the script.
+class ShiftedClock final : public platform::Clock {
+  public:
+    // The monotonic time goes on from the clock it replaces.
+    explicit ShiftedClock(int64_t unixMicroseconds)
+        : wallShift_(unixMicroseconds - system_.UnixMicroseconds()),
+          monoShift_(platform::CurrentClock().MonotonicMicroseconds() -
+                     system_.MonotonicMicroseconds()) {}
+    int64_t MonotonicMicroseconds() const override {
+        return system_.MonotonicMicroseconds() + monoShift_;
+    }
+    int64_t UnixMicroseconds() const override { return system_.UnixMicroseconds() + wallShift_; }
+
+  private:
+    platform::SystemClock system_;
+    int64_t wallShift_, monoShift_;
+};
 
 }  // namespace
 
@@ -74,6 +93,16 @@ std::string OffscreenSurface::Shot(const std::string& path) {
     return SavePicture(driver_.Render(*window_), path);
 }
 
+void OffscreenSurface::Resize(int width, int height) {
+    driver_.SetWindowSize(*window_, width, height);
+    driver_.RunPending();
+}
+
+void OffscreenSurface::SetWallTime(int64_t us) {
+    driver_.Clock().SetUnixMicroseconds(us);
+    driver_.RunPending();
+}
+
 XSurface::XSurface(platform::DesktopWindow& window) : window_(&window) {}
 
 void XSurface::Xdotool(const std::string& args) {
@@ -108,6 +137,16 @@ void XSurface::Key(const std::string& text) {
     for (const auto& k : named)
         if (text == k.text) return Xdotool(std::string("windowfocus --sync %W key ") + k.keysym);
     Xdotool("windowfocus --sync %W type " + platform::Shell::Quote(text));
+}
+
+void XSurface::Resize(int width, int height) {
+    Xdotool("windowsize --sync %W " + std::to_string(width) + " " + std::to_string(height));
+    RunFor(200);
+}
+
+void XSurface::SetWallTime(int64_t us) {
+    // Only the wall time moves: the timers keep their monotonic due times.
+    platform::SetClock(std::make_shared<ShiftedClock>(us));
 }
 
 void XSurface::Advance(int ms) { RunFor(ms); }

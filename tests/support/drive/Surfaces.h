@@ -30,6 +30,8 @@ class OffscreenSurface : public Surface {
     void Advance(int ms) override;
     void Wait(int ms) override;
     std::string Shot(const std::string& path) override;
+    void Resize(int width, int height) override;
+    void SetWallTime(int64_t unixMicroseconds) override;
 
   private:
     test::OffscreenDriver& driver_;
@@ -47,6 +49,8 @@ class XSurface : public Surface {
     void Advance(int ms) override;
     void Wait(int ms) override;
     std::string Shot(const std::string& path) override;
+    void Resize(int width, int height) override;
+    void SetWallTime(int64_t unixMicroseconds) override;
 
   private:
     void Xdotool(const std::string& args);

@@ -1,52 +1,100 @@
-// zelvora-drive: builds the real MainWindow and runs a script on it, one step a line, from a
-// file or standard input, printing one line per step.
+// zelvora-drive: starts the real program as its own main does and runs a script on its window,
+// one step a line, from a file or standard input, printing one line per step.
 //
-//   zelvora-drive [--x11] HOME PROGRAM-FOLDER [SCRIPT]
+//   zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]
 //   zelvora-drive --compare A.png B.png
+//   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE
 //
 // HOME becomes the home folder (the preference file lives there), PROGRAM-FOLDER the program's
-// folder (its resources, "Catalog", "Advertising Images", ...). Without --x11 the window runs
-// on the offscreen backend with a test clock; with it, on the X display, in real time. A modal
-// window that opens (the terms of use, for one) takes the next lines until it closes; on the X
-// display modal windows are not followed, so start there with a home that has agreed already.
+// folder (its resources, "Catalog", "Advertising Images", ...). Paths given to the drive, here
+// and in steps, are taken against the current folder. Without --x11 the window runs on the
+// offscreen backend with a test clock; with it, on the X display, in real time. A modal window
+// that opens (the terms of use, for one) takes the next lines until it closes; on the X display
+// modal windows are not followed, so start there with a home that has agreed already.
 //
-// --compare tells whether two screenshots show the same (exit status 0) or not (1).
+// Nothing is run on the host's shell: each command line the program starts is printed as
+// "shell: COMMAND" and answered from "answer shell" steps (exit status 0 and no output when none
+// is queued). --real-shell runs commands on the system's shell instead.
 //
-// Steps: touch X Y, press X Y, drag X Y, release X Y, key TEXT, key code N,
-// answer folder PATH, answer file PATH, answer button TEXT (for the next dialog of that kind),
-// advance MS, wait MS, shot FILE.png, page, pref KEY, quit; and show N, which makes page N of
-// PagePanel1 current as the program's own code does (for pages whose buttons are not at hand).
-// Lines starting with # are comments.
+// --compare tells whether two screenshots show the same (exit status 0) or not (1). --mp3 makes
+// a tone of that length, tagged, for a journey's music.
+//
+// Each step prints "STEP: RESULT" ("error: ..." when it failed; the drive then ends with 1).
+//   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates       ok
+//   key TEXT, key code N                          a key down and up                     ok
+//   answer folder PATH, answer file PATH, answer button TEXT
+//                                     the answer for the next dialog of that kind      queued
+//   answer shell EXIT-CODE OUTPUT     the answer for the next command line ("\n" in OUTPUT is
+//                                     a line break); the block-device listing is answered
+//                                     from the drives put in instead                    queued
+//   advance MS                        the program's clock moves on (timers fire)           ok
+//   wait MS                           real time passes, the main loop running (media)      ok
+//   clock YYYY-MM-DD HH:MM:SS         the program's clock shows this local time    the time
+//   size W H                          the window is resized as by its user              WxH
+//   show N                            page N of PagePanel1 made current                    ok
+//   goto N                            the same, through the program's page change: the page
+//                                     that is current afterwards                           N
+//   page                              the current page                                     N
+//   text NAME                         a control's text or caption; "A.B": B inside A     TEXT
+//   geom NAME                         LEFT TOP WIDTH HEIGHT in window coordinates, and
+//                                     shown, hidden (own flag) or not-shown (page/parent)
+//   queue                             the player's state (playing, paused or stopped) and
+//                                     each queued entry: "title,artist,id" or "bgm FILE"
+//                                                               STATE | ENTRY | ENTRY ...
+//   pref KEY                          the value in the preference store in memory
+//   file KEY                          the value in the preference file on disk; (absent),
+//                                     (no file)
+//   drive in DIR                      a drive whose mount folder is DIR comes in: the block-
+//                                     device listing shows DIR                      the path
+//   drive out                         the drive goes: its folder is moved aside (".NAME.out")
+//                                     until "drive in" puts it back                 the path
+//   signal TERM                       the signal (TERM, INT or HUP) is sent to the program,
+//                                     which takes it through its main loop     quit/still running
+//   shot FILE.png                     the window's pixels                                 WxH
+//   quit                              the program quits as through its main loop           ok
+// Lines starting with # are comments. The script ends when the program quits or the script
+// does (the program is then quit).
+#include <glib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "DriveSession.h"
+#include "RecordingShell.h"
 #include "Surfaces.h"
-#include "app/App.h"
+#include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
+#include "platform/io/ShellRunner.h"
 #include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: zelvora-drive [--x11] HOME PROGRAM-FOLDER [SCRIPT]\n"
-                 "       zelvora-drive --compare A.png B.png\n";
+    std::cerr << "usage: zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]\n"
+                 "       zelvora-drive --compare A.png B.png\n"
+                 "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE\n";
     return 2;
+}
+
+std::string Absolute(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 int Compare(const std::string& a, const std::string& b) {
     platform::Ref<platform::Picture> pa, pb;
     try {
-        pa = platform::Picture::Open(platform::FolderItem::FromPath(a));
-        pb = platform::Picture::Open(platform::FolderItem::FromPath(b));
+        pa = platform::Picture::Open(platform::FolderItem::FromPath(Absolute(a)));
+        pb = platform::Picture::Open(platform::FolderItem::FromPath(Absolute(b)));
     } catch (const platform::RuntimeException& e) {
         std::cerr << "zelvora-drive: " << e.Message() << "\n";
         return 2;
@@ -57,18 +105,74 @@ int Compare(const std::string& a, const std::string& b) {
     return d.Same() ? 0 : 1;
 }
 
+int MakeMp3(char** a) {
+    try {
+        support::media::TrackTags tags;
+        tags.title = a[2];
+        tags.artist = a[3];
+        tags.album = a[4];
+        tags.genre = a[5];
+        support::media::MakeMp3(Absolute(a[0]), std::stod(a[1]), tags);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "zelvora-drive: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+// What the script needs once the program's main loop runs.
+struct Drive {
+    bool x11 = false;
+    std::istream* script = nullptr;
+    test::OffscreenDriver* offscreen = nullptr;
+    drive::RecordingShell* shell = nullptr;
+    std::unique_ptr<drive::Surface> surface;
+    std::unique_ptr<drive::DriveSession> session;
+    bool failed = false;
+};
+
+// Runs the whole script from inside the program's main loop, then quits the program if the
+// script did not.
+gboolean RunScript(gpointer data) {
+    Drive& d = *static_cast<Drive*>(data);
+    platform::Ref<MainWindow> window = MainWindow::Instance();
+    if (d.x11)
+        d.surface = std::make_unique<drive::XSurface>(*window);
+    else
+        d.surface = std::make_unique<drive::OffscreenSurface>(*d.offscreen, *window);
+    d.session = std::make_unique<drive::DriveSession>(*window, *d.surface, *d.script, std::cout,
+                                                      d.shell);
+    if (d.x11) {
+        drive::RunFor(500);  // mapped, activated and painted
+    } else {
+        // The window's first activation may already open a modal window (the terms of use).
+        d.offscreen->RunPending();
+    }
+    d.session->Run();
+    d.failed = d.session->Failed();
+    if (!d.session->Finished()) platform::DesktopApplication::Quit();
+    return G_SOURCE_REMOVE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--compare") return Compare(argv[2], argv[3]);
-    bool x11 = false;
+    if (argc == 8 && std::string(argv[1]) == "--mp3") return MakeMp3(argv + 2);
+    Drive d;
+    bool realShell = false;
     int i = 1;
-    if (i < argc && std::string(argv[i]) == "--x11") {
-        x11 = true;
-        ++i;
+    for (; i < argc && std::string(argv[i]).rfind("--", 0) == 0; ++i) {
+        std::string option = argv[i];
+        if (option == "--x11")
+            d.x11 = true;
+        else if (option == "--real-shell")
+            realShell = true;
+        else
+            return Usage();
     }
     if (argc - i < 2 || argc - i > 3) return Usage();
-    const std::string home = argv[i], program = argv[i + 1];
+    const std::string home = Absolute(argv[i]), program = Absolute(argv[i + 1]);
     std::ifstream file;
     if (argc - i == 3 && std::string(argv[i + 2]) != "-") {
         file.open(argv[i + 2]);
@@ -77,13 +181,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::istream& script = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+    d.script = file.is_open() ? static_cast<std::istream*>(&file) : &std::cin;
 
     ::setenv("HOME", home.c_str(), 1);
     platform::SetProgramFolder(program);
 
     std::unique_ptr<test::OffscreenDriver> offscreen;
-    if (x11) {
+    if (d.x11) {
         platform::DesktopApplication::UseBackend(platform::DesktopApplication::Backend::Gtk);
         if (!platform::DesktopApplication::BackendAvailable()) {
             std::cerr << "zelvora-drive: no X display\n";
@@ -91,37 +195,41 @@ int main(int argc, char** argv) {
         }
     } else {
         offscreen = std::make_unique<test::OffscreenDriver>(false);
+        d.offscreen = offscreen.get();
     }
     platform::SetScriptFailureHandler(
         [](const std::string& m) { std::cerr << "zelvora-drive: " << m << "\n"; });
-
-    auto app = platform::New<App>();
-    platform::DesktopApplication::Register(app);
-
-    // The window, built but not yet activated, and the script ready before its first activation,
-    // which may already open a modal window (the terms of use).
-    platform::Ref<MainWindow> window = MainWindow::Instance();
-    std::unique_ptr<drive::Surface> surface;
-    if (x11)
-        surface = std::make_unique<drive::XSurface>(*window);
-    else
-        surface = std::make_unique<drive::OffscreenSurface>(*offscreen, *window);
-    drive::DriveSession session(*window, *surface, script, std::cout);
-    platform::SetDialogAnswerer(
-        [&session](const platform::DialogRequest& r) { return session.Answer(r); });
-    platform::AddModalScript(
-        [](platform::DesktopWindow&) { return true; },
-        [&session](platform::DesktopWindow& modal) { session.RunModal(modal); });
-
-    if (x11) {
-        drive::RunFor(500);  // mapped, activated and painted
-    } else {
-        offscreen->Activate(*window);
-        offscreen->RunPending();
+    std::shared_ptr<drive::RecordingShell> shell;
+    if (!realShell) {
+        shell = std::make_shared<drive::RecordingShell>(std::cout);
+        d.shell = shell.get();
+        platform::SetShellRunner(shell);
     }
-    session.Run();
-    if (!session.Finished()) platform::DesktopApplication::Quit();
+
+    // Dialogs and modal windows go to the script once it runs; none is shown before.
+    platform::SetDialogAnswerer(
+        [&d](const platform::DialogRequest& r) -> std::optional<platform::DialogReply> {
+            if (d.session) return d.session->Answer(r);
+            std::cout << "(the " << r.kind << " \"" << r.message << "\" before the script: closed)"
+                      << std::endl;
+            return platform::DialogReply{};
+        });
+    platform::AddModalScript([](platform::DesktopWindow&) { return true; },
+                             [&d](platform::DesktopWindow& modal) {
+                                 if (d.session)
+                                     d.session->RunModal(modal);
+                                 else
+                                     modal.Close();
+                             });
+
+    // Ahead of the window's own activation, which is queued at the same priority when it is
+    // shown.
+    g_idle_add_full(G_PRIORITY_DEFAULT, &RunScript, &d, nullptr);
+    Startup::_Main();
+
     platform::ClearModalScripts();
     platform::SetDialogAnswerer(nullptr);
-    return session.Failed() ? 1 : 0;
+    platform::SetShellRunner(nullptr);
+    if (d.failed) return 1;
+    return Startup::ExitStatus();
 }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs one journey (tests/journeys/NAME.journey) through zelvora-drive, offscreen, and checks
+# its output. See README.md for the format.
+#
+#   run-journey.sh DRIVE PROGRAM-FOLDER JOURNEY OUT-FOLDER
+set -euo pipefail
+drive=$1     # the zelvora-drive link
+program=$2   # the build's program folder (its resources, the catalog's stock pictures)
+journey=$3
+out=$4
+
+# A fresh home and program folder: nothing a journey does reaches the build's own folder.
+rm -rf "$out" && mkdir -p "$out/home" "$out/program"
+ln -s "$program/Zelvora Resources" "$out/program/Zelvora Resources"
+for stock in Catalog "Genre Images"; do
+  [[ -d "$program/$stock" ]] && cp -r "$program/$stock" "$out/program/"
+done
+cd "$out"
+export ZELVORA_AUDIO_SINK=fakesink
+
+# Set-up lines run here, before the program starts; mp3 makes a tagged tone:
+#   mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE
+mp3() { "$drive" --mp3 "$@"; }
+: >steps.txt
+: >expected.txt
+while IFS= read -r line || [[ -n "$line" ]]; do
+  case "$line" in
+    '$ '*) eval "${line#\$ }" ;;
+    '=> '* | '=~ '* | '!> '* | '!~ '*) printf '%s\n' "$line" >>expected.txt ;;
+    *) printf '%s\n' "$line" >>steps.txt ;;
+  esac
+done <"$journey"
+
+status=0
+"$drive" home program steps.txt >output.txt 2>stderr.txt || status=$?
+cat output.txt
+fail() {
+  echo "JOURNEY FAILED: $*"
+  [[ -s stderr.txt ]] && { echo "--- standard error:"; cat stderr.txt; }
+  exit 1
+}
+[[ $status -eq 0 ]] || fail "zelvora-drive ended with status $status"
+if grep -q '^[^#]*: error: ' output.txt; then fail "a step failed"; fi
+
+# The expected lines in their order, each after the one before; the forbidden ones nowhere.
+mapfile -t lines <output.txt
+at=0
+while IFS= read -r want; do
+  text=${want:3}
+  case "$want" in
+    '!> '*) for l in "${lines[@]}"; do [[ "$l" != "$text" ]] || fail "unwanted line: $text"; done ;;
+    '!~ '*) for l in "${lines[@]}"; do [[ ! "$l" =~ $text ]] || fail "unwanted line matching: $text"; done ;;
+    *)
+      found=0
+      while ((at < ${#lines[@]})); do
+        l=${lines[at]}
+        at=$((at + 1))
+        if [[ "$want" == '=> '* && "$l" == "$text" ]] || [[ "$want" == '=~ '* && "$l" =~ $text ]]; then
+          found=1
+          break
+        fi
+      done
+      ((found)) || fail "expected, in this order: $want"
+      ;;
+  esac
+done <expected.txt
+echo "journey passed"

@@ -1,0 +1,115 @@
+#include "Readings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/Prefs.h"
+#include "controls/CdSpinner.h"
+#include "controls/FlatSelectionButton.h"
+#include "controls/FlatToggleButton.h"
+#include "controls/FlatToggleSwitch.h"
+#include "controls/FlatValueBar.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Pair.h"
+#include "platform/data/JSONItem.h"
+#include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopButton.h"
+#include "platform/ui/DesktopContainer.h"
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopListBox.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/ui/DesktopTextField.h"
+#include "player/PlayQueueEntry.h"
+#include "player/Player.h"
+
+namespace drive {
+
+using platform::Ref;
+
+namespace {
+
+// The control under a dotted name: "A.B" is B registered inside the container A.
+Ref<platform::DesktopUIControl> Find(platform::DesktopWindow& window, const std::string& name) {
+    Ref<platform::Object> found;
+    platform::DesktopControlRegistry* registry = &window.Registry();
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '.');) {
+        if (!registry) throw std::invalid_argument("\"" + name + "\": no such control");
+        found = registry->Find(part);
+        auto container = platform::RefCast<platform::DesktopContainer>(found);
+        registry = container ? &container->Registry() : nullptr;
+    }
+    auto control = platform::RefCast<platform::DesktopUIControl>(found);
+    if (!control) throw std::invalid_argument("\"" + name + "\": no such control");
+    return control;
+}
+
+template <class T>
+T* As(const Ref<platform::DesktopUIControl>& c) {
+    return dynamic_cast<T*>(c.get());
+}
+
+}  // namespace
+
+std::string ControlText(platform::DesktopWindow& window, const std::string& name) {
+    Ref<platform::DesktopUIControl> c = Find(window, name);
+    if (auto* l = As<platform::DesktopLabel>(c)) return l->Text();
+    if (auto* b = As<platform::DesktopButton>(c)) return b->Caption();
+    if (auto* f = As<platform::DesktopTextField>(c)) return f->Text();
+    if (auto* a = As<platform::DesktopTextArea>(c)) return a->Text();
+    if (auto* list = As<platform::DesktopListBox>(c)) {
+        std::string rows;
+        for (int i = 0; i < list->RowCount(); ++i)
+            rows += (i ? " | " : "") + list->CellTextAt(i, 0);
+        return rows;
+    }
+    if (auto* s = As<FlatToggleSwitch>(c)) return s->Value() ? s->TextTrue() : s->TextFalse();
+    if (auto* t = As<FlatToggleButton>(c)) return t->Value() ? "on" : "off";
+    if (auto* v = As<FlatValueBar>(c)) return v->BarText() + " " + std::to_string(v->Value());
+    if (auto* s = As<FlatSelectionButton>(c)) {
+        const std::string* texts[] = {&s->Text1(), &s->Text2(), &s->Text3(), &s->Text4()};
+        int v = s->Value();
+        return std::to_string(v) + (v >= 1 && v <= 4 ? " " + *texts[v - 1] : "");
+    }
+    if (auto* cd = As<CdSpinner>(c)) return cd->TrackTitle() + " - " + cd->TrackArtist();
+    throw std::invalid_argument("\"" + name + "\" shows no text");
+}
+
+std::string ControlGeometry(platform::DesktopWindow& window, const std::string& name) {
+    Ref<platform::DesktopUIControl> c = Find(window, name);
+    const char* visibility = c->IsShown() ? "shown" : c->Visible() ? "not-shown" : "hidden";
+    return std::to_string(c->WindowLeft()) + " " + std::to_string(c->WindowTop()) + " " +
+           std::to_string(c->Width()) + " " + std::to_string(c->Height()) + " " + visibility;
+}
+
+std::string QueueState(MainWindow& window) {
+    Ref<Player> player = window.Player1();
+    if (!player) throw std::invalid_argument("the window has no player");
+    std::string out = player->Paused()           ? "paused"
+                      : player->TrackIsPlaying() ? "playing"
+                                                 : "stopped";
+    for (const Ref<platform::Pair>& entry : player->TrackList()) {
+        if (player::IsBgmEntry(*entry))
+            out += " | bgm " + platform::FolderItem::FromPath(player::EntryPath(*entry))->Name();
+        else
+            out += " | " + player::EntryRight(*entry);
+    }
+    return out;
+}
+
+std::string FilePreference(const std::string& key) {
+    auto& store = PreferencesModule::Preferences();
+    if (!store) return "(no store)";
+    std::ifstream in(store->PreferencesFile()->NativePath(), std::ios::binary);
+    if (!in) return "(no file)";
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto json = platform::New<platform::JSONItem>();
+    json->Load(text.str());
+    if (!json->HasName(key)) return "(absent)";
+    platform::Variant v = json->Value(key);
+    return v.IsNil() ? "(absent)" : v.StringValue();
+}
+
+}  // namespace drive
