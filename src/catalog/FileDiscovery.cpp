@@ -5,8 +5,12 @@
 namespace catalog {
 
 bool IsMediaFile(const std::string& fullPath, bool isDirectory) {
-    return !isDirectory && (platform::EndsWithIgnoreCase(fullPath, ".mp3") ||
-                            platform::EndsWithIgnoreCase(fullPath, ".mp4"));
+    if (isDirectory) return false;
+    // A Mac copies each file's resource twin beside it as "._" and the name.
+    const std::size_t slash = fullPath.rfind('/');
+    if (fullPath.compare(slash == std::string::npos ? 0 : slash + 1, 2, "._") == 0) return false;
+    return platform::EndsWithIgnoreCase(fullPath, ".mp3") ||
+           platform::EndsWithIgnoreCase(fullPath, ".mp4");
 }
 
 FileDiscovery::FileDiscovery(std::string folderPath, platform::Array<std::string>& list,

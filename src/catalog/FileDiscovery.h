@@ -1,5 +1,5 @@
 // Finding the media files below a folder: the recursive walk appends every ".mp3" and ".mp4"
-// file (any letter case) to the work list in the walker's order, tells the count found so far,
+// file (any letter case; not "._" twins) to the work list in the walker's order, tells the count found so far,
 // serves the event loop after every entry and closes the progress window when the walk has
 // gone through. A walk that cannot start or cannot read a folder on the way fails, which is
 // not the same as a folder without media files.
@@ -13,7 +13,7 @@
 
 namespace catalog {
 
-// A walked entry that is a media file.
+// A walked entry that is a media file by its name (a Mac's "._" twin is not).
 bool IsMediaFile(const std::string& fullPath, bool isDirectory);
 
 class FileDiscovery {

@@ -16,6 +16,11 @@ MediaFileReading ReadMediaFile(const std::string& path) noexcept {
     try {
         r.path = path;
         auto file = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path));
+        // A text or an empty file named .mp3 opens as MPEG all the same.
+        if (!file->HoldsAudio()) {
+            r.failure = "no audio";
+            return r;
+        }
         platform::Ref<platform::TagLibTag> tags = file->tags();
         if (!tags) {
             r.failure = "no tag";

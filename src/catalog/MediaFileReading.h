@@ -11,7 +11,7 @@ namespace catalog {
 
 struct MediaFileReading {
     std::string path;
-    // False when the file cannot be recorded: the reader gives no tag, a value cannot be read,
+    // False when the file cannot be recorded: it holds no audio, the reader gives no tag, a value cannot be read,
     // or its tag picture cannot be decoded. Nothing of such a file is kept.
     bool ok = false;
     TagValues tags;

@@ -1,6 +1,7 @@
 #include "player/PickQueuing.h"
 
 #include "platform/io/FolderItem.h"
+#include "platform/tags/TagReader.h"
 #include "player/PlayQueueEntry.h"
 #include "player/PlayerCore.h"
 
@@ -9,7 +10,8 @@ namespace player {
 PickResult QueuePick(PlayerCore& player, const std::string& path, const std::string& title,
                      const std::string& artist, const std::string& id) {
     platform::Ref<platform::FolderItem> file = platform::FolderItem::TryFromPath(path);
-    if (!file || !file->Exists() || file->IsFolder()) return PickResult::TrackNotFound;
+    if (!file || !file->Exists() || file->IsFolder() || !platform::FileHoldsAudio(file->Path()))
+        return PickResult::TrackNotFound;
 
     const bool playing = player.TrackIsPlaying();
     const bool bgmPlays = playing && player.TrackIsBgm();

@@ -1,6 +1,7 @@
 // Queuing a guest's pick: the pick goes to the end of the play queue, a waiting background
 // entry gives way to it, and background music that plays is cut so the pick starts at once.
-// A pick whose file is gone is not queued (it then costs nothing and is not counted).
+// A pick whose file is gone or holds no audio is not queued (it then costs nothing and is not
+// counted).
 #pragma once
 
 #include <string>
@@ -28,7 +29,7 @@ constexpr PickPlan PlanPick(bool trackIsPlaying, bool trackIsBgm, bool queueEmpt
 
 enum class PickResult { Queued, TrackNotFound };
 
-// Appends the pick (title, artist and id joined by ",") when its file exists and carries out
+// Appends the pick (title, artist and id joined by ",") when its file holds audio and carries out
 // the plan. The caller shows the banner for the result and, for Queued, takes the credit and
 // counts the pick.
 PickResult QueuePick(PlayerCore& player, const std::string& path, const std::string& title,

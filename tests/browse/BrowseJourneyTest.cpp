@@ -17,6 +17,7 @@
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/Timer.h"
+#include "support/MediaFixtures.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ TEST_F(BrowseJourney, ConfirmedPickIsQueuedPaidAndCounted) {
     std::vector<TrackSpec> tracks = {{"Wide", "A", "Al", "Pop", Program().Path() + "m/1.mp3", ""}};
     LoadLibrary(tracks);
     std::filesystem::create_directories(Program().Path() + "m");
-    std::ofstream(Program().Path() + "m/1.mp3") << "an existing file";
+    support::media::WriteShortMp3(Program().Path() + "m/1.mp3");  // a pick must hold audio
     MainWindow& w = Window();
     w.TypeOfTile = "track";
     w.ClickPath = "Pop";

@@ -41,7 +41,8 @@ class Discovery : public ::testing::Test {
 TEST_F(Discovery, FindsMediaFilesAtAnyDepthInWalkOrderAndAppends) {
     list_.Add("/earlier/entry.mp3");  // nothing empties the list before a walk
     for (const char* rel : {"m/SONG.MP3", "m/a/clip.Mp4", "m/a/b/c/deep.mp3", "m/x.mp3/in.mp3",
-                            "m/song.mp3.txt", "m/song.m4a", "m/it's é.mp3", "m/a/cover.jpg"})
+                            "m/song.mp3.txt", "m/song.m4a", "m/it's é.mp3", "m/a/cover.jpg", "m/._SONG.MP3",
+                            "m/a/._clip.Mp4"})
         Make(rel);
     FileDiscovery walk(scratch_.Path("m"), list_, hooks_);
     EXPECT_EQ(walk.Run(), FileDiscovery::State::Completed);
@@ -49,7 +50,7 @@ TEST_F(Discovery, FindsMediaFilesAtAnyDepthInWalkOrderAndAppends) {
     Texts expected = {"/earlier/entry.mp3"};
     for (const std::string& p : catalogtest::WalkOrder(scratch_.Path("m"))) expected.push_back(p);
     EXPECT_EQ(list_.Items(), expected);
-    // Once per entry a yield (12 entries: 8 files and 4 folders), a text per file found, and
+    // Once per entry a yield (14 entries: 10 files and 4 folders), a text per file found, and
     // the progress window closed at the end.
     int yields = 0;
     Texts texts;
@@ -59,7 +60,7 @@ TEST_F(Discovery, FindsMediaFilesAtAnyDepthInWalkOrderAndAppends) {
         else if (e != "close")
             texts.push_back(e);
     }
-    EXPECT_EQ(yields, 12);
+    EXPECT_EQ(yields, 14);
     EXPECT_EQ(texts, (Texts{"Discovering files 1", "Discovering files 2", "Discovering files 3",
                             "Discovering files 4", "Discovering files 5"}));
     EXPECT_EQ(log_.back(), "close");

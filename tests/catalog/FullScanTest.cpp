@@ -158,7 +158,7 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
     for (const std::string& path : catalogtest::WalkOrder(Music()))
         if (Expected(path)->recorded) expectedOrder.push_back(path);
     ASSERT_GE(expectedOrder.size(), 45u);
-    EXPECT_EQ(result.found, static_cast<int>(expectedOrder.size()) + 1);  // + the broken one
+    EXPECT_EQ(result.found, static_cast<int>(files_->size()));  // given up ones included
     EXPECT_EQ(result.recorded, static_cast<int>(expectedOrder.size()));
 
     auto doc = Catalog();

@@ -119,9 +119,14 @@ std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
         support::media::MakeMp4(root + "/Mixed Bag/clip.Mp4", 0.3, t, jpeg);
         files.push_back({"Mixed Bag/clip.Mp4", true, true, "Clip", "Video", "", "Film", "2020"});
     }
-    // The tag reader opens it as an MP3 without tags, so it is recorded like one.
+    // Named like audio, holding none: found, and given up.
     support::media::WriteTextFile(root + "/Mixed Bag/not audio.mp3", "this is no audio\n");
-    files.push_back({"Mixed Bag/not audio.mp3", true, false, "", "", "", "", "0"});
+    files.push_back({"Mixed Bag/not audio.mp3", false, false, "", "", "", "", "0"});
+    support::media::WriteTextFile(root + "/Mixed Bag/empty.mp3", "");
+    files.push_back({"Mixed Bag/empty.mp3", false, false, "", "", "", "", "0"});
+    // A Mac's resource twin beside a track is not even found.
+    support::media::WriteTextFile(root + "/Mixed Bag/._SONG.MP3",
+                                  std::string("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
     // A tag picture that is no picture: the file cannot be recorded.
     {
         TrackTags t;

@@ -19,8 +19,8 @@ struct LibraryFile {
     std::string title, artist, album, genre, year = "0";
 };
 
-// Writes the library into folder (which must exist) and returns its media files, in no
-// particular order.
+// Writes the library into folder (which must exist) and returns the files the scan finds, in
+// no particular order.
 std::vector<LibraryFile> MakeMusicLibrary(const std::string& folder);
 
 // One small MP3 with tags (and a cover when given), copied from a file encoded once per run.

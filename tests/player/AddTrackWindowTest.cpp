@@ -34,4 +34,17 @@ TEST_F(PlayerWindowTest, APickWhoseFileIsGoneCostsNothing) {
     EXPECT_EQ(window_->Popular->KeyCount(), 0);
 }
 
+// A file named like a track that holds no audio costs nothing either.
+TEST_F(PlayerWindowTest, APickThatHoldsNoAudioCostsNothing) {
+    window_->Popular = platform::New<platform::Dictionary>();
+    const std::string path = (root_ / "music" / "notes.mp3").string();
+    support::media::WriteTextFile(path, "not a song");
+    Choose(path, "7");
+    window_->AddTrack();
+    EXPECT_EQ(player_->TrackList().Count(), 0);
+    EXPECT_EQ(window_->MessageContainer1()->Message(), "Track not found");
+    EXPECT_EQ(Credit(), 2);
+    EXPECT_EQ(window_->Popular->KeyCount(), 0);
+}
+
 }  // namespace

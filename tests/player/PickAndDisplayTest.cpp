@@ -75,12 +75,17 @@ TEST(QueuePick, APlayingPickIsNotCutButTheWaitingBackgroundGoes) {
     EXPECT_FALSE(r.core.Fading());
 }
 
-// A pick whose file is gone is never queued (the caller then takes no credit).
+// A pick whose file is gone or holds no audio is never queued (the caller then takes no credit).
 TEST(QueuePick, AGoneFileIsNotQueued) {
     FakeRig r;
     r.Bgm("b.mp3");
-    EXPECT_EQ(QueuePick(r.core, r.Path("gone.mp3"), "t", "a", "1"), PickResult::TrackNotFound);
-    EXPECT_EQ(QueuePick(r.core, "", "t", "a", "1"), PickResult::TrackNotFound);
+    support::media::WriteTextFile(r.Path("text.mp3"), "not a song");
+    support::media::WriteTextFile(r.Path("empty.mp3"), "");
+    for (const std::string& path :
+         {r.Path("gone.mp3"), std::string(), r.Path("text.mp3"), r.Path("empty.mp3"), r.Path("")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(QueuePick(r.core, path, "t", "a", "1"), PickResult::TrackNotFound);
+    }
     EXPECT_EQ(r.core.TrackList().Count(), 1);
     EXPECT_STREQ(player::kTrackNotFoundMessage, "Track not found");
 }

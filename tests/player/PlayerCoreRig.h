@@ -28,7 +28,7 @@ struct FakeRig {
 
     FakeRig() {
         for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
-            support::media::WriteTextFile(Path(n), "fake");
+            support::media::WriteShortMp3(Path(n));
         e1->SetDuration(60);
         e2->SetDuration(60);
     }

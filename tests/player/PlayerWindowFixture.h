@@ -54,7 +54,7 @@ class PlayerWindowTest : public ::testing::Test {
     platform::FakeMediaPlayer& Wmp1() { return *engines_[1]; }
     std::string Music(const std::string& name) {
         std::string path = (root_ / "music" / name).string();
-        support::media::WriteTextFile(path, "fake");
+        support::media::WriteShortMp3(path);
         return path;
     }
     void Choose(const std::string& path, const std::string& id) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace support::media {
@@ -185,6 +186,26 @@ void MakeMp4(const std::string& path, double seconds, const TrackTags& tags,
         file.tag()->setItem("covr", covers);
     }
     if (!file.save()) throw std::runtime_error("TagLib cannot save " + path);
+}
+
+void MakeSilentMp4(const std::string& path, double seconds) {
+    RunPipeline("mp4mux name=mux ! filesink name=out videotestsrc num-buffers=" +
+                    std::to_string(Tenths(seconds)) +
+                    " pattern=smpte ! video/x-raw,width=160,height=120,framerate=10/1 "
+                    "! videoconvert ! x264enc speed-preset=ultrafast tune=zerolatency "
+                    "! h264parse ! mux.",
+                path);
+}
+
+void WriteShortMp3(const std::string& path) {
+    static const std::string bytes = [] {
+        MediaScratch scratch;
+        std::string made = scratch.Path("short.mp3");
+        MakeMp3(made, 0.2);
+        std::ifstream in(made, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    WriteTextFile(path, bytes);
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {

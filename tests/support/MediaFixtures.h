@@ -50,6 +50,13 @@ void TagMp3(const std::string& path, const TrackTags& tags, const std::string& c
 void MakeMp4(const std::string& path, double seconds, const TrackTags& tags = {},
              const std::string& cover = {});
 
+// An MP4 with the moving test picture alone: no sound.
+void MakeSilentMp4(const std::string& path, double seconds);
+
+// A short untagged MP3 (made once per process, then copied): for tests that need a file that
+// plays but do not look at what it holds.
+void WriteShortMp3(const std::string& path);
+
 // A file of plain text with a media name.
 void WriteTextFile(const std::string& path, const std::string& text);
 

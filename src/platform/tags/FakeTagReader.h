@@ -12,6 +12,7 @@ namespace platform {
 
 struct FakeTagFile {
     bool hasTag = true;
+    bool holdsAudio = true;
     std::string title, artist, album, genre;
     int year = 0;
     // What Properties gives (a copy): a genre can be a text, a list, or absent.
@@ -29,6 +30,7 @@ class FakeTagReader final : public TagReader {
     explicit FakeTagReader(std::shared_ptr<FakeTagFile> file) : file_(std::move(file)) {}
 
     bool HasTag() const override { return file_->hasTag; }
+    bool HoldsAudio() const override { return file_->holdsAudio; }
     std::string Title() const override { return file_->title; }
     std::string Artist() const override { return file_->artist; }
     std::string Album() const override { return file_->album; }

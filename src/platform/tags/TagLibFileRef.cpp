@@ -21,6 +21,8 @@ Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file) {
     return New<TagLibFileRef>(file);
 }
 
+bool TagLibFileRef::HoldsAudio() const { return reader_->HoldsAudio(); }
+
 Ref<Dictionary> TagLibFileRef::Properties() const { return reader_->Properties(); }
 
 std::string TagLibFileRef::CoverArt() const { return reader_->CoverArt(); }

@@ -37,6 +37,8 @@ class TagLibFileRef : public Object {
     explicit TagLibFileRef(const Ref<FolderItem>& file);
     static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file);
 
+    // Something to play in it (see TagReader::HoldsAudio); a file that does not is unreadable.
+    bool HoldsAudio() const;
     // Nil when the file gives no tag.
     Ref<TagLibTag> tags() const { return tag_; }
     // Property name (e.g. "GENRE") to a Variant holding a list of texts; a new dictionary

@@ -42,7 +42,7 @@ std::string FirstCovr(TagLib::MP4::File& file) {
 class TagLibReader final : public TagReader {
   public:
     explicit TagLibReader(const std::string& path)
-        : path_(path), ref_(path.c_str(), /*readAudioProperties=*/false) {}
+        : path_(path), ref_(path.c_str(), /*readAudioProperties=*/true) {}
 
     bool HasTag() const override { return !ref_.isNull() && ref_.tag(); }
     std::string Title() const override { return HasTag() ? Utf8(ref_.tag()->title()) : ""; }
@@ -52,6 +52,16 @@ class TagLibReader final : public TagReader {
     int Year() const override {
         unsigned year = HasTag() ? ref_.tag()->year() : 0;
         return year > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(year);
+    }
+
+    bool HoldsAudio() const override {
+        if (ref_.isNull()) return false;
+        if (dynamic_cast<TagLib::MP4::File*>(ref_.file())) return ref_.file()->isValid();
+        const TagLib::AudioProperties* audio = ref_.audioProperties();
+        if (!audio) return false;
+        if (dynamic_cast<TagLib::MPEG::File*>(ref_.file()))
+            return audio->lengthInMilliseconds() > 0 || audio->bitrate() > 0;
+        return true;
     }
 
     Ref<Dictionary> Properties() const override {
@@ -105,7 +115,7 @@ class TagLibReader final : public TagReader {
         // TagLib may keep the last write in its stream buffer until the file is closed: close
         // it, so the file on disk is whole now, and read on from what was written.
         ref_ = TagLib::FileRef();
-        ref_ = TagLib::FileRef(path_.c_str(), /*readAudioProperties=*/false);
+        ref_ = TagLib::FileRef(path_.c_str(), /*readAudioProperties=*/true);
         return saved;
     }
 

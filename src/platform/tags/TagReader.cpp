@@ -1,6 +1,8 @@
 #include "platform/tags/TagReader.h"
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -24,6 +26,16 @@ std::unique_ptr<TagReader> OpenTagReader(const std::string& path) {
     std::unique_ptr<TagReader> reader = opener ? opener(path) : OpenTagLibReader(path);
     if (!reader) reader = OpenTagLibReader(path);
     return reader;
+}
+
+bool FileHoldsAudio(const std::string& path) noexcept {
+    try {
+        std::error_code ec;
+        if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+        return OpenTagReader(path)->HoldsAudio();
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace platform

@@ -23,6 +23,10 @@ class TagReader {
     virtual std::string Album() const = 0;
     virtual std::string Genre() const = 0;
     virtual int Year() const = 0;
+    // The file holds something to play: TagLib opened it with its audio properties and, for
+    // MPEG, found a length or a bitrate (any file opens as MPEG, a text file too); an MP4 needs
+    // only be a valid container (a silent video has no audio properties).
+    virtual bool HoldsAudio() const = 0;
 
     // Property name to value; TagLib's values are lists of texts.
     virtual Ref<Dictionary> Properties() const = 0;
@@ -39,6 +43,10 @@ using TagReaderOpener = std::function<std::unique_ptr<TagReader>(const std::stri
 // Tests: open files with this from now on; an empty opener restores TagLib.
 void SetTagReaderOpener(TagReaderOpener opener);
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path);
+
+// Whether the file at path holds audio, through the current opener. A missing file, a folder
+// and one that cannot be read do not. Never throws.
+bool FileHoldsAudio(const std::string& path) noexcept;
 
 // TagLib's reader. A file TagLib cannot handle gives a reader without a tag, empty properties
 // and no cover, whose writes fail.

@@ -173,6 +173,36 @@ TEST(TagLibFileRefTest, FilesTheReaderCannotHandle) {
     }
 }
 
+// TagLib takes any file named .mp3 as MPEG; only one with a length or a bitrate holds audio.
+TEST(TagLibFileRefTest, OnlyFilesThatHoldAudioCountAsAudio) {
+    MediaScratch scratch;
+    support::media::MakeMp3(scratch.Path("tone.mp3"), 0.2);
+    support::media::MakeMp4(scratch.Path("clip.mp4"), 0.2);
+    support::media::MakeSilentMp4(scratch.Path("silent.mp4"), 0.2);
+    support::media::WriteTextFile(scratch.Path("notes.mp3"), "not a song");
+    support::media::WriteTextFile(scratch.Path("empty.mp3"), "");
+    // A Mac's resource twin of a track: a short AppleDouble header.
+    support::media::WriteTextFile(scratch.Path("._tone.mp3"),
+                                  std::string("\x00\x05\x16\x07\x00\x02\x00\x00Mac OS X", 16) +
+                                      std::string(66, '\0'));
+    support::media::WriteTextFile(scratch.Path("notes.mp4"), "not a clip");
+    struct Case {
+        const char* name;
+        bool holdsAudio;
+    };
+    for (const Case& c : {Case{"tone.mp3", true}, Case{"clip.mp4", true}, Case{"silent.mp4", true},
+                          Case{"notes.mp3", false}, Case{"empty.mp3", false},
+                          Case{"._tone.mp3", false}, Case{"notes.mp4", false},
+                          Case{"missing.mp3", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.name);
+        std::string path = scratch.Path(c.name);  // "": the folder itself
+        EXPECT_EQ(platform::FileHoldsAudio(path), c.holdsAudio);
+        if (*c.name) {
+            EXPECT_EQ(OpenRef(path)->HoldsAudio(), c.holdsAudio);
+        }
+    }
+}
+
 TEST(TagLibFileRefTest, AFakeReaderStandsInForTagLib) {
     auto file = std::make_shared<platform::FakeTagFile>();
     file->title = "Fake";
@@ -184,12 +214,15 @@ TEST(TagLibFileRefTest, AFakeReaderStandsInForTagLib) {
         return std::make_unique<platform::FakeTagReader>(file);
     });
     auto ref = OpenRef("/nowhere/a.mp3");
+    EXPECT_TRUE(ref->HoldsAudio());
+    file->holdsAudio = false;
+    EXPECT_FALSE(OpenRef("/nowhere/a.mp3")->HoldsAudio());
     file->hasTag = false;
     EXPECT_TRUE(OpenRef("/nowhere/b.mp3")->tags().IsNil());
     platform::SetTagReaderOpener(nullptr);
     OpenRef("/nowhere/c.mp3");  // TagLib again
 
-    EXPECT_EQ(opened, (Texts{"/nowhere/a.mp3", "/nowhere/b.mp3"}));
+    EXPECT_EQ(opened, (Texts{"/nowhere/a.mp3", "/nowhere/a.mp3", "/nowhere/b.mp3"}));
     EXPECT_EQ(ref->tags()->Title(), "Fake");
     EXPECT_EQ(ref->Properties()->Value("GENRE").StringValue(), "Rock / Pop");
     auto entries = New<Dictionary>();
