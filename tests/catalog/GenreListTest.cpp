@@ -177,11 +177,13 @@ TEST_F(GenreList, SlashInAGenreNamesAFolderInsideGenreImages) {
 TEST_F(GenreList, GenreNamesLeadingOutOfGenreImagesGetAStockPicture) {
     WithStockPictures();
     std::string track = TrackIn("escape", {"cover.jpg"});
-    // Pictures at the places the names would reach.
+    // Pictures at the places the names would reach; "Rock" is a real folder, so a name that
+    // climbs out through it would resolve.
+    fs::create_directory(scratch_.Path("Genre Images/Rock"));
     WriteTextFile(scratch_.Path("outside.jpg"), MakeCoverJpeg(19, 19));
     const std::string absolute = scratch_.Path("absolute");
     WriteTextFile(absolute + ".jpg", MakeCoverJpeg(19, 19));
-    for (const std::string& genre : {std::string("../outside"), std::string("a/../../outside"),
+    for (const std::string& genre : {std::string("../outside"), std::string("Rock/../../outside"),
                                      absolute, std::string("../new")}) {
         auto choice = catalog::ChooseGenrePicture(genre, track, sources_);
         EXPECT_EQ(choice.source, GenrePictureSource::Stock) << genre;
