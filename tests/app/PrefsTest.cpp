@@ -15,6 +15,7 @@
 
 #include "app/Prefs.h"
 #include "platform/core/Exceptions.h"
+#include "support/AsNobody.h"
 
 namespace fs = std::filesystem;
 using PreferencesModule::Prefs;
@@ -176,6 +177,31 @@ TEST_F(PrefsTest, UnreadableFileIsNeverOverwritten) {
     prefs["GameState"] = true;
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(fs::is_directory(File()));
+}
+
+TEST_F(PrefsTest, AFileWithoutReadPermissionIsNeverOverwritten) {
+    const std::string before = "{\"Credit\": 7, \"PIN\": \"12345\"}";
+    WritePref(before);
+    fs::permissions(File(), fs::perms::none);
+    // The folder is the reader's own, so only the store's guard keeps the file from a save.
+    if (::geteuid() == 0) ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0);
+    int code = test::ExitCodeAsNobody([] {
+        Prefs prefs("Zelvora");
+        try {
+            prefs.Load();
+            return 1;  // read although unreadable
+        } catch (platform::IOException&) {
+        }
+        if (!prefs.SaveBlocked()) return 2;
+        prefs["Credit"] = 0;
+        return prefs.Save() ? 3 : 0;
+    });
+    EXPECT_EQ(code, 0) << "1: read, 2: not blocked, 3: saved over the file";
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, fs::perms::none);
+    fs::permissions(File(), fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(File()), before);
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no temporary file is left";
 }
 
 TEST_F(PrefsTest, ChangeListenerRunsOnEverySet) {

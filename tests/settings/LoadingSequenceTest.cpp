@@ -1,11 +1,16 @@
 // The loader's open and first-run phases as seen in the preference file: a first run writes
 // every default in order and nothing else; a loaded file is not filled in or written at start.
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "SettingsFixture.h"
 #include "platform/data/JSONItem.h"
 #include "settings/PreferenceDefaults.h"
+#include "support/AsNobody.h"
 
 namespace fs = std::filesystem;
 using platform::JSONItem;
@@ -107,6 +112,33 @@ TEST_F(LoadingSequenceTest, UnreadableFileIsToldRunsOnDefaultsAndIsKept) {
     Store()["Credit"] = 2;
     Driver().Advance(App::kSaveDelayMs * 2);
     EXPECT_TRUE(fs::is_directory(PrefFile()));
+}
+
+TEST_F(LoadingSequenceTest, AFileWithoutReadPermissionIsToldAndKeptThroughLaterSaves) {
+    const std::string before = "{\"GameState\": true, \"Credit\": 9}";
+    WritePrefFile(before);
+    fs::permissions(PrefFile(), fs::perms::none);
+    // The folder is the reader's own, so only the store's guard keeps the file from a save.
+    if (::geteuid() == 0) {
+        for (fs::path p = PrefFile().parent_path(); p != root_.parent_path(); p = p.parent_path())
+            ASSERT_EQ(::chown(p.c_str(), test::kNobody, test::kNobody), 0) << p;
+    }
+    int code = test::ExitCodeAsNobody([this] {
+        Driver().QueueDialogReply({0, ""});
+        GetSettings();
+        const auto& asked = Driver().DialogRequests();
+        if (asked.size() != 1 || asked[0].message.find("could not be read") == std::string::npos)
+            return 1;
+        Store()["Credit"] = 2;
+        Driver().Advance(App::kSaveDelayMs * 2);
+        return Store().SaveBlocked() ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: not told, 2: saves not blocked";
+    fs::permissions(PrefFile(), fs::perms::owner_read);
+    std::ifstream in(PrefFile());
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), before);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "support/AsNobody.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test {
+
+int ExitCodeAsNobody(const std::function<int()>& body) {
+    pid_t child = ::fork();
+    if (child < 0) return 91;
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(90);
+        int code = 92;
+        try {
+            code = body();
+        } catch (...) {
+            code = 93;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return 94;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 95;
+}
+
+}  // namespace test
