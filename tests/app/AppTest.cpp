@@ -65,11 +65,14 @@ TEST_F(AppTest, ClosingSavesAndAbsorbsExceptions) {
     EXPECT_TRUE(app_->Event_UnhandledException(e));
 }
 
-TEST(AppClosingTest, NoStoreWritesNothing) {
+using AppClosingTest = AppTest;
+
+TEST_F(AppClosingTest, NoStoreWritesNothing) {
     PreferencesModule::Preferences() = nullptr;
+    fs::remove_all(home_ / "Zelvora");  // made by the fixture's load
     App app;
     app.Event_Closing();  // must not raise
-    SUCCEED();
+    EXPECT_TRUE(fs::is_empty(home_)) << "closing without a store made a folder or file";
 }
 
 }  // namespace
