@@ -161,6 +161,28 @@ TEST(ControlPictures, ValueBars) {
         },
         708, 460);
     ASSERT_TRUE(driver.SavePng(*win, PathFor("value_bars")));
+    // Each bar's row 5 px below its top, clear of the caption; the bars start at x 10 and the
+    // fill at x 12, ending where the value's share of the width says.
+    const uint32_t back = 0xDDDDDD, fore = 0x00AEDB, border = 0x800080, black = 0, grey = Rgb(kWindowGrey);
+    struct Probe {
+        int bar, x;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {0, 14, back},   {1, 13, back},                        // 0 and a sliver too thin to draw
+        {2, 20, fore},   {2, 23, back},   {3, 350, fore}, {3, 353, back},  // 10 px, 340 px
+        {4, 129, fore},  {4, 132, back},                       // 178 of 1000: 119 px
+        {5, 694, fore},  {5, 697, grey},  {6, 697, fore},      // full; over full runs to the edge
+        {7, 694, fore},                                        // maximum 0 shows full
+        {8, 13, border}, {8, 30, black},  {9, 13, border}, {9, 30, black},  // default colours
+    };
+    auto r = driver.Render(*win);
+    for (const Probe& p : probes)
+        EXPECT_EQ(Rgb(r, p.x, 10 + 45 * p.bar + 5), p.rgb) << "bar " << p.bar << " x " << p.x;
+    // The caption is drawn in the middle of the bar in the text colour.
+    bool dark = false;
+    for (int x = 320; x < 390; ++x) dark = dark || (Rgb(r, x, 10 + 17) & 0xFF) < 0x80;
+    EXPECT_TRUE(dark) << "no caption on the first bar";
 }
 
 TEST(ControlPictures, Selectors) {
@@ -274,14 +296,37 @@ TEST(ControlPictures, MessageBanner) {
             banner->SetBounds(166, 165, 650, 116);
         },
         1024, 600);
+    // White text pixels in columns x0..x1 of the banner's middle band.
+    auto textIn = [&](int x0, int x1) {
+        auto r = driver.Render(*win);
+        for (int y = 270; y < 330; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (Rgb(r, x, y) == 0xFFFFFF) return true;
+        return false;
+    };
+    const uint32_t red = 0xDE2D25, page = 0x1E3C5A;
     banner->SetMessage("It's on");
     banner->ShowMessage();
     ASSERT_TRUE(driver.SavePng(*win, PathFor("message_banner")));
+    // Centred on the window: 650 x 116 at 187, 242.
+    auto r = driver.Render(*win);
+    EXPECT_EQ(Rgb(r, 188, 243), red);
+    EXPECT_EQ(Rgb(r, 835, 356), red);
+    EXPECT_EQ(Rgb(r, 186, 243), page);
+    EXPECT_EQ(Rgb(r, 838, 356), Rgb(kWindowGrey));
+    EXPECT_TRUE(textIn(480, 545)) << "the short message in the middle";
+    EXPECT_FALSE(textIn(190, 380)) << "the short message is centred";
     banner->SetMessage("Saved, remove drive now");
     banner->ShowMessage();
     ASSERT_TRUE(driver.SavePng(*win, PathFor("message_banner_long")));
-    driver.Advance(1000);
+    EXPECT_TRUE(textIn(200, 260)) << "the long message reaches the left";
+    driver.Advance(999);
+    EXPECT_EQ(Rgb(driver.Render(*win), 188, 243), red) << "shown for a whole second";
+    driver.Advance(1);
     ASSERT_TRUE(driver.SavePng(*win, PathFor("message_banner_hidden")));
+    r = driver.Render(*win);
+    EXPECT_EQ(Rgb(r, 188, 243), page);
+    EXPECT_EQ(Rgb(r, 835, 356), Rgb(kWindowGrey));
 }
 
 }  // namespace
