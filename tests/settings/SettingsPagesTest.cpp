@@ -574,20 +574,93 @@ void WriteFaces(const fs::path& resources) {
     }
 }
 
+uint32_t Rgb(const platform::Ref<platform::Picture>& shot, int x, int y) {
+    return shot->PixelAt(x, y) & 0xFFFFFF;
+}
+uint32_t Rgb(platform::Color c) { return c.ToInteger() & 0xFFFFFF; }
+
+// What the shown switches, value bars and selection buttons of the current page draw: a
+// switch's knob at the end its value says, a bar's fill up to its value's share, the chosen
+// segment in the on colour. Returns the names of the controls looked at.
+std::set<std::string> ExpectControlsDrawnAsValues(MainWindow& window,
+                                                  const platform::Ref<platform::Picture>& shot) {
+    std::vector<DesktopUIControl*> all(window.Controls().begin(), window.Controls().end());
+    for (size_t i = 0; i < all.size(); ++i)
+        all.insert(all.end(), all[i]->Children().begin(), all[i]->Children().end());
+    std::set<std::string> seen;
+    for (DesktopUIControl* c : all) {
+        if (!c->IsShown()) continue;
+        const int x = c->WindowLeft(), y = c->WindowTop() + 3, w = c->Width();
+        if (auto* sw = dynamic_cast<FlatToggleSwitch*>(c)) {
+            const uint32_t knob = Rgb(sw->ButtonColor());
+            EXPECT_EQ(Rgb(shot, x + w - 3, y) == knob, sw->Value()) << sw->Name() << " right end";
+            EXPECT_EQ(Rgb(shot, x + 3, y) == knob, !sw->Value()) << sw->Name() << " left end";
+        } else if (auto* bar = dynamic_cast<FlatValueBar*>(c)) {
+            const int reach = x + w * bar->Value() / bar->Maximum();
+            EXPECT_EQ(Rgb(shot, std::max(x + 3, reach - 8), y), Rgb(bar->ForeColor())) << bar->Name();
+            EXPECT_EQ(Rgb(shot, std::min(x + w - 4, reach + 4), y), Rgb(bar->BackColor()))
+                << bar->Name();
+        } else if (auto* sel = dynamic_cast<FlatSelectionButton*>(c)) {
+            const platform::Ref<DesktopCanvas> segments[] = {sel->Button1(), sel->Button2(),
+                                                             sel->Button3(), sel->Button4()};
+            for (int v = 1; v <= 4; ++v) {
+                const auto& b = segments[v - 1];
+                EXPECT_EQ(Rgb(shot, b->WindowLeft() + b->Width() / 2, b->WindowTop() + 3),
+                          Rgb(v == sel->Value() ? sel->OnColor() : sel->OffColor()))
+                    << sel->Name() << " segment " << v;
+            }
+        } else {
+            continue;
+        }
+        seen.insert(c->Name());
+    }
+    return seen;
+}
+
 TEST_F(SettingsPagesTest, MenuAndMenuEditorPagesRender) {
     WriteFaces(root_ / "program" / "Resources");
     Start();
+    // On the menu editor: one button hidden in the jukebox style, one switch of the home
+    // column off; its back button leads to the menu, which follows.
+    ShowPage(13);
+    Control<FlatToggleSwitch>("ShowJukeboxImportButton").SetValue(false);
+    Control<FlatToggleSwitch>("ShowHomeBgmButton").SetValue(false);
     Driver().Advance(1000);  // the switches' knobs slide to their ends
     fs::path out = fs::temp_directory_path() / "zelvora-settings-pages";
     fs::create_directories(out);
-    ShowPage(1);
+    TapCentre("Backbtn10");
+    ASSERT_EQ(Page(), 1);
     EXPECT_TRUE(Driver().SavePng(Window(), (out / "menu.png").string()));
+    // Each shown menu button draws its own face over its whole place (the white frame at its
+    // corner, a colour no other button has in its middle); the grid closes the gap of a hidden one.
+    auto shot = Driver().Render(Window());
+    const uint32_t background = Rgb(shot, 500, 400);
+    std::set<uint32_t> faces;
+    for (const auto& e : settings::MenuGrid()) {
+        auto& b = Control(e.button);
+        const uint32_t middle = Rgb(shot, b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
+        if (!b.Visible()) continue;  // the grid closes its gap
+        EXPECT_EQ(Rgb(shot, b.Left() + 2, b.Top() + 2), 0xFFFFFFu) << e.button;
+        EXPECT_EQ(Rgb(shot, b.Left() + b.Width() - 3, b.Top() + b.Height() - 3), 0xFFFFFFu)
+            << e.button;
+        EXPECT_NE(middle, background) << e.button;
+        EXPECT_TRUE(faces.insert(middle).second) << e.button << " shows another button's face";
+    }
+    EXPECT_FALSE(Control("ImportButton").Visible());
+
     ShowPage(13);
     EXPECT_TRUE(Driver().SavePng(Window(), (out / "menu-editor.png").string()));
+    EXPECT_FALSE(Control<FlatToggleSwitch>("ShowHomeBgmButton").Value());
+    EXPECT_TRUE(Control<FlatToggleSwitch>("ShowJukeboxBgmButton").Value());
+    auto editor = ExpectControlsDrawnAsValues(Window(), Driver().Render(Window()));
+    for (const std::string& key : settings::MenuEditorKeys())
+        EXPECT_EQ(editor.count(key + "Button"), 1u) << key << " not drawn on the editor page";
     ShowPage(18);
     EXPECT_TRUE(Driver().SavePng(Window(), (out / "display-options.png").string()));
+    EXPECT_FALSE(ExpectControlsDrawnAsValues(Window(), Driver().Render(Window())).empty());
     ShowPage(3);
     EXPECT_TRUE(Driver().SavePng(Window(), (out / "card-settings.png").string()));
+    EXPECT_FALSE(ExpectControlsDrawnAsValues(Window(), Driver().Render(Window())).empty());
 }
 
 }  // namespace
