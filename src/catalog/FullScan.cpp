@@ -41,6 +41,15 @@ const std::string kScanWalkFailedMessage =
 const std::string kScanFailedMessage =
     Message("Could not make the music catalog", "The music catalog was left as it was");
 
+std::string ScanClosingMessage(const ScanResult& result) {
+    if (!result.Succeeded() || result.unreadableCovers == 0) return {};
+    const int n = result.unreadableCovers;
+    std::string explanation =
+        n == 1 ? "1 cover could not be read. Its track shows the standard cover"
+               : std::to_string(n) + " covers could not be read. Their tracks show the standard cover";
+    return Message("Music catalog made", explanation.c_str());
+}
+
 FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklist, ScanHooks hooks)
     : settings_(std::move(settings)), tracklist_(tracklist), hooks_(std::move(hooks)) {
     counted_ = hooks_;
@@ -164,6 +173,7 @@ void FullScan::RecordNext() {
         return;  // the element is appended whole or not at all, and its cover stays unused
     }
     if (!reading.stagedCover.empty()) staging_->AdoptCover(reading.stagedCover, done_);
+    if (reading.coverUnreadable) ++result_.unreadableCovers;
     ++done_;
 }
 
@@ -195,6 +205,7 @@ void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
     tracklist_.RemoveAll();
     result_.outcome = outcome;
     result_.recorded = 0;
+    result_.unreadableCovers = 0;
     result_.message =
         outcome == ScanOutcome::WalkFailed ? kScanWalkFailedMessage : kScanFailedMessage;
     result_.detail = detail;

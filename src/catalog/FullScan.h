@@ -37,6 +37,7 @@ struct ScanResult {
     ScanOutcome outcome = ScanOutcome::Succeeded;
     int found = 0;     // media files discovered
     int recorded = 0;  // tracks in the new catalog
+    int unreadableCovers = 0;  // recorded tracks whose tag picture could not be decoded
     // For the operator when the scan failed (heading, blank line, explanation).
     std::string message;
     std::string detail;  // what failed, for the log
@@ -54,6 +55,8 @@ struct ScanTimings {
 
 extern const std::string kScanWalkFailedMessage;
 extern const std::string kScanFailedMessage;
+// What a scan that succeeded tells the operator; empty when there is nothing to tell.
+std::string ScanClosingMessage(const ScanResult& result);
 
 class FullScan {
   public:

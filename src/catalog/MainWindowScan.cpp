@@ -109,7 +109,12 @@ void MainWindow::MakeCatalog(const Ref<platform::FolderItem>& musicFolder) {
             if (!IsClosed()) LoadCatalog();
         }
     }
-    if (result.Succeeded()) return;
+    if (result.Succeeded()) {
+        const std::string closing = catalog::ScanClosingMessage(result);
+        if (!closing.empty() && !DesktopApplication::Quitting() && !IsClosed())
+            platform::MessageBox(closing);
+        return;
+    }
     std::fprintf(stderr, "Zelvora: music scan: %s\n", result.detail.c_str());
     // A quit held during the scan has been carried out by now; it is not kept waiting on a
     // message nobody will read.

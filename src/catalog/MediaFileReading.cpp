@@ -28,11 +28,9 @@ MediaFileReading ReadMediaFile(const std::string& path) noexcept {
         }
         std::string picture = file->CoverArt();
         if (!picture.empty()) {
+            // A track that plays is kept without its cover: the fallback shows for it.
             r.coverJpeg = ScanCoverJpeg(picture);
-            if (r.coverJpeg.empty()) {
-                r.failure = "the tag picture cannot be decoded";
-                return r;
-            }
+            r.coverUnreadable = r.coverJpeg.empty();
         }
         platform::Variant genre = file->Properties()->Lookup("GENRE", platform::Variant());
         r.tags.genre = GenreFromTags(genre, tags->Genre());

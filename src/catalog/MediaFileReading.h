@@ -11,11 +11,13 @@ namespace catalog {
 
 struct MediaFileReading {
     std::string path;
-    // False when the file cannot be recorded: it holds no audio, the reader gives no tag, a value cannot be read,
-    // or its tag picture cannot be decoded. Nothing of such a file is kept.
+    // False when the file cannot be recorded: it holds no audio, the reader gives no tag or a
+    // value cannot be read. Nothing of such a file is kept.
     bool ok = false;
     TagValues tags;
-    std::string coverJpeg;    // the 300 x 300 cover; empty when the tags carry no picture
+    // The 300 x 300 cover; empty when the tags carry no picture or one that cannot be decoded.
+    std::string coverJpeg;
+    bool coverUnreadable = false;  // a tag picture was there, and could not be decoded
     std::string stagedCover;  // the cover's name in the scan's staging place, once written
     std::string failure;      // why not ok, for logs and tests
 };

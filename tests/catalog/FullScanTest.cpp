@@ -160,6 +160,7 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
     ASSERT_GE(expectedOrder.size(), 45u);
     EXPECT_EQ(result.found, static_cast<int>(files_->size()));  // given up ones included
     EXPECT_EQ(result.recorded, static_cast<int>(expectedOrder.size()));
+    EXPECT_EQ(result.unreadableCovers, 1);
 
     auto doc = Catalog();
     EXPECT_EQ(doc->DocumentElement()->Name(), "Catalog");
@@ -255,8 +256,7 @@ TEST_F(ScanTest, ProgressCountsFoundFilesThenRecordedPercent) {
 
 TEST_F(ScanTest, PercentIsTruncatedAndCountsOnlyRecordedTracks) {
     std::string music = Folder("three", 2, false);
-    support::media::TrackTags t;
-    catalogtest::WriteMp3(music + "bad.mp3", t, std::string("\xFF\xD8 not a jpeg", 12));
+    WriteTextFile(music + "bad.mp3", "no audio");
     ASSERT_TRUE(Scan(music).Succeeded());
     Texts texts;
     for (const std::string& e : log_)
@@ -363,14 +363,32 @@ TEST_F(ScanTest, MissingCatalogFolderFailsBeforeTheWalk) {
     EXPECT_FALSE(fs::exists(Program("Catalog")));
 }
 
-TEST_F(ScanTest, FileWithABrokenTagPictureIsSkippedWhole) {
+// The track plays all the same: it is kept, shows the fallback cover, and the next track's
+// number and cover are its own.
+TEST_F(ScanTest, FileWithABrokenTagPictureIsKeptWithoutACover) {
     std::string music = Folder("skip", 0);
     support::media::TrackTags t;
     t.title = "Broken cover";
     catalogtest::WriteMp3(music + "broken.mp3", t, std::string("\xFF\xD8 not a jpeg", 12));
-    ASSERT_TRUE(Scan(music).Succeeded());
-    EXPECT_EQ(Catalog()->DocumentElement()->ChildCount(), 0);
+    const catalog::ScanResult& result = Scan(music);
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.recorded, 1);
+    EXPECT_EQ(result.unreadableCovers, 1);
+    auto tracks = Catalog()->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), 1);
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Title"), "Broken cover");
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("TrackImage"), Program("Catalog/0.jpg"));
     EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+    EXPECT_EQ(catalog::ScanClosingMessage(result),
+              "Music catalog made\n\n1 cover could not be read. Its track shows the standard "
+              "cover");
+    catalog::ScanResult two = result;
+    two.unreadableCovers = 2;
+    EXPECT_EQ(catalog::ScanClosingMessage(two),
+              "Music catalog made\n\n2 covers could not be read. Their tracks show the "
+              "standard cover");
+    two.unreadableCovers = 0;
+    EXPECT_EQ(catalog::ScanClosingMessage(two), "");
 }
 
 TEST_F(ScanTest, AbandonedFileLeavesNoTrackAndNoCoverForTheNext) {

@@ -127,12 +127,13 @@ std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
     // A Mac's resource twin beside a track is not even found.
     support::media::WriteTextFile(root + "/Mixed Bag/._SONG.MP3",
                                   std::string("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
-    // A tag picture that is no picture: the file cannot be recorded.
+    // A tag picture that is no picture: the track is kept without a cover.
     {
         TrackTags t;
         t.title = "Broken cover";
-        add("Mixed Bag/broken cover.mp3", t, std::string("\xFF\xD8 not a jpeg", 12), {});
-        files.back().recorded = false;
+        add("Mixed Bag/broken cover.mp3", t, std::string("\xFF\xD8 not a jpeg", 12),
+            {"", true, false, "Broken cover", "", "", "", "0"});
+        files.back().cover = false;
     }
     for (const char* other : {"notes.txt", "cover.jpg", "song.mp3.txt", "song.m4a"})
         support::media::WriteTextFile(root + "/Mixed Bag/" + other, "x");

@@ -177,6 +177,7 @@ TEST_F(ScanWindow, ScanShowsItsProgressWithTheButtonOffAndLoadsTheNewCatalog) {
     }
     const int found = static_cast<int>(catalogtest::WalkOrder(music).size());
     ASSERT_GE(recorded, 40);
+    driver_->QueueDialogReply({0, ""});
     Watch();
     Scan(music + "/");
 
@@ -230,7 +231,12 @@ TEST_F(ScanWindow, ScanShowsItsProgressWithTheButtonOffAndLoadsTheNewCatalog) {
     EXPECT_EQ((*PreferencesModule::Preferences())["Popular"].StringValue(), "");
     EXPECT_EQ((*PreferencesModule::Preferences())["TrackSource"].StringValue(), music + "/");
     EXPECT_FALSE(fs::exists(program_ + "Catalog/" + catalog::kStagingFolderName));
-    EXPECT_TRUE(driver_->DialogRequests().empty());
+    // The one cover that could not be read is told at the end.
+    ASSERT_EQ(driver_->DialogRequests().size(), 1u);
+    EXPECT_EQ(driver_->DialogRequests()[0].kind, "MessageBox");
+    EXPECT_EQ(driver_->DialogRequests()[0].message, "Music catalog made");
+    EXPECT_EQ(driver_->DialogRequests()[0].explanation,
+              "1 cover could not be read. Its track shows the standard cover");
     EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
