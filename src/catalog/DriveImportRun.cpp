@@ -12,6 +12,7 @@
 #include "catalog/CatalogFolder.h"
 #include "catalog/Filter.h"
 #include "catalog/GenreRule.h"
+#include "catalog/ImportRemoval.h"
 #include "catalog/ImportRules.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
@@ -108,6 +109,7 @@ struct AlbumDecision {
     int importedAlbums = 0;
     std::string name;
     bool proceed = true;
+    bool removalFailed = false;
 };
 
 Ref<platform::TagLibTag> TagsOf(const std::string& path) {
@@ -150,8 +152,12 @@ AlbumDecision DecideAlbum(MainWindow& w) {
         }
         if (albums->KeyCount() > 19) {
             try {
-                if (!w.DeleteUpdates()) {
+                const catalog::RemovalOutcome room = catalog::AskAndRemoveImportedAlbums(w);
+                // A removal that failed leaves albums and files behind: nothing is copied in
+                // beside them.
+                if (room != catalog::RemovalOutcome::Removed) {
                     d.proceed = false;
+                    d.removalFailed = room == catalog::RemovalOutcome::Failed;
                     return d;
                 }
                 albums->RemoveAll();
@@ -318,7 +324,10 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     }
 
     AlbumDecision album = DecideAlbum(*this);
-    if (!album.proceed) return;
+    if (!album.proceed) {
+        if (album.removalFailed) Banner(*this, "Failed");
+        return;
+    }
     // No catalog to enter the copies into: nothing is copied.
     if (!Doc || !Doc->DocumentElement())
         throw platform::NilObjectException("No catalog is loaded.");

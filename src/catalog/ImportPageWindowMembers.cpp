@@ -2,10 +2,12 @@
 // removal of the imported albums.
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
+#include "catalog/ImportRemoval.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/ButtonFace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopListBox.h"
 
@@ -71,6 +73,18 @@ void MainWindow::DeleteUpdatesButton_Paint(DesktopCanvas*, Graphics& g, const Pa
     DrawFace(g, Pictures::Garbage());
 }
 bool MainWindow::DeleteUpdatesButton_MouseDown(DesktopUIControl*, int, int) {
-    if (DeleteUpdates()) Banner(*this, "Finished");
+    // While an import (or any long work) runs, a removal would take the run's own fresh
+    // copies; the press does nothing.
+    if (platform::DesktopApplication::LongWorkInProgress()) return false;
+    switch (catalog::AskAndRemoveImportedAlbums(*this)) {
+        case catalog::RemovalOutcome::Removed:
+            Banner(*this, "Finished");
+            break;
+        case catalog::RemovalOutcome::Failed:
+            Banner(*this, "Failed");
+            break;
+        case catalog::RemovalOutcome::Declined:
+            break;
+    }
     return false;
 }

@@ -418,13 +418,15 @@ class ImportAlbums : public Import {
         std::string tracks;
         for (int n = 1; n <= 20; ++n) {
             const std::string name = "New " + std::to_string(n);
-            tracks +=
-                "<Track Genre='New' Album='" + name + "' TrackId='" + std::to_string(n) + "'/>";
+            tracks += "<Track Genre='New' Album='" + name + "' TrackId='" + std::to_string(n) +
+                      "' Path='" + music_ + "Imported/" + name + "/t.mp3'/>";
             fs::create_directories(music_ + "Imported/" + name);
             WriteTextFile(music_ + "Imported/" + name + "/t.mp3", "x");
         }
-        tracks += "<Track Genre='New' Album='../Keep' TrackId='21'/>";
-        tracks += "<Track Genre='Pop' Album='Own' TrackId='22'/>";
+        tracks += "<Track Genre='New' Album='../Keep' TrackId='21' Path='" + music_ +
+                  "Imported/../Keep/precious.mp3'/>";
+        tracks += "<Track Genre='Pop' Album='Own' TrackId='22' Path='" + music_ +
+                  "Imported/Own/o.mp3'/>";
         fs::create_directories(music_ + "Imported/Own");
         fs::create_directories(music_ + "Keep");
         WriteTextFile(music_ + "Keep/precious.mp3", "p");
@@ -450,12 +452,112 @@ TEST_F(ImportAlbums, YesRemovesTheImportGenreAndOnlyItsFolders) {
     Answer(0);
     W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
     EXPECT_EQ(Banner(), "Finished");
-    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 1);
+    // The track whose path leads out of "Imported" stays, and so does its file.
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
     EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Album='Own']")->Length(), 1);
     for (int n = 1; n <= 20; ++n)
         EXPECT_FALSE(fs::exists(music_ + "Imported/New " + std::to_string(n)));
     EXPECT_TRUE(fs::exists(music_ + "Imported/Own"));
     EXPECT_TRUE(fs::exists(music_ + "Keep/precious.mp3"));  // neither "../Keep" nor the link
+}
+
+// The catalog the removal is tried on: a Rock album and an import of genre "New" sharing
+// Imported/Live, an import album whose folder name the filter changed beside a Jazz album of
+// the filtered name, and the owner's own track tagged "New".
+class ImportRemoval : public Import {
+  protected:
+    void SetUp() override {
+        Import::SetUp();
+        const std::string imp = music_ + "Imported/";
+        const Texts files = {imp + "Live/r1.mp3",         imp + "Live/r2.mp3",
+                             imp + "Live/01.mp3",         imp + "Live/01 (2).mp3",
+                             imp + "Live/New.jpg",        imp + "Rock and Roll/j.mp3",
+                             imp + "Rock & Roll/a.mp3",   imp + "Rock & Roll/New.jpg",
+                             music_ + "Own/own.mp3",      program_ + "Imported/Live/01.mp3"};
+        for (const std::string& f : files) {
+            fs::create_directories(fs::path(f).parent_path());
+            WriteTextFile(f, "x");
+        }
+        auto track = [](const std::string& genre, const std::string& album,
+                        const std::string& path, int id) {
+            return "<Track Genre='" + genre + "' Album='" + album + "' Path='" + path +
+                   "' TrackId='" + std::to_string(id) + "'/>";
+        };
+        WithCatalog(track("Rock", "Live", imp + "Live/r1.mp3", 0) +
+                    track("Rock", "Live", imp + "Live/r2.mp3", 1) +
+                    track("New", "Live", imp + "Live/01.mp3", 2) +
+                    track("New", "Live", imp + "Live/01 (2).mp3", 3) +
+                    track("Jazz", "Rock and Roll", imp + "Rock and Roll/j.mp3", 4) +
+                    track("New", "Rock and Roll", imp + "Rock & Roll/a.mp3", 5) +
+                    track("New", "Mine", music_ + "Own/own.mp3", 6));
+    }
+    void Answer(int button) { driver_->QueueDialogReply(platform::DialogReply{button, {}}); }
+    Texts Ids() {
+        Texts ids;
+        auto tracks = OnDisk()->Xql("//Track");
+        for (int i = 0; i < tracks->Length(); ++i)
+            ids.push_back(tracks->Item(i)->GetAttribute("TrackId"));
+        return ids;
+    }
+};
+
+TEST_F(ImportRemoval, YesTakesOnlyImportTracksBelowImportedAndSparesFoldersOfKeptTracks) {
+    Answer(0);
+    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    EXPECT_EQ(Banner(), "Finished");
+    EXPECT_EQ(Ids(), (Texts{"0", "1", "4", "6"}));
+    const std::string imp = music_ + "Imported/";
+    for (const char* kept : {"Live/r1.mp3", "Live/r2.mp3", "Rock and Roll/j.mp3"})
+        EXPECT_TRUE(fs::exists(imp + kept)) << kept;
+    EXPECT_FALSE(fs::exists(imp + "Live/01.mp3"));
+    EXPECT_FALSE(fs::exists(imp + "Live/01 (2).mp3"));
+    EXPECT_FALSE(fs::exists(imp + "Rock & Roll"));
+    EXPECT_TRUE(fs::exists(music_ + "Own/own.mp3"));
+    EXPECT_TRUE(fs::exists(imp));
+}
+
+TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSaysFailed) {
+    for (const std::string source : {std::string(), std::string("music/"),
+                                     scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
+        SCOPED_TRACE(source);
+        Prefs()["TrackSource"] = source;
+        Answer(0);
+        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        EXPECT_EQ(Banner(), "Failed");
+        EXPECT_EQ(Ids().size(), 7u);
+        EXPECT_TRUE(fs::exists(music_ + "Imported/Live/01.mp3"));
+        EXPECT_TRUE(fs::exists(program_ + "Imported/Live/01.mp3"));
+    }
+}
+
+TEST_F(ImportRemoval, ACatalogThatCannotBeStoredDeletesNothingAndSaysFailed) {
+    fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
+    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    Answer(0);
+    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    EXPECT_EQ(Banner(), "Failed");
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 7);
+    EXPECT_TRUE(fs::exists(music_ + "Imported/Live/01.mp3"));
+    EXPECT_TRUE(fs::exists(music_ + "Imported/Rock & Roll/a.mp3"));
+    fs::remove(program_ + "Catalog");
+    fs::rename(scratch_.Path("catalog-away"), program_ + "Catalog");
+}
+
+TEST_F(ImportAlbums, AFailedRemovalForRoomImportsNothingBesideWhatIsLeft) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
+    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    Answer(0);
+    W().UpdateTimer_Action(nullptr);
+    EXPECT_EQ(driver_->DialogRequests().size(), 1u);
+    EXPECT_EQ(Banner(), "Failed");
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/t.mp3"));
+    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+    fs::remove(program_ + "Catalog");
+    fs::rename(scratch_.Path("catalog-away"), program_ + "Catalog");
 }
 
 TEST_F(ImportAlbums, TheTwentyFirstAlbumAsksForRoom) {
@@ -469,7 +571,8 @@ TEST_F(ImportAlbums, TheTwentyFirstAlbumAsksForRoom) {
     Answer(0);
     Reinsert();
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
-    auto tracks = OnDisk()->Xql("//Track[@Genre='New']");
+    // The one import track left is the one whose path leads out of "Imported".
+    auto tracks = OnDisk()->Xql("//Track[@Genre='New' and @Album='New 20']");
     ASSERT_EQ(tracks->Length(), 1);
     // Tracks up to 22 were in the catalog: the new one takes a number none of them had.
     EXPECT_EQ(tracks->Item(0)->GetAttribute("TrackId"), "23");
