@@ -358,6 +358,30 @@ TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
     EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
+TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
+    for (int i = 0; i < 3; ++i)
+        Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G" + std::to_string(i), "A");
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    driver_->QueueDialogReply(platform::DialogReply{0, {}});  // "Yes", were it asked
+    bool pressed = false;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        Ref<ScanDialog> d = ScanDialog::OpenInstance();
+        if (pressed || !d || d->ScanLabel()->Text() != "Reading tags %33") return;
+        pressed = true;
+        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    });
+    driver_->RunPending();
+    W().UpdateTimer_Action(nullptr);
+    probe.reset();
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(driver_->DialogRequests().empty());
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='New']")->Length(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/" + std::to_string(i) + ".mp3"));
+}
+
 TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
     std::string tracks;
     for (int n = 1; n <= 19; ++n)
