@@ -55,6 +55,7 @@ void TileContainer::_CreateControls0() {
     mTrackLabel->SetTextAlignment(2);
     mTrackLabel->SetMultiline(false);
     mTrackLabel->SetSelectable(false);
+    mTrackLabel->SetShrinksToFit(false);  // tile captions keep their size
     mTrackLabel->SetFontName("System");
     mTrackLabel->SetFontSize(0);
     mTrackLabel->SetTransparent(true);

@@ -3,7 +3,9 @@
 
 #include "controls/SwitchSlide.h"
 #include "platform/core/Numbers.h"
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
 
 using namespace platform;
 
@@ -50,6 +52,38 @@ void FlatToggleSwitch::SetTextTrue(const std::string& text) {
 void FlatToggleSwitch::SetTextPadding(int pixels) {
     mTextPosition = pixels;
     Repaint();
+}
+
+namespace {
+
+// The caption beside the knob at rest: from the padding to the knob, fitted to that room.
+struct SideCaption {
+    std::string text;
+    double size;
+};
+
+SideCaption FitSide(Graphics& g, const std::string& text, int fontSize, double room) {
+    auto widthAt = [&](double px) {
+        g.SetFontSize(float(px));
+        return g.TextWidth(text);
+    };
+    CaptionFit fit = FitCaption(fontSize, room, widthAt);
+    g.SetFontSize(float(fit.size));
+    if (!fit.shortened) return {text, fit.size};
+    return {ShortenWithEllipsis(text, room, [&](const std::string& s) { return g.TextWidth(s); }),
+            fit.size};
+}
+
+}  // namespace
+
+double FlatToggleSwitch::CaptionSize(bool side) {
+    auto g = New<Picture>(1, 1)->Graphics();
+    const std::string& text = side ? mTextTrue : mTextFalse;
+    return FitSide(*g, text, mFontSize, CaptionRoom()).size;
+}
+
+double FlatToggleSwitch::CaptionRoom() const {
+    return double(mCanvas1->Width()) - mCanvas1->Height() - mTextPosition;
 }
 
 void FlatToggleSwitch::Layout() {
@@ -104,18 +138,14 @@ void FlatToggleSwitch::Canvas1_Paint(DesktopCanvas*, Graphics& g, const PaintAre
     g.SetDrawingColor(mBackColor);
     g.FillRectangle(0, 0, mCanvas1->Width(), mCanvas1->Height());
 
+    // Only the caption of the side that shows: True on the left, False on the right, each
+    // kept between the padding and the knob at rest, so no part of the other peeps out.
     g.SetDrawingColor(mTextColor);
-    g.SetFontSize(float(mFontSize));
+    SideCaption caption = FitSide(g, mValue ? mTextTrue : mTextFalse, mFontSize, CaptionRoom());
     double th = g.TextHeight();
     int y = TruncToInt(g.Height() * 0.5 + th * 0.5 - 4);
-    g.DrawText(mTextTrue, mTextPosition, y);
-
-    g.SetFontSize(float(mFontSize));
-    th = g.TextHeight();
-    y = TruncToInt(g.Height() * 0.5 + th * 0.5 - 4);
-    // Placed by the true caption's width, so a wider false caption reaches further right.
-    int x = TruncToInt(g.Width() - g.TextWidth(mTextTrue) - mTextPosition);
-    g.DrawText(mTextFalse, x, y);
+    int x = mValue ? mTextPosition : TruncToInt(g.Width() - g.TextWidth(caption.text) - mTextPosition);
+    g.DrawText(caption.text, x, y);
 
     g.SetDrawingColor(mButtonColor);
     g.FillRectangle(mPosition, 0, mCanvas1->Height(), mCanvas1->Height());

@@ -1,6 +1,7 @@
-// FlatToggleSwitch: the flat on/off switch. A square knob as tall as the switch rests over the
-// false caption while Value is True and slides 10 pixels every 10 ms to the other end when the
-// value changes; a touch anywhere flips the value.
+// FlatToggleSwitch: the flat on/off switch. A square knob as tall as the switch rests at the
+// right while Value is True, beside the true caption, and at the left beside the false one;
+// it slides 10 pixels every 10 ms to the other end when the value changes; a touch anywhere
+// flips the value. Only the caption of the side that shows is drawn.
 #pragma once
 
 #include <string>
@@ -37,6 +38,12 @@ public:
     void SetTextTrue(const std::string& text);
     int TextPadding() const { return mTextPosition; }
     void SetTextPadding(int pixels);
+
+    // The size in pixels per em the caption of a side (Value True or False) is drawn at:
+    // FontSize, or smaller when the caption is too wide for the face beside the knob; and
+    // the width it has there.
+    double CaptionSize(bool side);
+    double CaptionRoom() const;
 
     // The knob's left edge, and where it rests at the right end (fixed when the switch opens).
     int Position() const { return mPosition; }

@@ -65,6 +65,9 @@ class Keyboard : public platform::DesktopContainer {
     // Row r (1 to 4) and key n (1 to 44) by number.
     platform::Ref<platform::DesktopCanvas> RowCanvas(int r) const;
     platform::Ref<platform::DesktopCanvas> KeyCanvas(int n) const;
+    // The size in pixels per em key n's caption is drawn at: its entry of SizeList, or
+    // smaller when the caption is too wide for the inside of the key's rim.
+    double KeyCaptionSize(int n) const;
 
     // Each key's paint and press handlers, bound to that key's canvas alone.
 #define ZELVORA_KEY_HANDLERS(n)                                                 \

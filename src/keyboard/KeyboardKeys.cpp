@@ -3,9 +3,25 @@
 #include "keyboard/KeyLayout.h"
 #include "keyboard/Keyboard.h"
 #include "platform/core/Text.h"
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
 
 using namespace platform;
+
+namespace {
+
+// Inside the 5-pixel rim, with a pixel to spare on each side.
+constexpr double kRimRoom = 10;
+
+CaptionFit FitKeyCaption(Graphics& g, const std::string& label, double designSize, double width) {
+    return FitCaption(designSize, width - kRimRoom, [&](double px) {
+        g.SetFontSize(float(px));
+        return g.TextWidth(label);
+    });
+}
+
+}  // namespace
 
 void Keyboard::PaintKey(int key, DesktopCanvas& canvas, Graphics& g) {
     const int i = key - 1;
@@ -25,14 +41,26 @@ void Keyboard::PaintKey(int key, DesktopCanvas& canvas, Graphics& g) {
     g.DrawRoundRectangle(0, 0, canvas.Width(), canvas.Height(), 15, 15);
     g.SetForeColor(mxTextColor);
 
-    const std::string label = (*mKeys)[i]->Left().StringValue();
-    g.SetFontSize(static_cast<float>((*mSizeList)[i]));
+    std::string label = (*mKeys)[i]->Left().StringValue();
     g.SetBold(true);
+    const CaptionFit fit = FitKeyCaption(g, label, (*mSizeList)[i], canvas.Width());
+    g.SetFontSize(static_cast<float>(fit.size));
+    if (fit.shortened)
+        label = ShortenWithEllipsis(label, canvas.Width() - kRimRoom,
+                                    [&](const std::string& s) { return g.TextWidth(s); });
     const double w = g.TextWidth(label);
     const double h = g.TextHeight(label, w);
     const keyboard::LabelOrigin at =
         keyboard::PlaceLabel(g.Width(), g.Height(), w, h, g.TextAscent());
     g.DrawText(label, at.x, at.y, w, false);
+}
+
+
+double Keyboard::KeyCaptionSize(int n) const {
+    auto g = New<Picture>(1, 1)->Graphics();
+    g->SetBold(true);
+    const std::string label = (*mKeys)[n - 1]->Left().StringValue();
+    return FitKeyCaption(*g, label, (*mSizeList)[n - 1], KeyCanvas(n)->Width()).size;
 }
 
 bool Keyboard::PressKey(DesktopUIControl& canvas) {

@@ -179,4 +179,53 @@ TEST(FlatToggleSwitch, FaceShowsTheKnobOverBackColour) {
     EXPECT_EQ(Rgb(r, 20 + 124, 30 + 20), Rgb(kWindowGrey));
 }
 
+// Columns of the face holding caption ink (grey, darker than the face; the knob is blue).
+std::vector<int> CaptionColumns(const Ref<platform::Picture>& r, int left, int top, int w, int h) {
+    std::vector<int> columns;
+    for (int x = left; x < left + w; ++x)
+        for (int y = top; y < top + h; ++y) {
+            uint32_t p = r->PixelAt(x, y) & 0xFFFFFF;
+            int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+            if (red == green && green == blue && red < 0xC0) {
+                columns.push_back(x - left);
+                break;
+            }
+        }
+    return columns;
+}
+
+// Only the caption of the side that shows is drawn, whole, between the padding and the knob:
+// no sliver of the other caption beside it ("ShowH", "wHide", "Auto M").
+TEST(FlatToggleSwitch, DrawsOnlyTheCaptionOfItsSideWithinTheFace) {
+    struct Case {
+        int width, height, font, padding;
+        const char *on, *off;
+    } cases[] = {{88, 40, 14, 6, "Show", "Hide"},
+                 {88, 35, 12, 6, "Power", "Close"},
+                 {111, 50, 14, 20, "Auto", "Manual"},
+                 {80, 40, 14, 6, "On", "Off"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.on << "/" << c.off);
+        Fixture f(c.width, c.height);
+        f.sw->SetFontSize(c.font);
+        f.sw->SetTextPadding(c.padding);
+        f.sw->SetTextTrue(c.on);
+        f.sw->SetTextFalse(c.off);
+        // False: the knob at the left, the false caption between it and the right padding.
+        std::vector<int> ink = CaptionColumns(f.driver.Render(*f.win), 20, 30, c.width, c.height);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), c.height);
+        EXPECT_LE(ink.back(), c.width - c.padding);
+        EXPECT_LE(f.sw->CaptionSize(false), c.font);
+        // True: the knob at the right, the true caption from the padding up to the knob.
+        f.sw->SetValue(true);
+        f.Slide();
+        ink = CaptionColumns(f.driver.Render(*f.win), 20, 30, c.width, c.height);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), c.padding);
+        EXPECT_LT(ink.back(), c.width - c.height);
+        EXPECT_LE(f.sw->CaptionSize(true), c.font);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "KeyboardHost.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Pair.h"
+#include "platform/ui/Graphics.h"
 
 namespace {
 
@@ -220,6 +221,27 @@ TEST(KeyboardKeys, PictureOfTheSearchPageKeyboard) {
             label =
                 Rgb(pic, h.Kb().Left() + k->Left() + x, h.Kb().Top() + k->Top() + y) == Rgb(kRim);
     EXPECT_TRUE(label);
+}
+
+// Every caption stays inside its key's rim at the widths the search page gives the keyboard:
+// a narrow keyboard draws "Space" and "Search" smaller rather than cutting them.
+TEST(KeyboardKeys, CaptionsFitTheirKeysAtEveryWidth) {
+    for (int width : {950, 800, 740}) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        Host h(SearchPageColours, 0, 0, width, width / 3);
+        h.Render();
+        auto g = platform::New<platform::Picture>(1, 1)->Graphics();
+        g->SetBold(true);
+        for (int key = 1; key <= 44; ++key) {
+            auto canvas = h.Kb().KeyCanvas(key);
+            if (!canvas->Visible()) continue;
+            const std::string label = (*h.Kb().Keys())[key - 1]->Left().StringValue();
+            double size = h.Kb().KeyCaptionSize(key);
+            EXPECT_LE(size, (*h.Kb().SizeList())[key - 1]);
+            g->SetFontSize(float(size));
+            EXPECT_LE(g->TextWidth(label), canvas->Width() - 10) << label;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // DesktopLabel: text in a box. One line centred vertically, or word-wrapped from the top when
 // Multiline. It never paints a background, and a press it does not take goes on beneath.
+// One line too wide for the box is drawn smaller and, at the last, ended with an ellipsis
+// (CaptionFit), unless ShrinksToFit is off.
 #pragma once
 
 #include <string>
@@ -25,6 +27,10 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     void SetTextColor(ColorGroup c);
     bool Multiline() const { return multiline_; }
     void SetMultiline(bool v);
+    bool ShrinksToFit() const { return shrinksToFit_; }
+    void SetShrinksToFit(bool v);
+    // The size in pixels per em the text is drawn at in the label's present width.
+    double DrawnFontSize() const;
     // Stored only.
     bool Selectable() const { return selectable_; }
     void SetSelectable(bool v) { RequireMainThread(); selectable_ = v; }
@@ -39,6 +45,7 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     ColorGroup textColor_ = ColorGroup(Color::Black());
     bool multiline_ = false;
     bool selectable_ = false;
+    bool shrinksToFit_ = true;
 };
 
 }  // namespace platform

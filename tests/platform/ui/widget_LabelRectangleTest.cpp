@@ -1,6 +1,7 @@
 // Labels and rectangles on the offscreen backend: what they draw and where presses go.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "platform/ui/DesktopLabel.h"
@@ -117,6 +118,59 @@ TEST(WidgetLabel, SettersRefuseOtherThreads) {
     other.join();
     EXPECT_TRUE(refused);
     EXPECT_EQ(label->Text(), "main");
+}
+
+}  // namespace
+
+namespace {
+
+// Columns of the box holding red ink.
+std::pair<int, int> InkColumns(const Ref<Picture>& p, int x0, int y0, int w, int h) {
+    int first = -1, last = -1;
+    for (int x = x0; x < x0 + w; ++x)
+        if (CountColour(p, x, y0, 1, h, 0xFF0000) > 0) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+TEST(WidgetLabel, ACaptionTooWideIsDrawnSmallerDownTo70PercentThenEndedWithAnEllipsis) {
+    test::OffscreenDriver driver;
+    Ref<DesktopLabel> label, tile;
+    auto win = OpenWindow([&](TestWindow& w) {
+        label = w.Make<DesktopLabel>("Label1", 20, 20, 150, 40);
+        tile = w.Make<DesktopLabel>("TrackLabel", 20, 80, 150, 40);
+        for (const Ref<DesktopLabel>& l : {label, tile}) {
+            l->SetTextColor(ColorGroup(Color::RGB(255, 0, 0)));
+            l->SetFontSize(20);
+        }
+        tile->SetShrinksToFit(false);
+    });
+    struct Case {
+        const char* text;
+        double drawnAtLeast, drawnAtMost;
+    } cases[] = {
+        {"Credit", 20, 20},                        // fits: drawn as designed
+        {"Reject button visible", 14, 19},         // drawn smaller, whole pixels
+        {"Reject button visible twice over", 14, 14},  // 70 % and an ellipsis
+    };
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        tile->SetText(c.text);
+        EXPECT_GE(label->DrawnFontSize(), c.drawnAtLeast) << c.text;
+        EXPECT_LE(label->DrawnFontSize(), c.drawnAtMost) << c.text;
+        EXPECT_EQ(label->DrawnFontSize(), std::floor(label->DrawnFontSize())) << c.text;
+        EXPECT_EQ(label->FontSize(), 20) << "the stored size is kept";
+        EXPECT_EQ(tile->DrawnFontSize(), 20) << "a label that does not shrink";
+        Ref<Picture> p = driver.Render(*win);
+        auto [first, last] = InkColumns(p, 20, 20, 150, 40);
+        EXPECT_GE(first, 20) << c.text;
+        EXPECT_LT(last, 169) << c.text;
+    }
+    // The label that does not shrink draws the long caption on past its box.
+    Ref<Picture> p = driver.Render(*win);
+    EXPECT_GT(CountColour(p, 160, 80, 10, 40, 0xFF0000), 0) << "the tile label runs to the edge";
 }
 
 }  // namespace
