@@ -34,7 +34,7 @@ class Surface {
     virtual void Key(const std::string& text) = 0;
     // The program's clock moves on by ms (timers fire).
     virtual void Advance(int ms) = 0;
-    // Real time passes, the main loop running (for media).
+    // Real time passes, the main loop running and the program's clock going along (media).
     virtual void Wait(int ms) = 0;
     // Writes the window's pixels as PNG; returns "WxH".
     virtual std::string Shot(const std::string& path) = 0;

@@ -89,6 +89,10 @@ std::string QueueState(MainWindow& window) {
     std::string out = player->Paused()           ? "paused"
                       : player->TrackIsPlaying() ? "playing"
                                                  : "stopped";
+    if (!player->TrackUrl().empty())
+        out += std::string(player->TrackIsBgm() ? " bgm " : " ") +
+               platform::FolderItem::FromPath(player->TrackUrl())->Name() + " (" +
+               std::to_string(player->TrackPosition()) + " s left)";
     for (const Ref<platform::Pair>& entry : player->TrackList()) {
         if (player::IsBgmEntry(*entry))
             out += " | bgm " + platform::FolderItem::FromPath(player::EntryPath(*entry))->Name();

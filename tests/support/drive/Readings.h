@@ -18,8 +18,9 @@ std::string ControlText(platform::DesktopWindow& window, const std::string& name
 // "LEFT TOP WIDTH HEIGHT VISIBILITY" in window coordinates; VISIBILITY is "shown", "hidden"
 // (its own flag off) or "not-shown" (its page is not current, or a parent does not show).
 std::string ControlGeometry(platform::DesktopWindow& window, const std::string& name);
-// "STATE | ENTRY | ENTRY ...": STATE is playing, paused or stopped; an entry is a pick's
-// "title,artist,id" or "bgm FILE-NAME".
+// "STATE [[bgm] FILE-NAME (N s left)] | ENTRY | ENTRY ...": STATE is playing, paused or
+// stopped, then the current track's file ("bgm" for background music); an entry is a pick's "title,artist,id" or
+// "bgm FILE-NAME".
 std::string QueueState(MainWindow& window);
 // The value of key in the preference file on disk, written as "pref KEY" writes it.
 std::string FilePreference(const std::string& key);

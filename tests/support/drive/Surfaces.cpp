@@ -82,11 +82,21 @@ void OffscreenSurface::Key(const std::string& text) { driver_.Type(*window_, tex
 void OffscreenSurface::Advance(int ms) { driver_.Advance(ms); }
 
 void OffscreenSurface::Wait(int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    // The media plays in real time, so the program's clock goes along with it: its timers (the
+    // queue driver, the cross-fade) see the same time pass as the media does, as on the X
+    // display.
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    int moved = 0;
     do {
         driver_.RunPending();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < end);
+        std::this_thread::sleep_for(milliseconds(2));
+        int now = int(duration_cast<milliseconds>(steady_clock::now() - start).count());
+        now = now < ms ? now : ms;
+        if (now > moved) driver_.Advance(now - moved);
+        moved = now;
+    } while (moved < ms);
+    driver_.RunPending();
 }
 
 std::string OffscreenSurface::Shot(const std::string& path) {

@@ -27,8 +27,10 @@
 //   answer shell EXIT-CODE OUTPUT     the answer for the next command line ("\n" in OUTPUT is
 //                                     a line break); the block-device listing is answered
 //                                     from the drives put in instead                    queued
-//   advance MS                        the program's clock moves on (timers fire)           ok
-//   wait MS                           real time passes, the main loop running (media)      ok
+//   advance MS                        the program's clock moves on (timers fire) while no
+//                                     real time passes                                     ok
+//   wait MS                           real time passes, the main loop running and the
+//                                     program's clock going along (media plays)            ok
 //   clock YYYY-MM-DD HH:MM:SS         the program's clock shows this local time    the time
 //   size W H                          the window is resized as by its user              WxH
 //   show N                            page N of PagePanel1 made current                    ok
@@ -38,9 +40,10 @@
 //   text NAME                         a control's text or caption; "A.B": B inside A     TEXT
 //   geom NAME                         LEFT TOP WIDTH HEIGHT in window coordinates, and
 //                                     shown, hidden (own flag) or not-shown (page/parent)
-//   queue                             the player's state (playing, paused or stopped) and
+//   queue                             the player's state (playing, paused or stopped), its
+//                                     track's file ("bgm FILE" for background music), and
 //                                     each queued entry: "title,artist,id" or "bgm FILE"
-//                                                               STATE | ENTRY | ENTRY ...
+//                                           STATE [FILE (N s left)] | ENTRY | ENTRY ...
 //   pref KEY                          the value in the preference store in memory
 //   file KEY                          the value in the preference file on disk; (absent),
 //                                     (no file)
