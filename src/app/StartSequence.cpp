@@ -4,9 +4,12 @@
 #include "app/GameForm.h"
 #include "app/Prefs.h"
 #include "bgm/BgmClockSettings.h"
+#include "catalog/CatalogStaging.h"
 #include "controls/FlatToggleSwitch.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dispatch.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopLabel.h"
 
 namespace {
@@ -32,6 +35,10 @@ void MainWindow::Init() {
     // Each step on its own guard: a step that fails is logged and the next one still runs, so
     // that the terms of use are always asked for.
     platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
+    // A scan cut off by a kill or a power cut is put right before its catalog is read.
+    platform::Dispatch("Init.RecoverCatalog", [] {
+        catalog::RecoverInterruptedSwap(platform::ProgramFolder()->NativePath());
+    });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });
     platform::Dispatch("Init.BgmClock", [this] { bgm::LoadClockSettings(*this); });

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -38,13 +39,77 @@ void RemoveInBackground(std::string path) {
     }).detach();
 }
 
-std::string NewOldFilesName() {
+std::string NewFolderName(const char* prefix) {
     static std::atomic<int> serial{0};
-    return std::string(kOldFilesPrefix) + std::to_string(::getpid()) + "-" +
-           std::to_string(++serial);
+    return std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+}
+
+std::mutex g_hookMutex;
+std::function<void(const std::string&)> g_stepHook;
+
+void Step(const std::string& step) {
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = g_stepHook;
+    }
+    if (hook) hook(step);
+}
+
+bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+// A folder of old files goes out of the way at once (a rename) and is deleted behind it.
+void Trash(const Ref<FolderItem>& folder) noexcept {
+    try {
+        Ref<FolderItem> trash = folder->Parent()->Child(NewFolderName(kTrashPrefix));
+        MoveFileAs(folder, trash);
+        RemoveInBackground(trash->Path());
+    } catch (...) {
+        RemoveInBackground(folder->Path());
+    }
 }
 
 }  // namespace
+
+void SetSwapStepHook(std::function<void(const std::string& step)> hook) {
+    std::lock_guard lock(g_hookMutex);
+    g_stepHook = std::move(hook);
+}
+
+void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
+    try {
+        Ref<FolderItem> program = FolderItem::FromPath(programFolderPath);
+        Ref<FolderItem> catalog = program->Child(kCatalogFolderName);
+        Ref<FolderItem> staging = catalog->Child(kStagingFolderName);
+        const bool unfinished = staging->Child(kCatalogFileName)->Exists();
+        if (program->IsFolder()) {
+            for (const auto& item : program->Children()) {
+                const std::string name = item->DisplayName();
+                if (!item->IsFolder()) continue;
+                if (StartsWith(name, kTrashPrefix)) {
+                    RemoveInBackground(item->Path());
+                } else if (StartsWith(name, kOldFilesPrefix)) {
+                    if (unfinished && catalog->IsFolder()) {
+                        for (const auto& old : item->Children()) {
+                            if (old->IsFolder()) continue;
+                            try {
+                                MoveFileAs(old, catalog->Child(old->DisplayName()));
+                            } catch (const platform::IOException&) {
+                            }
+                        }
+                        platform::SyncFolderTree(catalog);
+                    }
+                    Trash(item);
+                }
+            }
+        }
+        if (staging->IsFolder()) {
+            DeleteFilesIn(staging);
+            staging->Delete();
+        }
+    } catch (...) {
+    }
+}
 
 CatalogStaging::CatalogStaging(const std::string& programFolderPath)
     : catalogFolder_(platform::FolderItem::FromPath(programFolderPath + kCatalogFolderName)),
@@ -56,18 +121,12 @@ void CatalogStaging::Prepare() {
     if (!catalogFolder_->IsFolder())
         throw platform::IOException("The catalog folder " + catalogFolder_->Path() +
                                     " is missing.");
+    RecoverInterruptedSwap(catalogFolder_->Parent()->Path() + "/");
     stagingFolder_->CreateFolder();
     if (!stagingFolder_->IsFolder())
         throw platform::IOException("Cannot make the folder " + stagingFolder_->Path() + ".",
                                     stagingFolder_->LastErrorCode());
     prepared_ = true;
-    DeleteFilesIn(stagingFolder_);  // left by a scan that was cut off
-    try {
-        for (const auto& item : catalogFolder_->Parent()->Children())
-            if (item->DisplayName().rfind(kOldFilesPrefix, 0) == 0 && item->IsFolder())
-                RemoveInBackground(item->Path());
-    } catch (const platform::RuntimeException&) {
-    }
 }
 
 std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
@@ -91,11 +150,13 @@ void CatalogStaging::SwapIn() {
     // Everything staged is on disk before the first file moves, and the covers stand under
     // their new names before the document that names them does.
     platform::SyncFolderTree(stagingFolder_);
+    Step("staged");
     // The old covers and stray files make way first, into a folder beside the catalog's that
     // is emptied later; where there is none, they are deleted here.
-    Ref<FolderItem> old = catalogFolder_->Parent()->Child(NewOldFilesName());
+    Ref<FolderItem> old = catalogFolder_->Parent()->Child(NewFolderName(kOldFilesPrefix));
     old->CreateFolder();
     const bool aside = old->IsFolder();
+    Step("old files folder");
     std::vector<std::string> movedAside;
     for (const auto& item : catalogFolder_->Children()) {
         if (!item->Exists() || item->IsFolder()) continue;
@@ -105,6 +166,7 @@ void CatalogStaging::SwapIn() {
             if (!aside) throw platform::IOException("no folder to move it to");
             MoveFileAs(item, old->Child(name));
             movedAside.push_back(name);
+            Step("moved aside " + name);
         } catch (const platform::IOException&) {
             item->Delete();  // one that cannot be deleted stays; a later cover may replace it
         }
@@ -114,6 +176,7 @@ void CatalogStaging::SwapIn() {
         for (const auto& [staged, cover] : covers_) {
             MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
             movedIn.emplace_back(staged, cover);
+            Step("moved in " + cover);
         }
     } catch (const platform::IOException&) {
         // The old catalog goes back as it was.
@@ -129,15 +192,24 @@ void CatalogStaging::SwapIn() {
             } catch (const platform::IOException&) {
             }
         }
-        if (aside) RemoveInBackground(old->Path());
+        if (aside) Trash(old);
         throw;
     }
     covers_.clear();
     platform::SyncFolderTree(catalogFolder_);
+    Step("covers in");
+    // The document moves last: from here on the new catalog stands.
     stagingFolder_->Child(kCatalogFileName)->MoveTo(catalogFolder_);
+    try {
+        platform::SyncFolderTree(catalogFolder_);  // before the old files go for good
+    } catch (const platform::IOException&) {
+    }
+    Step("document in");
     documentStaged_ = false;
     Discard();
-    if (aside) RemoveInBackground(old->Path());
+    Step("staging removed");
+    if (aside) Trash(old);
+    Step("old files trashed");
 }
 
 void CatalogStaging::Discard() noexcept {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +19,21 @@ class XmlDocument;
 namespace catalog {
 
 inline constexpr char kStagingFolderName[] = ".scan-staging";
-// Folders in the program folder that hold the files a swap took out of the catalog folder
-// until they are deleted in the background.
+// Folders in the program folder that hold the files a swap is taking out of the catalog folder:
+// while the staged document has not moved in, they are the old catalog's own.
 inline constexpr char kOldFilesPrefix[] = ".catalog-old-";
+// Folders of old files a finished swap left, being deleted in the background.
+inline constexpr char kTrashPrefix[] = ".catalog-trash-";
+
+// Puts the catalog folder right after a swap that was cut off (a kill, a power cut) at any
+// instant: while the staged document is still in the staging folder (it moves last), the old
+// files go back into the catalog folder, replacing same-named ones; otherwise they are
+// deleted. Then the staging folder is emptied and removed. Run at start and before a scan.
+void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept;
+
+// Tests: called after each step of a swap (step names the step) to stop it there; an empty
+// hook removes it.
+void SetSwapStepHook(std::function<void(const std::string& step)> hook);
 
 class CatalogStaging {
   public:
@@ -31,9 +44,9 @@ class CatalogStaging {
     CatalogStaging(const CatalogStaging&) = delete;
     CatalogStaging& operator=(const CatalogStaging&) = delete;
 
-    // Makes an empty staging folder (emptying one left by an interrupted scan, and deleting
-    // old files an earlier swap left behind). The catalog folder must exist: IOException
-    // otherwise, or when the folder cannot be made.
+    // Makes an empty staging folder after putting right what an interrupted scan or swap left
+    // (RecoverInterruptedSwap). The catalog folder must exist: IOException otherwise, or when
+    // the folder cannot be made.
     void Prepare();
     // Stages the cover of the work list's entry index before its track number is known, and
     // returns the staged file's name. Any thread. Failure: IOException, nothing is staged.
@@ -43,9 +56,10 @@ class CatalogStaging {
     // Stages the document. Failure: XmlException.
     void SaveDocument(const platform::XmlDocument& doc);
     // Flushes what was staged to disk; takes every file of the catalog folder but the fallback
-    // cover and the document out of it (sub-folders stay) to be deleted in the background;
-    // moves the adopted covers in under their tracks' numbers, then the document. A cover that
-    // cannot be moved in puts the old files back. Failure: IOException.
+    // cover and the document out of it (sub-folders stay) into an old-files folder; moves the
+    // adopted covers in under their tracks' numbers, then the document; the old files are then
+    // deleted in the background. A cover that cannot be moved in puts the old files back.
+    // Failure: IOException.
     void SwapIn();
     // Removes the staging folder and what it holds; the catalog folder is not touched.
     void Discard() noexcept;

@@ -14,6 +14,8 @@
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNodeList.h"
 #include "platform/io/ProgramFolder.h"
 #include "support/OffscreenDriver.h"
 #include "support/TempProgramHome.h"
@@ -82,6 +84,28 @@ TEST_F(StartSequenceTest, FirstRunWritesDefaultsAndAsksForTheTerms) {
     driver_.Advance(App::kSaveDelayMs);
     EXPECT_NE(OnDisk().find("\"GameState\": true"), std::string::npos)
         << "the agreement reaches the file with the debounced save";
+}
+
+// A swap cut off before its document moved in: the start puts the old covers back and then
+// loads the old catalog.
+TEST_F(StartSequenceTest, ACatalogSwapCutOffIsPutRightBeforeTheCatalogLoads) {
+    const fs::path catalog = temp_->Program() / "Catalog";
+    fs::create_directories(catalog / ".scan-staging");
+    fs::create_directories(temp_->Program() / ".catalog-old-99-1");
+    std::ofstream(catalog / "Catalog.xml") << "<Catalog><Track Genre='Old' TrackId='0'/></Catalog>";
+    std::ofstream(catalog / ".scan-staging" / "Catalog.xml") << "<Catalog/>";
+    std::ofstream(catalog / "0.jpg") << "new cover";
+    std::ofstream(temp_->Program() / ".catalog-old-99-1" / "0.jpg") << "old cover";
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='Old']")->Length(), 1);
+    std::ifstream cover(catalog / "0.jpg");
+    std::string text;
+    std::getline(cover, text);
+    EXPECT_EQ(text, "old cover");
+    EXPECT_FALSE(fs::exists(catalog / ".scan-staging"));
+    EXPECT_FALSE(fs::exists(temp_->Program() / ".catalog-old-99-1"));
 }
 
 TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {

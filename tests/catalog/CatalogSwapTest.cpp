@@ -2,6 +2,8 @@
 // in the background, leftovers of a cut-off run are swept, and a cover that cannot be moved in
 // puts the old catalog back whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -81,6 +83,37 @@ class CatalogSwap : public ::testing::Test {
         return OldFileFolders() == 0;
     }
 
+    // No folder of old files and no staging folder is left, and the trash has gone.
+    void ExpectNothingLeftOver() const {
+        EXPECT_TRUE(OldFilesGone());
+        for (int i = 0; i < 500 && Leftovers(catalog::kTrashPrefix) > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(Leftovers(catalog::kTrashPrefix), 0);
+        EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
+    }
+    int Leftovers(const char* prefix) const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(Program()))
+            n += e.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+    // Runs a scan of music in a child process that ends, as a kill would end it, right after
+    // the swap's step number `step` (counted from 1). False when the swap had fewer steps.
+    bool ScanStoppedAfterSwapStep(const std::string& music, int step) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int seen = 0;
+            catalog::SetSwapStepHook([&](const std::string&) {
+                if (++seen == step) ::_exit(0);
+            });
+            Scan(music);
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     support::media::MediaScratch scratch_;
 };
 
@@ -106,6 +139,59 @@ TEST_F(CatalogSwap, OldFilesLeftByACutOffRunAreSweptByTheNextScan) {
     ASSERT_TRUE(Scan(Folder("music", 1)).Succeeded());
     EXPECT_TRUE(OldFilesGone());
     EXPECT_TRUE(fs::exists(Program(".catalog-oldish")));
+}
+
+// Whatever instant a kill comes at, the next start finds the old catalog whole or the new one
+// whole: before the document moves in the old files go back, after it they go.
+TEST_F(CatalogSwap, ASwapStoppedAfterAnyStepIsPutRightAtTheNextStart) {
+    const std::string music = Folder("music", 3);
+    ASSERT_TRUE(Scan(music).Succeeded());
+    const std::string newDocument = Slurp(Program("Catalog/Catalog.xml"));
+    const std::string newCover = Slurp(Program("Catalog/1.jpg"));
+    const std::string oldDocument = "<Catalog><Track TrackId='0'/></Catalog>";
+    const Texts oldNames = {"0.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg", "Catalog.xml",
+                            "zvc.jpg"};
+    const Texts newNames = {"0.jpg", "1.jpg", "2.jpg", "Catalog.xml", "zvc.jpg"};
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE("stopped after step " + std::to_string(step));
+        for (const auto& e : fs::directory_iterator(Program("Catalog"))) fs::remove_all(e.path());
+        WriteTextFile(Program("Catalog/zvc.jpg"), "fallback");
+        WriteTextFile(Program("Catalog/Catalog.xml"), oldDocument);
+        for (int i = 0; i < 5; ++i)
+            WriteTextFile(Program("Catalog/" + std::to_string(i) + ".jpg"), "old cover");
+        const bool stopped = ScanStoppedAfterSwapStep(music, step);
+        catalog::RecoverInterruptedSwap(Program());
+        const Texts names = Names(Program("Catalog"));
+        if (Slurp(Program("Catalog/Catalog.xml")) == oldDocument) {
+            EXPECT_EQ(names, oldNames);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(Slurp(Program("Catalog/" + std::to_string(i) + ".jpg")), "old cover");
+        } else {
+            EXPECT_EQ(Slurp(Program("Catalog/Catalog.xml")), newDocument);
+            EXPECT_EQ(names, newNames);
+            EXPECT_EQ(Slurp(Program("Catalog/1.jpg")), newCover);
+        }
+        ExpectNothingLeftOver();
+        if (!stopped || HasFailure()) break;
+    }
+    EXPECT_GT(step, 10);  // every cover moved aside and in was a step of its own
+}
+
+// A scan killed before its swap leaves only the staging folder, which the next start removes.
+TEST_F(CatalogSwap, StagingLeftByAKilledScanGoesAtTheNextStart) {
+    WriteTextFile(Program("Catalog/Catalog.xml"), "<Catalog/>");
+    WriteTextFile(Program("Catalog/0.jpg"), "cover");
+    const std::string staging = Program("Catalog/") + catalog::kStagingFolderName + "/";
+    fs::create_directories(staging);
+    WriteTextFile(staging + "entry0.jpg", "staged");
+    const std::string aside = Program(std::string(catalog::kOldFilesPrefix) + "999-1/");
+    fs::create_directories(aside);
+    WriteTextFile(aside + "0.jpg", "older");
+    catalog::RecoverInterruptedSwap(Program());
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"0.jpg", "Catalog.xml", "zvc.jpg"}));
+    EXPECT_EQ(Slurp(Program("Catalog/0.jpg")), "cover");
+    ExpectNothingLeftOver();
 }
 
 TEST_F(CatalogSwap, CoverThatCannotBeMovedInPutsTheOldCatalogBack) {
