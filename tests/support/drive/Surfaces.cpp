@@ -1,5 +1,8 @@
 #include "Surfaces.h"
 
+#include <X11/Xlib.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -64,13 +67,13 @@ PictureDifference Difference(const Picture& a, const Picture& b) {
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x) {
             uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            int most = 0;
             for (int shift = 0; shift < 24; shift += 8) {
                 int u = (p >> shift) & 0xFF, v = (q >> shift) & 0xFF;
-                if (u - v > 8 || v - u > 8) {
-                    ++d.differing;
-                    break;
-                }
+                most = std::max(most, std::abs(u - v));
             }
+            if (most > 8) ++d.differing;
+            if (most > 64) ++d.clearly;
         }
     return d;
 }
@@ -113,7 +116,23 @@ void OffscreenSurface::SetWallTime(int64_t us) {
     driver_.RunPending();
 }
 
-XSurface::XSurface(platform::DesktopWindow& window) : window_(&window) {}
+XSurface::XSurface(platform::DesktopWindow& window) : window_(&window) {
+    if (Display* display = XOpenDisplay(nullptr)) {
+        XKeyboardState state;
+        XGetKeyboardControl(display, &state);
+        repeatWasOn_ = state.global_auto_repeat == AutoRepeatModeOn;
+        XAutoRepeatOff(display);
+        XCloseDisplay(display);
+    }
+}
+
+XSurface::~XSurface() {
+    if (!repeatWasOn_) return;
+    if (Display* display = XOpenDisplay(nullptr)) {
+        XAutoRepeatOn(display);
+        XCloseDisplay(display);
+    }
+}
 
 void XSurface::Xdotool(const std::string& args) {
     unsigned long id = platform::gtkbackend::ToplevelWindowId(*window_);

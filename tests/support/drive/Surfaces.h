@@ -40,7 +40,10 @@ class OffscreenSurface : public Surface {
 
 class XSurface : public Surface {
   public:
+    // Turns the X server's key auto-repeat off while it lives: a stall between a typed key's
+    // press and release must not type it again.
     explicit XSurface(platform::DesktopWindow& window);
+    ~XSurface() override;
     void SetTarget(platform::DesktopWindow& window) override { window_ = &window; }
     void Press(int x, int y) override;
     void Drag(int x, int y) override;
@@ -56,18 +59,24 @@ class XSurface : public Surface {
     void Xdotool(const std::string& args);
 
     platform::DesktopWindow* window_;
+    bool repeatWasOn_ = false;
 };
 
 // Runs the main loop for ms of real time.
 void RunFor(int ms);
 
-// How two screenshots differ: pixels whose colour is off by more than a rounding step in any
-// channel. They show the same when sizes agree and at most 0.2 % of the pixels differ.
+// How two screenshots differ: pixels whose colour is off by more than a rounding step (8) in
+// any channel, and among them those off by more than a quarter of the range (64). The two
+// backends smooth rounded corners a little differently (faint differences, about 0.1 % of the
+// search page); a character typed or lost changes about a hundred pixels clearly. So two shots
+// show the same when sizes agree, at most 0.2 % of the pixels differ faintly, and at most 16
+// differ clearly.
 struct PictureDifference {
     long differing = 0;
+    long clearly = 0;
     long total = 0;
     bool sameSize = false;
-    bool Same() const { return sameSize && differing * 500 <= total; }
+    bool Same() const { return sameSize && differing * 500 <= total && clearly <= 16; }
 };
 PictureDifference Difference(const platform::Picture& a, const platform::Picture& b);
 

@@ -104,7 +104,8 @@ int Compare(const std::string& a, const std::string& b) {
     }
     if (!pa || !pb) return Usage();
     drive::PictureDifference d = drive::Difference(*pa, *pb);
-    std::cout << d.differing << " of " << d.total << " pixels differ\n";
+    std::cout << d.differing << " of " << d.total << " pixels differ, " << d.clearly
+              << " clearly\n";
     return d.Same() ? 0 : 1;
 }
 
