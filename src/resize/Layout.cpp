@@ -17,7 +17,7 @@ BottomBarLefts BottomBar(int canvasWidth, int rightButtonWidth, int backButtonWi
 RightPanelLayout RightPanelRows(int pageWidth, int panelHeight) {
     RightPanelLayout r{};
     r.rowHeight = Truncate((panelHeight - 7) / 6.0);
-    r.width = Truncate(pageWidth / 5.0);
+    r.width = RightPanelWidth(pageWidth);
     r.left = pageWidth - r.width;
     return r;
 }

@@ -21,6 +21,10 @@ struct BottomBarLefts {
 BottomBarLefts BottomBar(int canvasWidth, int rightButtonWidth, int backButtonWidth,
                          int popularButtonWidth);
 
+// The home style's right panel is one fifth of the page width; the tile canvas has the rest.
+constexpr int RightPanelWidth(int pageWidth) { return Truncate(pageWidth / 5.0); }
+constexpr int HomeCanvasWidth(int pageWidth) { return pageWidth - RightPanelWidth(pageWidth); }
+
 // The home style's right panel: one fifth of the page width, six equal rows.
 struct RightPanelLayout {
     int left, width, rowHeight;

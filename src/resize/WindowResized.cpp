@@ -6,6 +6,7 @@
 #include "controls/LayoutCanvas.h"
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Pages.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -15,6 +16,11 @@
 using namespace resize;
 
 void MainWindow::WindowResized() {
+    // In the home style the tile canvas ends where the right panel will begin, before the
+    // tiles and the bar are laid out from its width.
+    if (Canvas1()->PanelIndex() == mainwindow::kHomeBrowsePage)
+        Canvas1()->SetWidth(HomeCanvasWidth(PagePanel1()->Width()));
+
     // Tile grid, once a catalog has given the genres.
     if (!GenreList.IsNil()) MakeTiles();
 

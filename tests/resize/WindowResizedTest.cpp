@@ -11,6 +11,7 @@
 #include "bgm/BgmClock.h"
 #include "controls/FlatValueBar.h"
 #include "controls/LayoutCanvas.h"
+#include "browse/TileContainer.h"
 #include "keyboard/Keyboard.h"
 #include "mainwindow/WindowFixture.h"
 #include "platform/core/Dictionary.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopRectangle.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/Picture.h"
 
@@ -188,15 +190,17 @@ TEST_F(WindowResizedTest, KeyboardRowsFillItsNewHeight) {
 
 TEST_F(WindowResizedTest, HomeStylePlacesTheBarFromTheNarrowerCanvas) {
     MainWindow& w = Window();
-    // The design right panel is 176 wide, so the home tile canvas is 807.
+    // The design right panel is 176 wide, so the style first makes the home tile canvas 807;
+    // the layout then fits it to the panel's width for this size, 983 / 5 = 196: 787.
     w.SetNavStyle("home", false);
     ASSERT_EQ(w.Canvas1()->Width(), 807);
     w.WindowResized();
-    EXPECT_EQ(w.RightButton()->Left(), 443);
-    EXPECT_EQ(w.LeftButton()->Left(), 211);
-    EXPECT_EQ(w.BackButton()->Left(), 365);
-    EXPECT_EQ(w.PopularButton()->Left(), 131);
-    EXPECT_EQ(w.SearchButton()->Left(), 599);
+    ASSERT_EQ(w.Canvas1()->Width(), 787);
+    EXPECT_EQ(w.RightButton()->Left(), 433);
+    EXPECT_EQ(w.LeftButton()->Left(), 201);
+    EXPECT_EQ(w.BackButton()->Left(), 355);
+    EXPECT_EQ(w.PopularButton()->Left(), 121);
+    EXPECT_EQ(w.SearchButton()->Left(), 589);
     // Back to the jukebox style: the bar follows the full width again.
     w.SetNavStyle("jukebox", false);
     w.WindowResized();
@@ -214,7 +218,6 @@ TEST_F(WindowResizedTest, HomePageAtTheSmallestAndALargeSize) {
         // Sized by the program, so the offscreen surface takes the new size as well.
         w.SetSize(width, height);
         Driver().RunPending();
-        w.SetNavStyle("home", false);  // the tile canvas beside the resized panel
         EXPECT_NO_THROW(w.WindowResized());
         EXPECT_EQ(w.Canvas1()->Width(), width - w.RightPanel()->Width());
         EXPECT_EQ(w.Canvas1()->Height(), height);
@@ -222,6 +225,55 @@ TEST_F(WindowResizedTest, HomePageAtTheSmallestAndALargeSize) {
         EXPECT_EQ(w.VolUpCanvas()->Left() + w.VolUpCanvas()->Width(), width - 3);
         EXPECT_EQ(Driver().Render(w)->Width(), width);
         Shot("home-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    }
+}
+
+// In the home style the tile canvas ends where the right panel begins at every size, from the
+// first layout on (a second layout at the same size changes nothing), and the status line and
+// the credit labels are drawn over a full grid of tiles.
+TEST_F(WindowResizedTest, HomeTileCanvasMeetsTheRightPanelAndTheStatusLineShows) {
+    MainWindow& w = Window();
+    auto& prefs = *PreferencesModule::Preferences();
+    prefs["NavStyle"] = "home";
+    prefs["AutoTitleCards"] = true;
+    prefs["TileSpacing"] = 10;
+    auto genres = platform::New<platform::Dictionary>();
+    for (int g = 0; g < 24; ++g) {
+        auto face = platform::New<platform::Picture>(40, 40);
+        auto pg = face->Graphics();
+        pg->SetDrawingColor(platform::Color::RGB(20, 200, 20));
+        pg->FillRectangle(0, 0, 40, 40);
+        genres->SetValue("Genre " + std::to_string(g), face);
+    }
+    w.GenreList = genres;
+    w.TypeOfTile = "genre";
+    w.SetNavStyle("home", true);
+    for (auto [width, height] : {std::pair{800, 480}, std::pair{983, 558}, std::pair{1280, 800},
+                                 std::pair{1920, 1080}, std::pair{1280, 420}}) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        ResizeTo(width, height);
+        EXPECT_EQ(w.Canvas1()->Left() + w.Canvas1()->Width(), w.RightPanel()->Left());
+        EXPECT_EQ(w.Canvas1()->Width(), width - width / 5);
+        const int canvasWidth = w.Canvas1()->Width(), rightButton = w.RightButton()->Left();
+        w.WindowResized();
+        EXPECT_EQ(w.Canvas1()->Width(), canvasWidth);
+        EXPECT_EQ(w.RightButton()->Left(), rightButton);
+        Shot("home-tiles-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        // The labels' text shows: drawn with and without it, their boxes differ.
+        for (auto label : {w.TrackInfoLabel2(), w.CreditLabel2(), w.CredLabel()}) {
+            SCOPED_TRACE(label->Name());
+            const std::string text = label->Text();
+            label->SetText("Now 88 playing");
+            auto with = Driver().Render(w);
+            label->SetText("");
+            auto without = Driver().Render(w);
+            label->SetText(text);
+            int differ = 0;
+            for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+                for (int x = label->Left(); x < label->Left() + std::min(label->Width(), 40); ++x)
+                    differ += with->PixelAt(x, y) != without->PixelAt(x, y);
+            EXPECT_GT(differ, 0);
+        }
     }
 }
 

@@ -134,9 +134,10 @@ TEST_F(SettingsAtStartTest, HomeStyleInAnyCaseShowsPageNine) {
     MainWindow& w = Window();
     EXPECT_EQ(Page(), 9);
     EXPECT_EQ(w.HomePage, 9);
-    // The style sizes the tile canvas from the right panel's design width (176); the window's
-    // layout then widens the panel, which the canvas does not follow.
-    EXPECT_EQ(w.Canvas1()->Width(), w.PagePanel1()->Width() - 176);
+    // The window's layout fits the tile canvas to the right panel it lays out (a fifth of
+    // the page), so the tiles end where the panel begins.
+    EXPECT_EQ(w.Canvas1()->Width(), w.PagePanel1()->Width() - w.PagePanel1()->Width() / 5);
+    EXPECT_EQ(w.Canvas1()->Left() + w.Canvas1()->Width(), w.RightPanel()->Left());
 }
 
 TEST_F(SettingsAtStartTest, CardSettingsGoInUnchangedAndOffSwitchesAreLeft) {
