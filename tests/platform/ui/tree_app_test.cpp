@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/core/Dispatch.h"
 #include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Thread.h"
@@ -338,6 +339,56 @@ TEST(TreeApp, ATerminationSignalQuitsTheLoopNormally) {
     t->SetRunMode(Timer::Single);
     EXPECT_EQ(driver.App()->Run(), 0);
     EXPECT_EQ(order, (Lines{"window", "app"}));
+}
+
+TEST(TreeApp, AnExceptionTheApplicationLeavesUnhandledEndsRunWithStatusOne) {
+    test::OffscreenDriver driver(false);
+    auto app = New<DesktopApplication>();
+    DesktopApplication::Register(app);
+    offscreen::ReplaceClock(nullptr);  // Run waits on the real loop
+    auto win = OpenWindow(nullptr);
+    Lines order;
+    win->Closing.Bind([&](DesktopWindow*) { order.push_back("window"); });
+    app->Closing.Bind([&](DesktopApplication*) { order.push_back("app"); });
+    app->UnhandledException.Bind([&](DesktopApplication*, RuntimeException& e) {
+        order.push_back(std::string("unhandled ") + e.ClassName());
+        return false;
+    });
+    auto fails = New<Timer>();
+    fails->Action.Bind([](Timer*) { throw IOException("read failed"); });
+    fails->SetPeriod(20);
+    fails->SetRunMode(Timer::Single);
+    int ticks = 0;
+    auto later = New<Timer>();  // would end the loop normally if the failure did not
+    later->Action.Bind([&](Timer*) {
+        if (++ticks == 50) DesktopApplication::Current()->Quit();
+    });
+    later->SetPeriod(20);
+    later->SetRunMode(Timer::Multiple);
+    ::testing::internal::CaptureStderr();
+    int status = app->Run();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(order, (Lines{"unhandled IOException"})) << "no Closing after a fatal exception";
+    EXPECT_LT(ticks, 50);
+    EXPECT_NE(err.find("unhandled IOException"), std::string::npos) << err;
+    EXPECT_NE(err.find("read failed"), std::string::npos) << err;
+    win->Close();  // while the handlers' list is alive
+    SetFatalExceptionHandler(nullptr);
+    DesktopApplication::Register(nullptr);
+    SetUnhandledExceptionHandler(nullptr);
+}
+
+TEST(TreeAppDeathTest, AnExceptionLeftUnhandledOutsideRunExitsWithStatusOne) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            SetFatalExceptionHandler(nullptr);
+            SetUnhandledExceptionHandler([](RuntimeException&, const char*) { return false; });
+            Dispatch("Somewhere.Action", [] { throw IOException("read failed"); });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "unhandled IOException in Somewhere.Action: read failed");
 }
 
 }  // namespace
