@@ -156,6 +156,40 @@ TEST(KeyboardKeys, HideInAnyCaseHidesForGoodAndANewSetShowsAfterARepaint) {
     EXPECT_FALSE(h.Kb().Key5()->Visible());
 }
 
+TEST(KeyboardKeys, TheWideExitKeyHidesItselfLikeEveryOtherKey) {
+    Host h;
+    (*h.Kb().Keys())[43] = platform::New<Pair>("Exit", "hide");
+    h.Render();
+    Presses p;
+    p.Watch(h.Kb());
+    EXPECT_FALSE(h.Kb().Key44()->Visible());
+    EXPECT_EQ(FaceAt(h, 44), Rgb(kWindowGrey)) << "nothing drawn at its place";
+    h.Touch(44);
+    EXPECT_TRUE(p.values.empty()) << "a hidden key takes no touch";
+    EXPECT_EQ(h.Kb().Key44()->Name(), "Key44");
+}
+
+TEST(KeyboardKeys, EveryShownKeyIsDrawnWithSmoothCorners) {
+    Host h;
+    auto pic = h.Render();
+    for (int n = 1; n <= 44; ++n) {
+        auto k = h.Kb().KeyCanvas(n);
+        if (!k->Visible()) continue;  // the empty places of the built-in set
+        const int x0 = h.Kb().Left() + k->Left(), y0 = h.Kb().Top() + k->Top();
+        // The top left corner holds only what lies beneath, the outline and the face unless
+        // the arc's edge is blended.
+        const uint32_t plain[] = {Rgb(pic, x0, y0), Rgb(Color::RGB(0, 255, 0)),
+                                  Rgb(Color::RGB(128, 0, 128))};
+        bool blended = false;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const uint32_t c = Rgb(pic, x0 + x, y0 + y);
+                blended = blended || (c != plain[0] && c != plain[1] && c != plain[2]);
+            }
+        EXPECT_TRUE(blended) << "Key" << n << " drawn without anti-aliasing";
+    }
+}
+
 TEST(KeyboardKeys, AnEmptyValueIsReportedAsEmpty) {
     Host h;
     (*h.Kb().Keys())[0] = platform::New<Pair>("", "");
