@@ -1,15 +1,22 @@
 // Pictures of the tile grid to look at: genre, album and track tiles in both interface styles,
-// with the interface's own pictures and generated covers. Runs only when ZELVORA_BROWSE_SHOTS
-// names a folder for the PNGs (and ZELVORA_RESOURCES the built resources folder).
+// with the interface's own pictures and generated covers, each tile checked for the picture of
+// its source. The PNGs go to ZELVORA_BROWSE_SHOTS, else "browse-shots" in the working folder;
+// the interface's pictures come from ZELVORA_RESOURCES, else the build's resources folder.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "BrowseWindow.h"
 #include "app/NamedPictures.h"
+#include "browse/TileContainer.h"
+#include "browse/TileImageCanvas.h"
+#include "platform/ui/DesktopLabel.h"
 #include "platform/core/Dictionary.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -43,9 +50,10 @@ class Screenshots : public BrowseWindowTest {
     void SetUp() override {
         const char* out = std::getenv("ZELVORA_BROWSE_SHOTS");
         const char* res = std::getenv("ZELVORA_RESOURCES");
-        if (!out || !res)
-            GTEST_SKIP() << "set ZELVORA_BROWSE_SHOTS and ZELVORA_RESOURCES to take them";
-        out_ = out;
+        out_ = out && *out ? out : "browse-shots";
+        fs::create_directories(out_);
+        if (!res || !*res) res = ZELVORA_BUILT_RESOURCES;
+        ASSERT_TRUE(fs::is_directory(res)) << res;
         BrowseWindowTest::SetUp();
         fs::copy(res, Program().Path() + "Resources",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -99,15 +107,58 @@ TEST_F(Screenshots, GenreAlbumAndTrackTilesInBothStyles) {
     auto list = New<Dictionary>();
     for (int g = 0; g < 8; ++g) list->SetValue(genres[g], CoverArt(300 + g, genres[g]));
     w.GenreList = list;
+    // The colour a picture made by CoverArt has a quarter of the way in from its top left,
+    // where the tile's stretched copy shows it too.
+    auto quarter = [](int seed) { return CoverArt(seed, "")->PixelAt(75, 75) & 0xFFFFFF; };
+    std::set<uint32_t> stock;
+    for (int n = 1; n <= 22; ++n) stock.insert(quarter(200 + n));
+    // Each tile on the screen shows its caption and, at a quarter of its picture, the colour
+    // its source gives; want maps a caption to the colours allowed.
+    auto expectTiles = [&](const std::string& shot,
+                           const std::map<std::string, std::set<uint32_t>>& want) {
+        Shoot(shot);
+        auto r = Driver().Render(w);
+        std::set<std::string> seen;
+        for (const auto& tile : w.Tiles) {
+            auto c = tile->TrackImageCanvas();
+            const int x = c->WindowLeft() + c->Width() / 4, y = c->WindowTop() + c->Height() / 4;
+            auto grid = tile->Parent();  // the tile canvas, which the panels do not cover
+            if (!c->IsShown() || x >= grid->WindowLeft() + grid->Width() ||
+                y >= grid->WindowTop() + grid->Height())
+                continue;
+            // A track tile's caption is its title over its artist.
+            const std::string text = tile->TrackLabel()->Text();
+            const std::string caption = text.substr(0, text.find('\n'));
+            auto it = want.find(caption);
+            if (it == want.end()) {
+                ADD_FAILURE() << shot << ": a tile captioned \"" << caption << "\"";
+                continue;
+            }
+            seen.insert(caption);
+            const uint32_t got = r->PixelAt(x, y) & 0xFFFFFF;
+            bool near = false;
+            for (uint32_t c : it->second)
+                near = near || test::SameColour(Color::FromInteger(got), Color::FromInteger(c), 12);
+            EXPECT_TRUE(near) << shot << ": " << caption << " shows " << std::hex << got;
+        }
+        EXPECT_GE(seen.size(), 4u) << shot << ": too few tiles on the screen";
+    };
+    std::map<std::string, std::set<uint32_t>> genreTiles, albumTiles, trackTiles;
+    for (int g = 0; g < 8; ++g) genreTiles[genres[g]] = {quarter(300 + g)};
+    for (int a = 0; a < 9; ++a)
+        albumTiles["Rock Album " + std::to_string(a + 1)] =
+            a % 3 == 2 ? stock : std::set<uint32_t>{quarter(40 + a)};
+    for (int t = 0; t < 12; ++t)  // the first album's tracks are the catalog's first twelve
+        trackTiles[titles[t]] = {quarter(t % 7 == 3 ? 99 : t)};
     for (const char* style : {"jukebox", "home"}) {
         w.SetNavStyle(style, true);
         w.TypeOfTile = "genre";
         w.MakeTiles();
-        Shoot(std::string(style) + "-genres");
+        expectTiles(std::string(style) + "-genres", genreTiles);
         TapTile(0);
-        Shoot(std::string(style) + "-albums");
+        expectTiles(std::string(style) + "-albums", albumTiles);
         TapTile(0);
-        Shoot(std::string(style) + "-tracks");
+        expectTiles(std::string(style) + "-tracks", trackTiles);
     }
 }
 
