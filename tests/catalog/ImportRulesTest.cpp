@@ -12,6 +12,7 @@
 #include "catalog/ImportRules.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"
+#include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -132,26 +133,31 @@ TEST_F(FolderRemoval, LinksGoAsLinksAndTheirTargetsStay) {
 }
 
 TEST_F(FolderRemoval, AStubbornEntryKeepsItsFoldersAndTheFirstCodeWins) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root deletes anything";
-    fs::create_directories(P("album/locked"));
-    fs::create_directories(P("album/open"));
-    WriteTextFile(P("album/locked/x.mp3"), "x");
-    WriteTextFile(P("album/open/y.mp3"), "y");
-    WriteTextFile(P("album/z.mp3"), "z");
-    fs::permissions(P("album/locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    const int keepGoing =
-        catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), true);
-    EXPECT_NE(keepGoing, 0);
-    EXPECT_TRUE(fs::exists(P("album/locked/x.mp3")));
-    EXPECT_FALSE(fs::exists(P("album/open")));
-    EXPECT_FALSE(fs::exists(P("album/z.mp3")));
-    EXPECT_TRUE(fs::exists(P("album")));
+    // Root deletes anything: the removal runs as uid 65534 in a folder it owns.
+    if (::geteuid() == 0) ASSERT_EQ(::chown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0);
+    int code = test::ExitCodeAsNobody([this] {
+        fs::create_directories(P("album/locked"));
+        fs::create_directories(P("album/open"));
+        WriteTextFile(P("album/locked/x.mp3"), "x");
+        WriteTextFile(P("album/open/y.mp3"), "y");
+        WriteTextFile(P("album/z.mp3"), "z");
+        fs::permissions(P("album/locked"), fs::perms::owner_read | fs::perms::owner_exec);
+        const int keepGoing =
+            catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), true);
+        if (keepGoing == 0) return 1;
+        if (!fs::exists(P("album/locked/x.mp3"))) return 2;
+        if (fs::exists(P("album/open")) || fs::exists(P("album/z.mp3"))) return 3;
+        if (!fs::exists(P("album"))) return 4;
 
-    WriteTextFile(P("album/w.mp3"), "w");
-    fs::create_directories(P("album/later"));
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), false),
-              keepGoing);
-    fs::permissions(P("album/locked"), fs::perms::owner_all);
+        WriteTextFile(P("album/w.mp3"), "w");
+        fs::create_directories(P("album/later"));
+        const int stopAtFirst =
+            catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), false);
+        fs::permissions(P("album/locked"), fs::perms::owner_all);
+        return stopAtFirst == keepGoing ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0) << "1: no failure code, 2: the locked file went, 3: the rest stayed, "
+                          "4: the folder went, 5: another code when stopping at the first";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "settings/SettingsAtStart.h"
+#include "support/AsNobody.h"
 
 namespace fs = std::filesystem;
 using languagetest::GoodLines;
@@ -165,12 +166,18 @@ TEST_F(LanguageWindowTest, FileThatDoesNotServeGivesTheWholeBuiltInSet) {
 }
 
 TEST_F(LanguageWindowTest, UnreadableFileGivesTheBuiltInSet) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string path = File("locked.txt", GoodLines());
     ::chmod(path.c_str(), 0);
-    Kb().Load(File("Deutsch.txt", GoodLines()));
-    EXPECT_NO_THROW(Kb().Load(path));
-    ExpectBuiltInSet();
+    const std::string readable = File("Deutsch.txt", GoodLines());
+    // Root reads every file: the load runs as uid 65534, its checks reported by the exit code.
+    int code = test::ExitCodeAsNobody([&] {
+        Kb().Load(readable);
+        ExpectFileSet();
+        EXPECT_NO_THROW(Kb().Load(path));
+        ExpectBuiltInSet();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0) << "the child's failures are printed above";
 }
 
 TEST_F(LanguageWindowTest, PathWithNoFileReferenceGoesToTheCaller) {
