@@ -1,5 +1,5 @@
-// The tile canvas: a finger drag scrolls the grid, a short touch on a tile steps down a level
-// or picks the track.
+// The tile canvas: a finger drag scrolls the grid, a short still touch on a tile steps down a
+// level or picks the track.
 #include "app/Prefs.h"
 #include "browse/Navigation.h"
 #include "browse/ScrollSteps.h"
@@ -13,13 +13,16 @@
 
 using namespace platform;
 
-bool MainWindow::Canvas1_MouseDown(DesktopUIControl*, int x, int) {
+bool MainWindow::Canvas1_MouseDown(DesktopUIControl*, int x, int y) {
     if (PagePanel1()->SelectedPanelIndex() == HomePage) OldX = x;
+    TileTouch.Begin(x, y, System::Ticks(), TilePressPending);
+    TilePressPending = false;
     Browsing();
     return true;
 }
 
-void MainWindow::Canvas1_MouseDrag(DesktopUIControl*, int x, int) {
+void MainWindow::Canvas1_MouseDrag(DesktopUIControl*, int x, int y) {
+    TileTouch.Move(x, y);
     if (x == OldX) return;
     Ref<DesktopScrollbar> scroll = Lookup<DesktopScrollbar>("Scrollbar1");
     scroll->SetValue(browse::ScrollAfterDrag(scroll->Value(), OldX, x));
@@ -36,10 +39,11 @@ void MainWindow::Scrollbar1_ValueChanged(DesktopScrollbar*) {
     ScrollBarLast = scroll->Value();
 }
 
-void MainWindow::Canvas1_MouseUp(DesktopUIControl*, int, int) {
+void MainWindow::Canvas1_MouseUp(DesktopUIControl*, int x, int y) {
+    TileTouch.Move(x, y);
     browse::TapInput in;
     in.nowTicks = System::Ticks();
-    in.clickTime = ClickTime;
+    in.touch = TileTouch;
     in.onHomePage = PagePanel1()->SelectedPanelIndex() == HomePage;
     in.typeOfTile = TypeOfTile;
     in.clickPath = ClickPath;

@@ -25,7 +25,10 @@ class WindowTileHost final : public browse::TileHost {
   public:
     explicit WindowTileHost(MainWindow& w) : w_(w) {}
     std::string TypeOfTile() const override { return w_.TypeOfTile; }
-    void SetClickTime(int64_t ticks) override { w_.ClickTime = ticks; }
+    void SetClickTime(int64_t ticks) override {
+        w_.ClickTime = ticks;
+        w_.TilePressPending = true;  // the canvas takes this touch next
+    }
     std::string Filter(const std::string& title) const override { return catalog::Filter(title); }
     void SetClickPath(const std::string& key) override { w_.ClickPath = key; }
     void SetChosenTrack(const std::string& path, const std::string& title,

@@ -5,7 +5,7 @@
 namespace browse {
 
 bool IsTap(const TapInput& in) noexcept {
-    if (in.nowTicks - in.clickTime > kTapTicks) return false;
+    if (!in.touch.StillTapAt(in.nowTicks)) return false;
     if (!in.onHomePage) return false;
     return IsTrackKind(KindOf(in.typeOfTile)) ? !in.trackPath.empty() : !in.clickPath.empty();
 }

@@ -8,24 +8,23 @@
 #include <string_view>
 
 #include "browse/TileKinds.h"
+#include "browse/TileTouch.h"
 
 namespace browse {
 
-// A release is a tap when it comes at most this many ticks (1/60 s) after the last tile press.
-inline constexpr int64_t kTapTicks = 11;
-
 struct TapInput {
     int64_t nowTicks = 0;
-    int64_t clickTime = 0;  // ticks of the last press on a tile
+    TileTouch touch;  // the touch that ends now
     bool onHomePage = false;
     std::string_view typeOfTile;
     std::string_view clickPath;  // the key a genre or album tile press stored
     std::string_view trackPath;  // the track a track tile press stored
 };
 
-// Within 11 ticks of the last tile press, on the home page, and a press on record for the
-// tiles shown: a key in ClickPath for genre and album tiles, a chosen track for track tiles
-// (so the popular tiles can be picked before any genre was touched).
+// The touch went down on a tile, stayed put and came up soon (TileTouch), on the home page,
+// with a press on record for the tiles shown: a key in ClickPath for genre and album tiles, a
+// chosen track for track tiles (so the popular tiles can be picked before any genre was
+// touched). A drag is never a tap: it only scrolls.
 bool IsTap(const TapInput& in) noexcept;
 
 enum class TapAction { None, OpenAlbums, OpenTracks, OpenAlbumTracks, Pick };

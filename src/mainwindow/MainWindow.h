@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "browse/TileTouch.h"
 #include "mainwindow/OperatorPictureCache.h"
 #include "platform/core/Array.h"
 #include "platform/core/Ref.h"
@@ -77,6 +78,10 @@ class MainWindow : public platform::DesktopWindow {
     platform::Array<std::string> Tracklist;
     bool DoneLoading = false;
     int OldX = 0;
+    // The touch on the tile canvas now or last, and whether the press that starts the next one
+    // went down on a tile (the tile sees the press before the canvas).
+    browse::TileTouch TileTouch;
+    bool TilePressPending = false;
     int XScroll = 0;
     int ScrollBarLast = 0;
     platform::Ref<platform::Dictionary> Popular;

@@ -134,40 +134,43 @@ TEST_F(BrowseJourney, TrackNavigationOpensTheGenresTracks) {
     EXPECT_EQ(w.TypeOfTile, "album");
 }
 
-TEST_F(BrowseJourney, TapWithinElevenTicksOnlyAnd64BitTicks) {
+TEST_F(BrowseJourney, TapWithinThirtyTicksOnlyAnd64BitTicks) {
     LoadLibrary(Library(2, 1, 1));
     MainWindow& w = Window();
-    TapTile(0, 12);
+    TapTile(0, 31);
     EXPECT_EQ(w.TypeOfTile, "genre");  // held too long: no tap
     EXPECT_EQ(w.ClickPath, "Genre0");  // but the press was recorded
-    TapTile(0, 11);
+    TapTile(0, 15);                    // a 250 ms tap
+    EXPECT_EQ(w.TypeOfTile, "album");
+    w.TypeOfTile = "genre";
+    w.MakeTiles();
+    TapTile(0, 30);
     EXPECT_EQ(w.TypeOfTile, "album");
 
-    // Far beyond 32 bits of ticks: a press of long ago is no tap.
+    // Far beyond 32 bits of ticks.
     w.TypeOfTile = "genre";
     w.MakeTiles();
     Driver().Clock().AdvanceMicroseconds(int64_t(50000) << 31);  // 3.4 years: 3 * 2^31 ticks
-    TapTile(0, 11);
+    TapTile(0, 30);
     EXPECT_EQ(w.TypeOfTile, "album");
     EXPECT_GT(w.ClickTime, int64_t(1) << 32);
-    w.TypeOfTile = "genre";
-    w.MakeTiles();
-    w.ClickTime -= int64_t(1) << 32;  // low 32 bits equal to now
-    TapCanvas(900, 300, 0);
-    EXPECT_EQ(w.TypeOfTile, "genre");
 }
 
-TEST_F(BrowseJourney, ReleaseBetweenTilesIsJudgedAgainstTheLastTilePress) {
+TEST_F(BrowseJourney, TouchBetweenTilesIsNeverATap) {
     LoadLibrary(Library(2, 1, 1));
     MainWindow& w = Window();
-    TapTile(0, 12);  // no tap, but ClickTime and ClickPath set
+    TapTile(0, 31);  // no tap, but ClickTime and ClickPath set
     TapCanvas(900, 300, 0);
     EXPECT_EQ(w.TypeOfTile, "genre");
-    // A touch between tiles records no press: 3 ticks after the last tile press it is a tap.
+    // Right after a tile press, a touch between tiles is still no tap on that tile.
     w.ClickTime = platform::System::Ticks();
     TapCanvas(900, 300, 3);
-    EXPECT_EQ(w.TypeOfTile, "album");
-    EXPECT_EQ(w.ClickPath, "Genre0");
+    EXPECT_EQ(w.TypeOfTile, "genre");
+    // Nor is a touch that went down between tiles and came up on one.
+    const int x = Tile(0)->WindowLeft() + 60, y = Tile(0)->WindowTop() + 60;
+    Driver().Press(w, 900, 300);
+    Driver().Release(w, x, y);
+    EXPECT_EQ(w.TypeOfTile, "genre");
 }
 
 TEST_F(BrowseJourney, DragScrollsTheTilesOneToOne) {
@@ -188,18 +191,53 @@ TEST_F(BrowseJourney, DragScrollsTheTilesOneToOne) {
     Driver().Release(w, 650, 100);
     EXPECT_EQ(w.TypeOfTile, "genre");
 
-    // A quick swipe that starts on a tile scrolls and still counts as a tap on it.
-    const int x = Tile(0)->WindowLeft() + 60;
+    // A quick swipe that starts on a tile scrolls the grid and opens nothing.
+    int x = Tile(0)->WindowLeft() + 60;
     Driver().Press(w, x, 100);
     Driver().Drag(w, x - 40, 100);
     AdvanceTicks(5);
     Driver().Release(w, x - 40, 100);
+    EXPECT_EQ(w.TypeOfTile, "genre");
+    EXPECT_EQ(ScrollValue(), 90);
+    // A finger that wobbles by 10 px still taps; the scroll it made is kept for Back.
+    x = Tile(2)->WindowLeft() + 60;
+    Driver().Press(w, x, 100);
+    Driver().Drag(w, x - 10, 110);
+    AdvanceTicks(5);
+    Driver().Release(w, x - 10, 110);
     EXPECT_EQ(w.TypeOfTile, "album");
-    EXPECT_EQ(w.GenreScrollBackValue, 90);
+    EXPECT_EQ(w.ClickPath, "Genre2");
+    EXPECT_EQ(w.GenreScrollBackValue, 100);
     EXPECT_EQ(ScrollValue(), 0);  // the new grid starts at 0
     w.Back();
-    EXPECT_EQ(ScrollValue(), 90);
-    EXPECT_EQ(Tile(0)->WindowLeft(), -90);
+    EXPECT_EQ(ScrollValue(), 100);
+    EXPECT_EQ(Tile(0)->WindowLeft(), -100);
+}
+
+// A swipe across the track grid buys nothing, wherever it starts and however quick it is.
+TEST_F(BrowseJourney, SwipeOverTracksBuysNothing) {
+    LoadLibrary(Library(1, 1, 12));
+    MainWindow& w = Window();
+    w.TypeOfTile = "track";
+    w.ClickPath = "Genre0";
+    w.MakeTiles();
+    Prefs()["Credit"] = 3;
+    for (int ticks : {1, 8}) {
+        const int x = Tile(2)->WindowLeft() + 80, y = Tile(2)->WindowTop() + 60;
+        Driver().Press(w, x, y);
+        Driver().Drag(w, x - 30, y + 2);
+        Driver().Drag(w, x - 120, y + 4);
+        AdvanceTicks(ticks);
+        Driver().Release(w, x - 120, y + 4);
+        w.Lookup<platform::DesktopScrollbar>("Scrollbar1")->SetValue(0);
+    }
+    EXPECT_EQ(Prefs()["Credit"].IntegerValue(), 3);
+    EXPECT_EQ(w.Player1()->TrackList().Count(), 0);
+    EXPECT_EQ(Page(), 0);
+    Prefs()["ShowConfirmPage"] = true;
+    TapTile(2);  // a still finger does pick
+    EXPECT_EQ(Page(), 16);
+    EXPECT_EQ(w.TrackTitle, "Song 0-0-2");
 }
 
 TEST_F(BrowseJourney, BackOnTheGenreGridOnlyReturnsToTheStart) {
