@@ -1,6 +1,7 @@
 #include "mainwindow/PageActivation.h"
 
 #include "mainwindow/Pages.h"
+#include "resize/Layout.h"
 
 namespace mainwindow {
 
@@ -29,10 +30,14 @@ int CentredStart(int outerStart, int outerSize, int innerSize) {
     return Truncate(outerStart + outerSize * 0.5 - innerSize * 0.5);
 }
 
-SearchLayout LayOutSearch(int keyboardWidth, int panelHeight, int searchRectHeight,
+SearchLayout LayOutSearch(int keyboardFullWidth, int panelHeight, int searchRectHeight,
                           int searchRectLeft, int errorLabelWidth) {
     SearchLayout l;
-    l.keyboardHeight = Truncate(keyboardWidth / 3.0);
+    const resize::KeyboardFit fit =
+        resize::FitKeyboard(keyboardFullWidth, panelHeight, searchRectHeight);
+    l.keyboardHeight = fit.height;
+    l.keyboardLeft = fit.left;
+    l.keyboardWidth = fit.width;
     l.keyboardTop = Truncate(panelHeight * 0.5 - l.keyboardHeight * 0.5);
     l.rectTop = l.keyboardTop - 20 - searchRectHeight;
     l.errorLabelLeft = searchRectLeft - 10 - errorLabelWidth;

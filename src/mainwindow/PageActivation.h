@@ -37,11 +37,14 @@ int CentredStart(int outerStart, int outerSize, int innerSize);
 // The search page for the current sizes.
 struct SearchLayout {
     int keyboardHeight = 0;
+    int keyboardLeft = 0;  // from the search page's left edge
+    int keyboardWidth = 0;
     int keyboardTop = 0;
     int rectTop = 0;  // SearchRect, and the tops of the selectors and the error label
     int errorLabelLeft = 0;
 };
-SearchLayout LayOutSearch(int keyboardWidth, int panelHeight, int searchRectHeight,
+// keyboardFullWidth: the keyboard's width where it is not capped (see resize::FitKeyboard).
+SearchLayout LayOutSearch(int keyboardFullWidth, int panelHeight, int searchRectHeight,
                           int searchRectLeft, int errorLabelWidth);
 
 // "Zelvora " and the application's version.

@@ -4,6 +4,7 @@
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageActivation.h"
+#include "resize/Layout.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
@@ -57,13 +58,15 @@ void MainWindow::PagePanel1_PanelChanged(platform::DesktopPagePanel*) {
         Keyboard& keyboard = *Keyboard1();
         platform::DesktopRectangle& rect = *SearchRect();
         platform::DesktopLabel& error = *SearchErrorLabel();
-        SearchLayout l = LayOutSearch(keyboard.Width(), panel.Height(), rect.Height(), rect.Left(),
-                                      error.Width());
+        platform::DesktopCanvas& searchPage = *Canvas2();
+        SearchLayout l = LayOutSearch(resize::KeyboardFullWidth(searchPage.Width()), panel.Height(),
+                                      rect.Height(), rect.Left(), error.Width());
         keyboard.SetHeight(l.keyboardHeight);
         keyboard.SetTop(l.keyboardTop);
-        // Two size changes make the keyboard lay its keys out again at its own width.
-        keyboard.SetWidth(keyboard.Width() + 10);
-        keyboard.SetWidth(keyboard.Width() - 10);
+        keyboard.SetLeft(searchPage.Left() + l.keyboardLeft);
+        // Two size changes make the keyboard lay its keys out again at its width.
+        keyboard.SetWidth(l.keyboardWidth + 10);
+        keyboard.SetWidth(l.keyboardWidth);
         rect.SetTop(l.rectTop);
         SearchText()->SetText("");
         ArtistButton()->SetTop(rect.Top());

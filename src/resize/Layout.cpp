@@ -34,10 +34,21 @@ VolumeBarLayout VolumeBarPlace(int pageHeight, int barHeight, int rightPanelLeft
     return {90, Centred(pageHeight, barHeight), rightPanelLeft - 180};
 }
 
-SearchLayout SearchPage(int keyboardWidth, int canvasHeight, int searchRectHeight,
+KeyboardFit FitKeyboard(int fullWidth, int pageHeight, int searchRectHeight) {
+    const int height = Truncate(fullWidth / 3.0);
+    const int cap = pageHeight - 2 * (20 + searchRectHeight);
+    if (height <= cap) return {0, fullWidth, height};
+    const int capped = cap > 0 ? cap : 0;
+    return {Centred(fullWidth, 3 * capped), 3 * capped, capped};
+}
+
+SearchLayout SearchPage(int keyboardFullWidth, int canvasHeight, int searchRectHeight,
                         int searchRectLeft, int errorLabelWidth) {
     SearchLayout s{};
-    s.keyboardHeight = Truncate(keyboardWidth / 3.0);
+    const KeyboardFit fit = FitKeyboard(keyboardFullWidth, canvasHeight, searchRectHeight);
+    s.keyboardHeight = fit.height;
+    s.keyboardLeft = fit.left;
+    s.keyboardWidth = fit.width;
     s.keyboardTop = Centred(canvasHeight, s.keyboardHeight);
     s.rowTop = s.keyboardTop - 20 - searchRectHeight;
     s.errorLeft = searchRectLeft - 10 - errorLabelWidth;

@@ -48,12 +48,23 @@ struct VolumeBarLayout {
 };
 VolumeBarLayout VolumeBarPlace(int pageHeight, int barHeight, int rightPanelLeft);
 
-// The search page: the keyboard a third of its width high and centred, the search row 20
+// The search page's keyboard: a third of its full width high, but no higher than leaves the
+// search row and its 20-pixel gap on the page above it (and as much below); then 3 times as
+// wide as that height, centred in its full width. Where it fits, it keeps its full width.
+struct KeyboardFit {
+    int left, width, height;  // left from the start of the full width
+};
+KeyboardFit FitKeyboard(int fullWidth, int pageHeight, int searchRectHeight);
+// The keyboard's full width on the search page: the page less the design margin on its right.
+constexpr int KeyboardFullWidth(int pageWidth) { return pageWidth - 1; }
+
+// The search page: the keyboard fitted and centred on the page's height, the search row 20
 // pixels above it, the error label left of the search frame.
 struct SearchLayout {
     int keyboardHeight, keyboardTop, rowTop, errorLeft;
+    int keyboardLeft, keyboardWidth;
 };
-SearchLayout SearchPage(int keyboardWidth, int canvasHeight, int searchRectHeight,
+SearchLayout SearchPage(int keyboardFullWidth, int canvasHeight, int searchRectHeight,
                         int searchRectLeft, int errorLabelWidth);
 
 }  // namespace resize

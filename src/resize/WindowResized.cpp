@@ -80,14 +80,15 @@ void MainWindow::WindowResized() {
         CenterCanvas1()->SetLeft(CentredFrom(pp->Left(), pp->Width(), CenterCanvas1()->Width()));
         CenterCanvas1()->SetTop(CentredFrom(pp->Top(), pp->Height(), CenterCanvas1()->Height()));
         CenterCanvas1()->Refresh(false);
-        const auto search =
-            SearchPage(Keyboard1()->Width(), Canvas2()->Height(), SearchRect()->Height(),
-                       SearchRect()->Left(), SearchErrorLabel()->Width());
+        const auto search = SearchPage(KeyboardFullWidth(Canvas2()->Width()), Canvas2()->Height(),
+                                       SearchRect()->Height(), SearchRect()->Left(),
+                                       SearchErrorLabel()->Width());
         Keyboard1()->SetHeight(search.keyboardHeight);
         Keyboard1()->SetTop(Centred(Canvas2()->Height(), Keyboard1()->Height()));
+        Keyboard1()->SetLeft(Canvas2()->Left() + search.keyboardLeft);
         // A width change and back makes the keyboard lay its keys out for the new height.
-        Keyboard1()->SetWidth(Keyboard1()->Width() + 1);
-        Keyboard1()->SetWidth(Keyboard1()->Width() - 1);
+        Keyboard1()->SetWidth(search.keyboardWidth + 1);
+        Keyboard1()->SetWidth(search.keyboardWidth);
         SearchRect()->SetTop(Keyboard1()->Top() - 20 - SearchRect()->Height());
         ArtistButton()->SetTop(SearchRect()->Top());
         TitleButton()->SetTop(SearchRect()->Top());

@@ -149,15 +149,19 @@ TEST_F(WindowTest, EachEntryToTheSearchPageStartsANewSearch) {
               45000 * 1000LL);
 }
 
-TEST_F(WindowTest, ATallKeyboardIsNotClamped) {
+// A keyboard a third of the width high would push the search row off the page: it is capped
+// at the page's height less twice the row and its 20-pixel gap, 3 times as wide, centred.
+TEST_F(WindowTest, ATallKeyboardIsCappedSoTheSearchRowStaysOnThePage) {
     MainWindow& w = Window();
     Driver().SetWindowSize(w, 1800, 420);
     ShowPage(4);
-    int kh = w.Keyboard1()->Width() / 3;
+    const int kh = 420 - 2 * (20 + 42);
     EXPECT_EQ(w.Keyboard1()->Height(), kh);
+    EXPECT_EQ(w.Keyboard1()->Width(), 3 * kh);
+    EXPECT_EQ(w.Keyboard1()->Left(), int(1799 * 0.5 - 3 * kh * 0.5));
     EXPECT_EQ(w.Keyboard1()->Top(), int(420 * 0.5 - kh * 0.5));
-    EXPECT_LT(w.Keyboard1()->Top(), 0);
     EXPECT_EQ(w.SearchRect()->Top(), w.Keyboard1()->Top() - 20 - 42);
+    EXPECT_EQ(w.SearchRect()->Top(), 0);
 }
 
 TEST_F(WindowTest, TheSettingsMenuShowsTheVersion) {

@@ -120,15 +120,20 @@ TEST(PageActivationTable, CentringTruncatesTowardZero) {
 TEST(PageActivationTable, SearchPageAtDesignSizeAndBeyond) {
     SearchLayout l = LayOutSearch(982, 558, 42, 242, 220);
     EXPECT_EQ(l.keyboardHeight, 327);
+    EXPECT_EQ(l.keyboardWidth, 982);
+    EXPECT_EQ(l.keyboardLeft, 0);
     EXPECT_EQ(l.keyboardTop, 115);
     EXPECT_EQ(l.rectTop, 53);
     EXPECT_EQ(l.errorLabelLeft, 12);
 
-    // Nothing is clamped: a keyboard taller than the panel gets a negative top.
+    // A keyboard that would push the search row off the panel is capped at the panel's height
+    // less twice the row and its gap, and made 3 times as wide, centred: the row's top is 0.
     SearchLayout tall = LayOutSearch(1800, 420, 42, 242, 220);
-    EXPECT_EQ(tall.keyboardHeight, 600);
-    EXPECT_EQ(tall.keyboardTop, -90);
-    EXPECT_EQ(tall.rectTop, -152);
+    EXPECT_EQ(tall.keyboardHeight, 296);
+    EXPECT_EQ(tall.keyboardWidth, 888);
+    EXPECT_EQ(tall.keyboardLeft, 456);
+    EXPECT_EQ(tall.keyboardTop, 62);
+    EXPECT_EQ(tall.rectTop, 0);
 
     // Odd sizes: each result cut toward zero.
     SearchLayout odd = LayOutSearch(1000, 557, 42, 242, 220);

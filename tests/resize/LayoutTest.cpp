@@ -72,17 +72,27 @@ TEST(LayoutArithmetic, StatusLineAndVolumeBar) {
     EXPECT_EQ(VolumeBarPlace(559, 35, 787).top, 262);
 }
 
+// The keyboard is a third of its full width high, but never so high that the search row and
+// its 20-pixel gaps leave the page: then it is 3 times as wide as that height, centred.
 TEST(LayoutArithmetic, SearchPage) {
     struct Case {
-        int keyboardWidth, canvasHeight, height, top, row;
+        int fullWidth, canvasHeight, height, top, row, left, width;
     };
-    for (const Case& c : {Case{982, 558, 327, 115, 53}, Case{1279, 800, 426, 187, 125},
-                          Case{779, 420, 259, 80, 18}, Case{1919, 420, 639, -109, -171}}) {
-        SCOPED_TRACE(c.keyboardWidth);
-        const auto s = SearchPage(c.keyboardWidth, c.canvasHeight, 42, 242, 220);
+    for (const Case& c : {Case{982, 558, 327, 115, 53, 0, 982}, Case{1279, 800, 426, 187, 125, 0, 1279},
+                          Case{779, 420, 259, 80, 18, 0, 779}, Case{799, 479, 266, 106, 44, 0, 799},
+                          Case{1919, 1080, 639, 220, 158, 0, 1919},
+                          // capped: the search row's top is 0 (it was -16, -65 and -171)
+                          Case{982, 420, 296, 62, 0, 47, 888}, Case{1279, 420, 296, 62, 0, 195, 888},
+                          Case{1919, 420, 296, 62, 0, 515, 888},
+                          // exactly at the cap: unchanged
+                          Case{888, 420, 296, 62, 0, 0, 888}}) {
+        SCOPED_TRACE(::testing::Message() << c.fullWidth << " x " << c.canvasHeight);
+        const auto s = SearchPage(c.fullWidth, c.canvasHeight, 42, 242, 220);
         EXPECT_EQ(s.keyboardHeight, c.height);
         EXPECT_EQ(s.keyboardTop, c.top);
         EXPECT_EQ(s.rowTop, c.row);
+        EXPECT_EQ(s.keyboardLeft, c.left);
+        EXPECT_EQ(s.keyboardWidth, c.width);
         EXPECT_EQ(s.errorLeft, 12);
     }
 }

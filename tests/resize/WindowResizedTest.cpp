@@ -277,4 +277,31 @@ TEST_F(WindowResizedTest, HomeTileCanvasMeetsTheRightPanelAndTheStatusLineShows)
     }
 }
 
+// The search row stays on the page at every size, after the window's layout and after the
+// page is opened: a keyboard that would push it off is capped and narrowed, and centred.
+TEST_F(WindowResizedTest, SearchRowStaysOnThePageAtEverySize) {
+    MainWindow& w = Window();
+    for (auto [width, height] : {std::pair{983, 420}, std::pair{1280, 420}, std::pair{1920, 420},
+                                 std::pair{800, 480}, std::pair{1920, 1080}, std::pair{983, 558}}) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        ResizeTo(width, height);
+        for (bool opened : {false, true}) {
+            if (opened) {
+                ShowPage(0);
+                ShowPage(4);
+            }
+            auto kb = w.Keyboard1();
+            EXPECT_GE(w.SearchRect()->Top(), 0);
+            EXPECT_EQ(w.SearchRect()->Top(), kb->Top() - 20 - w.SearchRect()->Height());
+            EXPECT_LE(kb->Top() + kb->Height(), height);
+            if (kb->Width() != width - 1) EXPECT_EQ(kb->Width(), 3 * kb->Height()) << "capped";
+            EXPECT_LE(std::abs(2 * kb->Left() + kb->Width() - (width - 1)), 1) << "centred";
+            // The key rows (inside the keyboard's own space) follow its height.
+            const int rowsEnd = kb->Row4()->Top() + kb->Row4()->Height();
+            EXPECT_LE(rowsEnd, kb->Height());
+            EXPECT_GT(rowsEnd, kb->Height() - 4);
+        }
+    }
+}
+
 }  // namespace
