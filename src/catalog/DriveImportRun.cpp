@@ -4,12 +4,15 @@
 #include "catalog/DriveImportRun.h"
 
 #include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
 
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
+#include "catalog/DriveDiscovery.h"
 #include "catalog/Filter.h"
 #include "catalog/GenreRule.h"
 #include "catalog/ImportRemoval.h"
@@ -25,6 +28,7 @@
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/PlainFileCopy.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/tags/TagLibFileRef.h"
 #include "platform/ui/DesktopApplication.h"
@@ -94,12 +98,40 @@ void ShowProgress(const MainWindow& w, const std::string& text, int percent) {
 
 void YieldToThreads() { platform::Thread::YieldToNextThread(); }
 
-// A drive without music: its top-level pictures go to the advert folder.
+// The drive walk's progress: "Discovering files N" brings the progress window up at the
+// first music file; it closes when the walk is done.
+catalog::ScanHooks DriveWalkHooks(const MainWindow& w) {
+    catalog::ScanHooks hooks;
+    hooks.yield = [] { DesktopApplication::DoEvents(); };
+    hooks.closeProgress = [] { ScanDialog::CloseInstance(); };
+    hooks.progressText = [&w](const std::string& text) {
+        if (ProgressWanted(w)) ScanDialog::Instance()->ScanLabel()->SetText(text);
+    };
+    return hooks;
+}
+
+void ServeEvents() { DesktopApplication::DoEvents(); }
+
+// Copies a file of the drive to target, regular files only; a failure other than a source
+// that is no regular file raises the copy's error.
+bool CopyFromDrive(const Ref<FolderItem>& entry, const std::string& target) {
+    platform::PlainCopyResult r =
+        platform::CopyPlainFile(entry->Path(), target, platform::CopyOver::Replace, ServeEvents);
+    if (r.NotRegular()) return false;
+    if (r.error != 0)
+        throw platform::IOException("Cannot copy \"" + entry->Path() + "\" to \"" + target +
+                                        "\": " + std::strerror(r.error),
+                                    r.error);
+    return true;
+}
+
+// A drive without music: its top-level pictures go to the advert folder. A link or a FIFO
+// named like a picture is no picture.
 void CopyAdvertPictures(MainWindow& w, const Ref<FolderItem>& drive) {
-    Ref<FolderItem> adverts =
-        FolderItem::FromPath(platform::ProgramFolder()->NativePath() + "Advertising Images");
+    const std::string adverts = platform::ProgramFolder()->NativePath() + "Advertising Images/";
     for (const Ref<FolderItem>& entry : drive->Children())
-        if (catalog::IsPictureName(entry->NativePath())) entry->CopyTo(adverts);
+        if (catalog::IsPictureName(entry->NativePath()) && entry->IsRegularFile())
+            CopyFromDrive(entry, adverts + entry->Name());
     Banner(w, "Update finished");
     w.GetAdlist();
 }
@@ -173,13 +205,35 @@ AlbumDecision DecideAlbum(MainWindow& w) {
 struct CopyResult {
     platform::Array<std::string> copied;
     Ref<FolderItem> albumFolder;
+    int skipped = 0;  // left out for a reason the operator is told: no regular file, name taken
 };
 
-CopyResult CopyFiles(MainWindow& w, const Ref<FolderItem>& importFolder, const std::string& album) {
+// Copies one file into the album folder under its own name; a name an earlier copy of this
+// run took gets the next free number ("01 (2).mp3"), one an earlier import left is kept and
+// the file skipped. Never a copy over a file.
+platform::PlainCopyResult CopyIntoAlbum(const std::string& source, const std::string& folder,
+                                        const std::string& name,
+                                        const std::set<std::string>& takenThisRun,
+                                        std::string& madeAs) {
+    madeAs = name;
+    platform::PlainCopyResult r =
+        platform::CopyPlainFile(source, folder + name, platform::CopyOver::Never, ServeEvents);
+    for (int n = 2; r.TargetTaken() && takenThisRun.count(name) && n < 1000; ++n) {
+        madeAs = catalog::NumberedName(name, n);
+        if (!catalog::IsSingleFolderName(madeAs)) break;
+        r = platform::CopyPlainFile(source, folder + madeAs, platform::CopyOver::Never,
+                                    ServeEvents);
+    }
+    return r;
+}
+
+CopyResult CopyFiles(MainWindow& w, const platform::Array<std::string>& files,
+                     const Ref<FolderItem>& importFolder, const std::string& album) {
     CopyResult r;
     int copiedCount = 0;
-    for (int i = 0; i <= w.Tracklist.LastIndex(); ++i) {
-        const std::string path = w.Tracklist[i];
+    std::set<std::string> takenThisRun;
+    for (int i = 0; i <= files.LastIndex(); ++i) {
+        const std::string path = files[i];
         try {
             ShowProgress(w, "Copying files %",
                          catalog::ImportPercent(copiedCount, w.Tracklist.Count()));
@@ -192,14 +246,22 @@ CopyResult CopyFiles(MainWindow& w, const Ref<FolderItem>& importFolder, const s
             const std::string name = source->DisplayName();
             if (!catalog::IsSingleFolderName(name))
                 throw platform::InvalidArgumentException("No file name in \"" + path + "\".");
-            // A file of that name from another drive folder or an earlier import stays: this
-            // one is left out rather than copied over it.
-            if (FolderItem::FromPath(folder->NativePath() + name)->Exists())
-                throw platform::IOException("\"" + name + "\" is in the album folder already.");
-            source->CopyTo(folder);
-            r.copied.Add(folder->NativePath() + name);
-            r.albumFolder = folder;
-            ++copiedCount;
+            std::string madeAs;
+            platform::PlainCopyResult copy =
+                CopyIntoAlbum(path, folder->NativePath(), name, takenThisRun, madeAs);
+            if (copy.TargetTaken() || copy.NotRegular()) {
+                ++r.skipped;
+            } else if (copy.OutOfRoom()) {
+                // The disk takes no more: the copies made so far are entered.
+                std::fprintf(stderr, "Zelvora: import: no room for %s: %s\n", path.c_str(),
+                             std::strerror(copy.error));
+                break;
+            } else if (copy.error == 0) {
+                takenThisRun.insert(madeAs);
+                r.copied.Add(folder->NativePath() + madeAs);
+                r.albumFolder = folder;
+                ++copiedCount;
+            }
         } catch (const std::exception&) {
         }
         YieldToThreads();
@@ -213,7 +275,8 @@ void PlaceCover(MainWindow& w, const Ref<FolderItem>& albumFolder) {
         Ref<FolderItem> candidate;
         for (const Ref<FolderItem>& entry : beside->Children()) {
             DesktopApplication::DoEvents();
-            if (catalog::EndsWithJpg(entry->NativePath())) {
+            // Only a regular file: a link named "cover.jpg" may lead anywhere.
+            if (catalog::EndsWithJpg(entry->NativePath()) && entry->IsRegularFile()) {
                 candidate = entry;
                 break;
             }
@@ -221,7 +284,7 @@ void PlaceCover(MainWindow& w, const Ref<FolderItem>& albumFolder) {
         }
         if (!albumFolder) return;
         if (candidate && candidate->Exists()) {
-            candidate->CopyTo(albumFolder);
+            CopyFromDrive(candidate, albumFolder->NativePath() + candidate->Name());
             return;
         }
         Ref<platform::Picture> cover = Pictures::NewAlbum();
@@ -311,13 +374,18 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     if (!importFolder->Exists() || source.empty()) return;
 
     Tracklist.RemoveAll();
-    if (!GetAllFiles(drive->NativePath())) {
-        // A drive that cannot be read through (taken out mid-way) is neither an empty drive
-        // nor its first few files.
+    const catalog::DriveWalk walk = catalog::WalkDrive(drive->NativePath(), Tracklist,
+                                                       DriveWalkHooks(*this));
+    if (!walk.walked) {
+        // A drive that cannot be read at all (taken out meanwhile) is no empty drive.
         std::fprintf(stderr, "Zelvora: import: the drive %s could not be read\n",
                      drive->NativePath().c_str());
+        Banner(*this, "Update failed");
         return;
     }
+    for (const std::string& folder : walk.skippedFolders)
+        std::fprintf(stderr, "Zelvora: import: the folder %s could not be read; skipped\n",
+                     folder.c_str());
     if (Tracklist.Count() == 0) {
         CopyAdvertPictures(*this, drive);
         return;
@@ -332,7 +400,7 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     if (!Doc || !Doc->DocumentElement())
         throw platform::NilObjectException("No catalog is loaded.");
 
-    CopyResult copies = CopyFiles(*this, importFolder, album.name);
+    CopyResult copies = CopyFiles(*this, Tracklist, importFolder, album.name);
     PlaceCover(*this, copies.albumFolder);
 
     int nextTrackId = catalog::FirstFreeTrackId(*Doc->DocumentElement());
@@ -350,10 +418,11 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         YieldToThreads();
     }
 
+    const int found = Tracklist.Count();
     Tracklist.RemoveAll();
     ScanDialog::CloseInstance();
     Doc->SaveXml(FolderItem::FromPath(programFolder + catalog::kCatalogFilePath));
-    Banner(*this, "Update finished");
+    Banner(*this, catalog::ImportBanner(found, entered, copies.skipped));
     DesktopApplication::DoEvents();
     if (!IsClosed()) LoadCatalog();
 }

@@ -42,6 +42,20 @@ std::vector<std::string> DriveListRows(std::string_view output) {
     return rows;
 }
 
+std::string NumberedName(std::string_view name, int number) {
+    const size_t dot = name.rfind('.');
+    const std::string mark = " (" + std::to_string(number) + ")";
+    if (dot == std::string_view::npos || dot == 0) return std::string(name) + mark;
+    return std::string(name.substr(0, dot)) + mark + std::string(name.substr(dot));
+}
+
+std::string ImportBanner(int found, int imported, int skipped) {
+    if (imported >= found) return "Update finished";
+    if (imported <= 0) return "Update failed";
+    return "Update finished: " + std::to_string(imported) + " of " + std::to_string(found) +
+           " imported, " + std::to_string(skipped) + " skipped";
+}
+
 bool EndsWithJpg(std::string_view path) { return platform::EndsWithIgnoreCase(path, ".jpg"); }
 
 bool IsPictureName(std::string_view path) {

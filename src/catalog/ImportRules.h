@@ -30,6 +30,14 @@ int ImportPercent(int done, int total);
 // lines and the root and boot mount points ("/", "/boot", any case) dropped, the rest as printed.
 std::vector<std::string> DriveListRows(std::string_view output);
 
+// The name a copy takes when its own is taken by an earlier copy of the same run: "01.mp3"
+// with 2 is "01 (2).mp3"; a name without an extension gets the number at its end.
+std::string NumberedName(std::string_view name, int number);
+
+// What the banner says at the end of an import that found music: "Update finished" when every
+// found file was imported, "Update failed" when none was, else the counts.
+std::string ImportBanner(int found, int imported, int skipped);
+
 // Names tested by their end alone, any letter case.
 bool EndsWithJpg(std::string_view path);
 bool IsPictureName(std::string_view path);  // ".jpg" or ".png"

@@ -58,6 +58,31 @@ TEST(ImportRules, PercentTruncatesAfterTheDivision) {
     EXPECT_EQ(catalog::ImportPercent(0, 0), 0);
 }
 
+TEST(ImportRules, ATakenNameIsNumberedBeforeItsExtension) {
+    const struct {
+        const char* name;
+        int number;
+        const char* numbered;
+    } cases[] = {{"01.mp3", 2, "01 (2).mp3"},   {"01.mp3", 3, "01 (3).mp3"},
+                 {"a.b.mp4", 2, "a.b (2).mp4"}, {"README", 2, "README (2)"},
+                 {".mp3", 2, ".mp3 (2)"},       {"01 (2).mp3", 2, "01 (2) (2).mp3"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(catalog::NumberedName(c.name, c.number), c.numbered) << c.name;
+}
+
+TEST(ImportRules, TheBannerTellsWhatCameOfTheFilesFound) {
+    const struct {
+        int found, imported, skipped;
+        const char* banner;
+    } cases[] = {{3, 3, 0, "Update finished"},
+                 {3, 0, 3, "Update failed"},
+                 {3, 0, 0, "Update failed"},
+                 {5, 3, 1, "Update finished: 3 of 5 imported, 1 skipped"},
+                 {2, 1, 1, "Update finished: 1 of 2 imported, 1 skipped"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(catalog::ImportBanner(c.found, c.imported, c.skipped), c.banner) << c.banner;
+}
+
 TEST(ImportRules, DriveListSkipsHeadingEmptyLinesRootAndBoot) {
     using Rows = std::vector<std::string>;
     EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n/\n\n/BOOT\n/media/usb\n[SWAP]\n/media/usb\n"),

@@ -3,8 +3,13 @@
 // advert branch, the room question, the removal of imported albums, the drive list with the
 // shell replaced, and the names from a drive's tags that must stay inside "Imported".
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,7 +260,8 @@ TEST_F(Import, ATaggedAlbumKeepsItsGenreAndAlbumAndTheCoverBesideIt) {
 }
 
 TEST_F(Import, AlbumTagsThatWouldLeaveImportedCopyNothing) {
-    for (const std::string evil : {"../../outside", "..", "/tmp/abs"}) {
+    for (const std::string& evil : Texts{"../../outside", "..", "/tmp/abs", ".", " .. ",
+                                         std::string(300, 'a')}) {
         SCOPED_TRACE(evil);
         fs::remove_all(drive_);
         Mp3(drive_ + "1.mp3", "One", "G", evil);
@@ -266,17 +272,162 @@ TEST_F(Import, AlbumTagsThatWouldLeaveImportedCopyNothing) {
         EXPECT_FALSE(fs::exists(scratch_.Path("outside")));
         EXPECT_FALSE(fs::exists(music_ + "1.mp3"));
         EXPECT_FALSE(fs::exists(scratch_.Path("1.mp3")));
+        EXPECT_EQ(Banner(), "Update failed");
     }
 }
 
+// The second file of a name is copied under the next free number, no longer left out.
 TEST_F(Import, ASecondFileOfTheSameNameDoesNotReplaceTheFirstCopy) {
     Mp3(drive_ + "a/song.mp3", "First", "Pop", "X");
     Mp3(drive_ + "b/song.mp3", "Second", "Rock", "Y");
     Reinsert();
-    auto tracks = OnDisk()->Xql("//Track[@Genre='New']");
-    ASSERT_EQ(tracks->Length(), 1);
-    EXPECT_EQ(TagsOf(music_ + "Imported/New 20/song.mp3")->Title(),
-              tracks->Item(0)->GetAttribute("Title"));
+    auto doc = OnDisk();
+    ASSERT_EQ(doc->Xql("//Track[@Genre='New']")->Length(), 2);
+    const std::string album = music_ + "Imported/New 20/";
+    for (const char* name : {"song.mp3", "song (2).mp3"}) {
+        SCOPED_TRACE(name);
+        auto entry = doc->Xql("//Track[@Path=\"" + album + name + "\"]");
+        ASSERT_EQ(entry->Length(), 1);
+        EXPECT_EQ(TagsOf(album + name)->Title(), entry->Item(0)->GetAttribute("Title"));
+    }
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+TEST_F(Import, TwoDiscsKeepEveryTrackAndTheSameStickAgainAddsNothing) {
+    Mp3(drive_ + "cd1/01.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "cd2/01.mp3", "Other One", "Rock", "Live");
+    Mp3(drive_ + "cd2/02.mp3", "Two", "Rock", "Live");
+    Reinsert();
+    const std::string album = music_ + "Imported/Live/";
+    Texts titles;
+    for (const char* name : {"01.mp3", "01 (2).mp3", "02.mp3"}) titles.push_back(TagsOf(album + name)->Title());
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (Texts{"One", "Other One", "Two"}));
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 3);
+
+    // Every name is there from the first time: nothing is copied over it or beside it.
+    Reinsert();
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 3);
+    EXPECT_FALSE(fs::exists(album + "01 (3).mp3"));
+    EXPECT_FALSE(fs::exists(album + "02 (2).mp3"));
+    EXPECT_EQ(Banner(), "Update failed");
+}
+
+TEST_F(Import, ANameAnEarlierImportLeftIsSkippedAndCounted) {
+    fs::create_directories(music_ + "Imported/Live");
+    WriteTextFile(music_ + "Imported/Live/01.mp3", "an earlier import's copy");
+    Mp3(drive_ + "01.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "02.mp3", "Two", "Rock", "Live");
+    Reinsert();
+    std::ifstream earlier(music_ + "Imported/Live/01.mp3");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}),
+              "an earlier import's copy");
+    EXPECT_FALSE(fs::exists(music_ + "Imported/Live/01 (2).mp3"));
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 1);
+    EXPECT_EQ(Banner(), "Update finished: 1 of 2 imported, 1 skipped");
+}
+
+TEST_F(Import, LinksFifosAndDevicesOnADriveAreNeverOpened) {
+    const std::string elsewhere = scratch_.Path("elsewhere/");
+    Mp3(elsewhere + "private.mp3", "Private", "Rock", "Live");
+    WriteTextFile(elsewhere + "secret.jpg", "a picture from elsewhere");
+    Mp3(drive_ + "1.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "2.mp3", "Two", "Rock", "Live");
+    ASSERT_EQ(::mkfifo((drive_ + "2fifo.mp3").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", drive_ + "2zero.mp3");
+    fs::create_symlink(elsewhere + "private.mp3", drive_ + "3link.mp3");
+    fs::create_symlink(elsewhere + "secret.jpg", drive_ + "aaa.jpg");
+    fs::create_symlink("/dev/zero", drive_ + "zero.jpg");
+    Reinsert();
+    const std::string album = music_ + "Imported/Live/";
+    Texts names;
+    for (const auto& e : fs::directory_iterator(album)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Texts{"1.mp3", "2.mp3", "New.jpg"}));
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 2);
+    // The genre picture comes from the album's own cover, not from the linked one.
+    std::ifstream genrePicture(program_ + "Genre Images/Rock.jpg");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(genrePicture), {}),
+              "a picture from elsewhere");
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+TEST_F(Import, AnAdvertDriveGivesOnlyItsRegularPictures) {
+    WriteTextFile(scratch_.Path("elsewhere.jpg"), "a picture from elsewhere");
+    WriteTextFile(drive_ + "ad.jpg", "a");
+    fs::create_symlink("/dev/zero", drive_ + "zero.jpg");
+    fs::create_symlink(scratch_.Path("elsewhere.jpg"), drive_ + "link.png");
+    ASSERT_EQ(::mkfifo((drive_ + "fifo.png").c_str(), 0644), 0);
+    Reinsert();
+    Texts names;
+    for (const auto& e : fs::directory_iterator(program_ + "Advertising Images"))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, (Texts{"ad.jpg"}));
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+TEST_F(Import, TheCopyOfALargeFileServesTheWindowOnTheWay) {
+    Mp3(drive_ + "big.mp3", "Big", "Rock", "Live");
+    Mp3(drive_ + "small.mp3", "Small", "Rock", "Live");
+    std::ofstream(drive_ + "big.mp3", std::ios::binary | std::ios::app)
+        << std::string(4 * 1024 * 1024, '\0');
+    fs::rename(drive_, scratch_.Path("out"));
+    W().UpdateTimer_Action(nullptr);
+    fs::rename(scratch_.Path("out"), drive_);
+    // A pass of the event loop while the copy's temporary file is in the album folder.
+    bool servedMidCopy = false;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(music_ + "Imported/Live", ec))
+            if (e.path().filename().string().rfind(".big.mp3", 0) == 0) servedMidCopy = true;
+    });
+    driver_->RunPending();
+    W().UpdateTimer_Action(nullptr);
+    probe.reset();
+    EXPECT_TRUE(servedMidCopy);
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Title='Big']")->Length(), 1);
+}
+
+// A file-size limit for the process stands in for a full disk: writes past it fail.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    struct rlimit old_;
+    sighandler_t oldSignal_;
+};
+
+TEST_F(Import, ADiskThatTakesNoMoreStopsTheCopyingAndTheCopiesMadeAreEntered) {
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3"}) Mp3(drive_ + name, name, "Rock", "Live");
+    std::ofstream(drive_ + "2.mp3", std::ios::binary | std::ios::app)
+        << std::string(2 * 1024 * 1024, '\0');
+    const Texts order = catalogtest::WalkOrder(drive_);
+    int before = 0;
+    while (fs::path(order[before]).filename() != "2.mp3") ++before;
+    {
+        FileSizeLimit limit(1024 * 1024);
+        Reinsert();
+    }
+    const std::string album = music_ + "Imported/Live/";
+    EXPECT_FALSE(fs::exists(album + "2.mp3"));
+    for (int i = 0; i < 3; ++i)
+        if (i > before) EXPECT_FALSE(fs::exists(album + fs::path(order[i]).filename().string()));
+    for (const auto& e : fs::directory_iterator(album))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "a temporary file is left";
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), before);
+    EXPECT_EQ(Banner(), before == 0 ? std::string("Update failed")
+                                    : "Update finished: " + std::to_string(before) +
+                                          " of 3 imported, 0 skipped");
 }
 
 TEST_F(Import, NoMusicFillsTheAdvertPictures) {
@@ -400,7 +551,7 @@ TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
 TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
     const int before = W().AdList.Count();
     W().UpdateCatalog(FolderItem::FromPath(scratch_.Path("gone")));
-    EXPECT_EQ(Banner(), "Update started");  // not the advert branch's "Update finished"
+    EXPECT_EQ(Banner(), "Update failed");  // not the advert branch's "Update finished"
     EXPECT_EQ(W().AdList.Count(), before);
     EXPECT_EQ(W().Tracklist.Count(), 0);
     EXPECT_FALSE(ScanDialog::OpenInstance());

@@ -99,6 +99,11 @@ bool FolderItem::IsLink() const noexcept {
     return ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool FolderItem::IsRegularFile() const noexcept {
+    struct stat st;
+    return ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool FolderItem::IsReadable() const noexcept { return ::access(path_.c_str(), R_OK) == 0; }
 
 bool FolderItem::IsWriteable() const noexcept { return ::access(path_.c_str(), W_OK) == 0; }

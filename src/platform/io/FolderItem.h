@@ -40,6 +40,9 @@ public:
     bool Directory() const noexcept { return IsFolder(); }
     // The item is a symbolic link (whatever it points to).
     bool IsLink() const noexcept;
+    // The item itself is a regular file: not a link (to anything), folder, FIFO, device or
+    // socket.
+    bool IsRegularFile() const noexcept;
     bool IsTrueItem() const noexcept { return trueItem_; }
     bool IsReadable() const noexcept;
     bool IsWriteable() const noexcept;

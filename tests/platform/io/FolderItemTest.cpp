@@ -155,6 +155,20 @@ TEST_F(FolderItemTest, TrueItemSeesALinkAndDeleteNeverFollowsIt) {
     EXPECT_TRUE(At("target")->IsFolder());
 }
 
+TEST_F(FolderItemTest, OnlyAPlainFileItselfIsARegularFile) {
+    tmp.Write("plain.mp3", "music");
+    tmp.MakeFolder("folder.mp3");
+    ::mkfifo((tmp / "fifo.mp3").c_str(), 0644);
+    ::symlink((tmp / "plain.mp3").c_str(), (tmp / "link.mp3").c_str());
+    ::symlink("/dev/zero", (tmp / "zero.jpg").c_str());
+    const std::pair<std::string, bool> cases[] = {
+        {tmp / "plain.mp3", true}, {tmp / "folder.mp3", false}, {tmp / "fifo.mp3", false},
+        {tmp / "link.mp3", false}, {tmp / "zero.jpg", false},   {"/dev/zero", false},
+        {tmp / "missing", false}};
+    for (const auto& [path, regular] : cases)
+        EXPECT_EQ(FolderItem::FromPath(path)->IsRegularFile(), regular) << path;
+}
+
 TEST_F(FolderItemTest, DeleteReportsThroughLastErrorCode) {
     tmp.Write("full/file", "x");
     Ref<FolderItem> full = At("full");

@@ -1,0 +1,96 @@
+#include "platform/io/PlainFileCopy.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/io/internal/FileDescriptor.h"
+#include "platform/io/internal/TempFile.h"
+
+namespace platform {
+namespace {
+
+// Puts the finished temporary file at target; without replacing, a taken name stays as it is.
+int Place(const std::string& tmp, const std::string& target, CopyOver over) {
+    if (over == CopyOver::Replace) return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // A file system without that rename: a hard link is made only where no name is.
+    if (::link(tmp.c_str(), target.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return 0;
+    }
+    return errno;
+}
+
+}  // namespace
+
+bool PlainCopyResult::NotRegular() const noexcept { return error == ELOOP || error == EINVAL; }
+bool PlainCopyResult::TargetTaken() const noexcept { return error == EEXIST; }
+bool PlainCopyResult::OutOfRoom() const noexcept {
+    return error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO;
+}
+
+PlainCopyResult CopyPlainFile(const std::string& source, const std::string& target,
+                              CopyOver over, const std::function<void()>& betweenChunks) {
+    PlainCopyResult r;
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; fstat then turns it away.
+    internal::FileDescriptor from(
+        ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!from) {
+        r.error = errno;
+        return r;
+    }
+    struct stat st;
+    if (::fstat(from.Get(), &st) != 0) {
+        r.error = errno;
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.error = EINVAL;
+        return r;
+    }
+    if (over == CopyOver::Never && ::access(target.c_str(), F_OK) == 0) {
+        r.error = EEXIST;
+        return r;
+    }
+    std::string tmp;
+    internal::FileDescriptor to(internal::CreateTempBeside(target, tmp));
+    if (!to) {
+        r.error = errno;
+        return r;
+    }
+    auto fail = [&](int err) {
+        to.Close();
+        ::unlink(tmp.c_str());
+        r.error = err;
+        return r;
+    };
+    std::vector<char> buf(kPlainCopyChunk);
+    for (;;) {
+        ssize_t n = ::read(from.Get(), buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        if (n == 0) break;
+        if (int err = internal::WriteAll(to.Get(), buf.data(), static_cast<size_t>(n)))
+            return fail(err);
+        if (betweenChunks) betweenChunks();
+    }
+    // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
+    if (::fchmod(to.Get(), st.st_mode & 0777) != 0) return fail(errno);
+    if (to.Close() != 0) return fail(errno);
+    if (int err = Place(tmp, target, over)) {
+        ::unlink(tmp.c_str());
+        r.error = err;
+    }
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// Copying a file that comes from outside (a removable drive) into a folder of ours: only a
+// regular file is read (a link is not followed, a FIFO or device is never opened in a way
+// that blocks), in chunks of at most 64 KiB with a call back between chunks so the caller can
+// serve its event loop, into a temporary file beside the target that is removed on failure.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class CopyOver { Replace, Never };
+
+struct PlainCopyResult {
+    // 0 when the copy is made, else errno: ELOOP or EINVAL when the source is a link or not a
+    // regular file, EEXIST when the target is taken and CopyOver::Never, ENOSPC, EFBIG, EDQUOT
+    // or EIO when a write failed.
+    int error = 0;
+    bool NotRegular() const noexcept;
+    bool TargetTaken() const noexcept;
+    // The target's file system took no more: copying further files is of no use.
+    bool OutOfRoom() const noexcept;
+};
+
+constexpr size_t kPlainCopyChunk = 64 * 1024;
+
+// betweenChunks: called after each chunk written (may be empty).
+PlainCopyResult CopyPlainFile(const std::string& source, const std::string& target,
+                              CopyOver over, const std::function<void()>& betweenChunks);
+
+}  // namespace platform

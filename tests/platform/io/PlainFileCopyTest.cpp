@@ -1,0 +1,130 @@
+// Copying a file from a drive: regular files only, never a link followed or a FIFO waited on,
+// in small chunks, never over a taken name unless asked, and nothing left behind on failure.
+#include "platform/io/PlainFileCopy.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::CopyOver;
+using platform::CopyPlainFile;
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Only the files a test put there: no temporary file is left.
+bool OnlyNames(const std::string& folder, std::initializer_list<std::string> names) {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        ++n;
+        if (std::find(names.begin(), names.end(), e.path().filename().string()) == names.end())
+            return false;
+    }
+    return n == names.size();
+}
+
+TEST(PlainFileCopy, TakesRegularFilesOnlyAndNeverFollowsALink) {
+    TempFolder tmp;
+    const std::string plain = tmp.Write("drive/a.mp3", "music");
+    tmp.MakeFolder("drive/dir.mp3");
+    ASSERT_EQ(::mkfifo((tmp / "drive/fifo.mp3").c_str(), 0644), 0);
+    fs::create_symlink(plain, tmp / "drive/link.mp3");
+    fs::create_symlink("/dev/zero", tmp / "drive/zero.jpg");
+    tmp.MakeFolder("ours");
+    struct Case {
+        std::string source;
+        bool copied;
+    };
+    const Case cases[] = {{plain, true},
+                          {tmp / "drive/link.mp3", false},
+                          {tmp / "drive/zero.jpg", false},
+                          {tmp / "drive/fifo.mp3", false},  // returns at once
+                          {"/dev/zero", false},
+                          {tmp / "drive/dir.mp3", false},
+                          {tmp / "drive/missing.mp3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string target = tmp / "ours/copy";
+        platform::PlainCopyResult r = CopyPlainFile(c.source, target, CopyOver::Never, {});
+        EXPECT_EQ(r.error == 0, c.copied) << r.error;
+        if (c.copied) {
+            EXPECT_EQ(Read(target), "music");
+            fs::remove(target);
+        } else if (c.source != tmp / "drive/missing.mp3") {
+            EXPECT_TRUE(r.NotRegular()) << r.error;
+        }
+        EXPECT_TRUE(OnlyNames(tmp / "ours", {}));
+    }
+}
+
+TEST(PlainFileCopy, ATakenNameStaysUnlessReplacingIsAsked) {
+    TempFolder tmp;
+    const std::string source = tmp.Write("drive/a.mp3", "new");
+    const std::string target = tmp.Write("ours/a.mp3", "old");
+    platform::PlainCopyResult kept = CopyPlainFile(source, target, CopyOver::Never, {});
+    EXPECT_TRUE(kept.TargetTaken());
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(CopyPlainFile(source, target, CopyOver::Replace, {}).error, 0);
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_TRUE(OnlyNames(tmp / "ours", {"a.mp3"}));
+}
+
+TEST(PlainFileCopy, CallsBackAfterEveryChunkOfAtMost64KiB) {
+    TempFolder tmp;
+    const std::string bytes(1000 * 1000 + 7, 'x');
+    const std::string source = tmp.Write("drive/big.mp3", bytes);
+    tmp.MakeFolder("ours");
+    // What the temporary file holds at each call.
+    std::vector<uintmax_t> sizes;
+    auto look = [&] {
+        for (const auto& e : fs::directory_iterator(tmp / "ours")) sizes.push_back(e.file_size());
+    };
+    ASSERT_EQ(CopyPlainFile(source, tmp / "ours/big.mp3", CopyOver::Never, look).error, 0);
+    ASSERT_FALSE(sizes.empty());
+    uintmax_t before = 0;
+    for (uintmax_t s : sizes) {
+        EXPECT_LE(s - before, platform::kPlainCopyChunk);
+        before = s;
+    }
+    EXPECT_EQ(Read(tmp / "ours/big.mp3"), bytes);
+}
+
+// As a process with a file-size limit, as on a full disk: 0 when the write failure is told as
+// out of room and nothing is left behind.
+[[noreturn]] void CopyPastTheLimit(const std::string& root) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {100 * 1024, 100 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(10);
+    platform::PlainCopyResult r =
+        CopyPlainFile(root + "/drive/big.mp3", root + "/ours/big.mp3", CopyOver::Never, {});
+    if (!r.OutOfRoom()) std::exit(11);
+    if (!OnlyNames(root + "/ours", {})) std::exit(12);
+    std::exit(0);
+}
+
+TEST(PlainFileCopy, AWriteThatFailsIsToldAsOutOfRoomAndLeavesNothing) {
+    TempFolder tmp;
+    tmp.Write("drive/big.mp3", std::string(1024 * 1024, 'x'));
+    tmp.MakeFolder("ours");
+    EXPECT_EXIT(CopyPastTheLimit(tmp.Path()), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
