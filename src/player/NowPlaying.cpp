@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
 #include "platform/ui/Picture.h"
@@ -32,25 +33,36 @@ Ref<Picture> BuiltIn(const std::function<Ref<Picture>()>& builtIn) {
     }
 }
 
+// The cover file named by the first Track whose Path is path; "" when none. The paths are
+// compared here rather than in a query, since a path may hold any quote.
+std::string CoverPathOf(const platform::XmlDocument& doc, const std::string& path) {
+    if (path.empty()) return "";
+    Ref<platform::XmlNodeList> tracks = doc.Xql("//Track");
+    for (int i = 0; i < tracks->Length(); ++i) {
+        Ref<platform::XmlNode> track = tracks->Item(i);
+        if (track->GetAttribute("Path") == path) return track->GetAttribute("TrackImage");
+    }
+    return "";
+}
+
 }  // namespace
 
-NowPlaying LookUpNowPlaying(const Ref<platform::XmlDocument>& doc, const std::string& trackId,
+NowPlaying LookUpNowPlaying(const Ref<platform::XmlDocument>& doc, const std::string& path,
                             const std::string& title, const std::string& artist,
                             const Ref<FolderItem>& fallbackFile,
                             const std::function<Ref<Picture>()>& builtIn) {
     try {
-        Ref<platform::XmlNodeList> found = doc->Xql("//Track[@TrackId='" + trackId + "']");
-        if (found->Length() > 0) {
-            const std::string coverPath = found->Item(0)->GetAttribute("TrackImage");
-            Ref<Picture> cover = OpenIfThere(FolderItem::TryFromPath(coverPath));
-            if (cover) return {cover, title, artist};
-        }
-        if (fallbackFile && fallbackFile->Exists()) return {OpenIfThere(fallbackFile), "", ""};
-        return {BuiltIn(builtIn), "", ""};
+        if (!doc) return {BuiltIn(builtIn), title, artist};  // no catalog loaded yet
+        const std::string coverPath = CoverPathOf(*doc, path);
+        if (!coverPath.empty())
+            if (Ref<Picture> cover = OpenIfThere(FolderItem::TryFromPath(coverPath)))
+                return {cover, title, artist};
+        if (fallbackFile && fallbackFile->Exists())
+            return {OpenIfThere(fallbackFile), title, artist};
     } catch (platform::RuntimeException&) {
-        // No catalog yet, or an id the query cannot take.
-        return {BuiltIn(builtIn), "", ""};
+        // An unreadable catalog or fallback: the built-in picture.
     }
+    return {BuiltIn(builtIn), title, artist};
 }
 
 }  // namespace player

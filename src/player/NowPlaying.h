@@ -1,6 +1,7 @@
-// The now-playing lookup: the started pick's cover, title and artist for the spinning CD, found
-// by the pick's catalog id, with the catalog's fallback cover and then the built-in one when the
-// track has no usable cover.
+// The now-playing lookup: the cover, title and artist of the started pick for the spinning CD.
+// The cover is found by the pick's file in the current catalog (a rescan renumbers tracks, so
+// the id a queued pick carries may name another track by then), with the catalog's fallback
+// cover and then the built-in one; the player's title and artist are kept in every case.
 #pragma once
 
 #include <functional>
@@ -21,11 +22,10 @@ struct NowPlaying {
     std::string title, artist;
 };
 
-// doc: the catalog (Nil before it was loaded); fallbackFile: "Catalog/zvc.jpg"; builtIn: the
-// named picture zvc. A found cover comes with title and artist; every fallback with empty ones.
-// Never raises.
+// doc: the catalog (Nil before it was loaded); path: the pick's file as queued; fallbackFile:
+// "Catalog/zvc.jpg"; builtIn: the named picture zvc. Never raises.
 NowPlaying LookUpNowPlaying(const platform::Ref<platform::XmlDocument>& doc,
-                            const std::string& trackId, const std::string& title,
+                            const std::string& path, const std::string& title,
                             const std::string& artist,
                             const platform::Ref<platform::FolderItem>& fallbackFile,
                             const std::function<platform::Ref<platform::Picture>()>& builtIn);

@@ -29,6 +29,7 @@ bool IsBgmEntry(const platform::Pair& entry);
 struct EntryTitles {
     bool isBgm = false;
     std::string title, artist, id;
+    std::string path;  // the file of the pick these titles came with
 };
 
 // Reads a right side into titles that start as `before`: "bgm" keeps the titles and sets isBgm;

@@ -35,6 +35,7 @@ class Player : public platform::DesktopContainer {
     const std::string& TrackTitle() const { return core().TrackTitle(); }
     const std::string& TrackArtist() const { return core().TrackArtist(); }
     const std::string& TrackId() const { return core().TrackId(); }
+    const std::string& TrackTitlesPath() const { return core().TrackTitlesPath(); }
     int CrossFadeSeconds() const { return core().CrossFadeSeconds(); }
     void SetCrossFadeSeconds(int seconds) { core().SetCrossFadeSeconds(seconds); }
 

@@ -121,6 +121,8 @@ void PlayerCore::DropLoaded(int deck) {
 }
 
 void PlayerCore::TakeTitles(const platform::Pair& entry) {
+    // Background music keeps the titles of the pick before it, and so that pick's file.
+    if (!IsBgmEntry(entry)) titles_.path = EntryPath(entry);
     ReadEntryRight(EntryRight(entry), titles_);
 }
 

@@ -48,6 +48,8 @@ class PlayerCore {
     const std::string& TrackTitle() const noexcept { return titles_.title; }
     const std::string& TrackArtist() const noexcept { return titles_.artist; }
     const std::string& TrackId() const noexcept { return titles_.id; }
+    // The file of the pick whose title and artist these are (background music keeps them).
+    const std::string& TrackTitlesPath() const noexcept { return titles_.path; }
     // Whole seconds of lead before a track's end at which the next entry fades in.
     int CrossFadeSeconds() const noexcept { return crossFadeSeconds_; }
     void SetCrossFadeSeconds(int seconds) noexcept { crossFadeSeconds_ = seconds; }

@@ -37,7 +37,7 @@ void MainWindow::Player1_TrackChanged(Player*) {
     const std::string fallback =
         std::string(catalog::kCatalogFolderName) + "/" + catalog::kFallbackCoverName;
     player::NowPlaying now = player::LookUpNowPlaying(
-        Doc, player.TrackId(), player.TrackTitle(), player.TrackArtist(),
+        Doc, player.TrackTitlesPath(), player.TrackTitle(), player.TrackArtist(),
         platform::FolderItem::TryFromPath(fallback), [] { return Pictures::zvc(); });
     CdSpinner& spinner = *CdSpinner1();
     spinner.SetCoverImage(now.cover);

@@ -96,20 +96,24 @@ class NowPlayingTest : public ::testing::Test {
         Write(Path("7.jpg"), support::media::MakeCoverJpeg(20, 10));
         Write(Path("8.jpg"), support::media::MakeCoverJpeg(30, 10));
         Write(Path("zvc.jpg"), support::media::MakeCoverJpeg(40, 10));
+        // Ids as a later scan may have given them: the path decides, never the id.
         doc_ = New<platform::XmlDocument>();
-        doc_->LoadXml("<Catalog><Track TrackId='7' TrackImage='" + Path("7.jpg") + "'/>" +
-                      "<Track TrackId='7' TrackImage='" + Path("8.jpg") + "'/>" +
-                      "<Track TrackId='9' TrackImage='" + Path("9.jpg") + "'/></Catalog>");
+        doc_->LoadXml("<Catalog><Track TrackId='1' Path='/m/a.mp3' TrackImage='" + Path("7.jpg") +
+                      "'/><Track TrackId='2' Path=\"/m/it's, (live).mp3\" TrackImage='" +
+                      Path("8.jpg") + "'/><Track TrackId='3' Path='/m/a.mp3' TrackImage='" +
+                      Path("8.jpg") + "'/><Track TrackId='4' Path='/m/c.mp3' TrackImage='" +
+                      Path("9.jpg") + "'/><Track TrackId='5' TrackImage='" + Path("8.jpg") +
+                      "'/></Catalog>");
         builtIn_ = New<Picture>(8, 8);
     }
     std::string Path(const std::string& n) const { return scratch_.Path(n); }
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    player::NowPlaying Look(const Ref<platform::XmlDocument>& doc, const std::string& id,
+    player::NowPlaying Look(const Ref<platform::XmlDocument>& doc, const std::string& path,
                             const std::string& fallback) {
-        return player::LookUpNowPlaying(doc, id, "Title", "Artist", FolderItem::FromPath(fallback),
-                                        [this] { return builtIn_; });
+        return player::LookUpNowPlaying(doc, path, "Title", "Artist",
+                                        FolderItem::FromPath(fallback), [this] { return builtIn_; });
     }
 
     support::media::MediaScratch scratch_;
@@ -117,37 +121,42 @@ class NowPlayingTest : public ::testing::Test {
     Ref<Picture> builtIn_;
 };
 
-TEST_F(NowPlayingTest, FirstMatchingTrackGivesCoverAndTitles) {
-    player::NowPlaying n = Look(doc_, "7", Path("zvc.jpg"));
-    ASSERT_TRUE(n.cover);
-    EXPECT_EQ(n.cover->Width(), 20);
-    EXPECT_EQ(n.title, "Title");
-    EXPECT_EQ(n.artist, "Artist");
-}
-
-TEST_F(NowPlayingTest, NoUsableCoverFallsBackWithEmptyTitles) {
-    // Cover file missing: the catalog's fallback file.
-    player::NowPlaying n = Look(doc_, "9", Path("zvc.jpg"));
-    ASSERT_TRUE(n.cover);
-    EXPECT_EQ(n.cover->Width(), 40);
-    EXPECT_EQ(n.title, "");
-    EXPECT_EQ(n.artist, "");
-    // Unknown id and no fallback file: the built-in picture.
-    n = Look(doc_, "", Path("none.jpg"));
-    EXPECT_EQ(n.cover, builtIn_);
-    EXPECT_EQ(n.title, "");
+// The playing file's own cover, else the catalog's fallback file, else the built-in picture;
+// the player's title and artist stay in every case, so the CD's back face is never blank.
+TEST_F(NowPlayingTest, CoverOfThePlayingFileAndThePlayersTitlesAlways) {
+    struct Case {
+        const char* path;
+        int coverWidth;  // 8: the built-in picture
+    } cases[] = {
+        {"/m/a.mp3", 20},               // the first track of that path
+        {"/m/it's, (live).mp3", 30},    // a path is never put into a query
+        {"/m/c.mp3", 40},               // its cover file is missing
+        {"/m/gone.mp3", 40},            // no longer catalogued
+        {"", 40},                       // nothing picked yet
+        {"/m/a.mp3' or '1'='1", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        player::NowPlaying n = Look(doc_, c.path, Path("zvc.jpg"));
+        ASSERT_TRUE(n.cover);
+        EXPECT_EQ(n.cover->Width(), c.coverWidth);
+        EXPECT_EQ(n.title, "Title");
+        EXPECT_EQ(n.artist, "Artist");
+    }
+    // No fallback file: the built-in picture.
+    EXPECT_EQ(Look(doc_, "/m/gone.mp3", Path("none.jpg")).cover, builtIn_);
     // A fallback file that is no picture gives none.
     Write(Path("bad.jpg"), "not a picture");
-    EXPECT_FALSE(Look(doc_, "9", Path("bad.jpg")).cover);
+    EXPECT_FALSE(Look(doc_, "/m/c.mp3", Path("bad.jpg")).cover);
 }
 
-TEST_F(NowPlayingTest, NoCatalogOrABadIdGiveTheBuiltInPicture) {
-    player::NowPlaying n = Look(nullptr, "7", Path("zvc.jpg"));
+TEST_F(NowPlayingTest, NoCatalogGivesTheBuiltInPicture) {
+    player::NowPlaying n = Look(nullptr, "/m/a.mp3", Path("zvc.jpg"));
     EXPECT_EQ(n.cover, builtIn_);
-    EXPECT_EQ(n.title, "");
-    EXPECT_EQ(Look(doc_, "7']x", Path("zvc.jpg")).cover, builtIn_);
+    EXPECT_EQ(n.title, "Title");
+    EXPECT_EQ(n.artist, "Artist");
     // A built-in picture that cannot be had: no cover, no error.
-    n = player::LookUpNowPlaying(nullptr, "7", "t", "a", nullptr,
+    n = player::LookUpNowPlaying(nullptr, "/m/a.mp3", "t", "a", nullptr,
                                  []() -> Ref<Picture> { throw platform::IOException("none"); });
     EXPECT_FALSE(n.cover);
 }

@@ -18,15 +18,72 @@ using playertest::PlayerWindowTest;
 TEST_F(PlayerWindowTest, TheStartedPickReachesTheSpinningCd) {
     const std::string cover = (root_ / "program" / "Catalog" / "5.jpg").string();
     std::ofstream(cover, std::ios::binary) << support::media::MakeCoverJpeg(24, 12);
+    const std::string music = Music("a.mp3");
     MainWindow::Doc = platform::New<platform::XmlDocument>();
-    MainWindow::Doc->LoadXml("<Catalog><Track TrackId='5' TrackImage='" + cover + "'/></Catalog>");
-    Queue(Music("a.mp3"), "5");
+    MainWindow::Doc->LoadXml("<Catalog><Track TrackId='5' Path='" + music + "' TrackImage='" +
+                             cover + "'/></Catalog>");
+    Queue(music, "5");
     driver_->Advance(500);
     CdSpinner& spinner = *window_->CdSpinner1();
     ASSERT_TRUE(spinner.CoverImage());
     EXPECT_EQ(spinner.CoverImage()->Width(), 24);
     EXPECT_EQ(spinner.TrackTitle(), "Title5");
     EXPECT_EQ(spinner.TrackArtist(), "Artist5");
+}
+
+// A rescan renumbers the tracks while a pick waits in the queue: the CD shows the cover of the
+// file that plays, not of the track that now has the pick's old number; a file no longer
+// catalogued shows the fallback cover, with the pick's title and artist on the back face.
+TEST_F(PlayerWindowTest, TheCdShowsTheCoverOfThePlayingFileAfterARescan) {
+    const auto catalog = root_ / "program" / "Catalog";
+    std::ofstream((catalog / "0.jpg").string(), std::ios::binary)
+        << support::media::MakeCoverJpeg(24, 12);
+    std::ofstream((catalog / "5.jpg").string(), std::ios::binary)
+        << support::media::MakeCoverJpeg(50, 12);
+    const std::string a = Music("a.mp3"), b = Music("b.mp3"), gone = Music("gone.mp3");
+    Queue(a, "5");     // queued before the rescan, with its old number
+    Queue(gone, "0");
+    MainWindow::Doc = platform::New<platform::XmlDocument>();
+    MainWindow::Doc->LoadXml("<Catalog><Track TrackId='0' Path='" + a + "' TrackImage='" +
+                             (catalog / "0.jpg").string() + "'/><Track TrackId='5' Path='" + b +
+                             "' TrackImage='" + (catalog / "5.jpg").string() + "'/></Catalog>");
+    driver_->Advance(500);
+    CdSpinner& spinner = *window_->CdSpinner1();
+    ASSERT_TRUE(spinner.CoverImage());
+    EXPECT_EQ(spinner.CoverImage()->Width(), 24);
+    EXPECT_EQ(spinner.TrackTitle(), "Title5");
+
+    player_->Reject();
+    driver_->Advance(3000);
+    ASSERT_EQ(player_->TrackUrl(), gone);
+    if (spinner.CoverImage()) EXPECT_NE(spinner.CoverImage()->Width(), 24);
+    EXPECT_EQ(spinner.TrackTitle(), "Title0");
+    EXPECT_EQ(spinner.TrackArtist(), "Artist0");
+}
+
+// Background music after a pick keeps the pick's cover and titles on the CD.
+TEST_F(PlayerWindowTest, BackgroundMusicAfterAPickKeepsThePicksCover) {
+    const auto catalog = root_ / "program" / "Catalog";
+    std::ofstream((catalog / "0.jpg").string(), std::ios::binary)
+        << support::media::MakeCoverJpeg(24, 12);
+    std::ofstream((catalog / "1.jpg").string(), std::ios::binary)
+        << support::media::MakeCoverJpeg(50, 12);
+    const std::string a = Music("a.mp3"), b = Music("b.mp3");
+    MainWindow::Doc = platform::New<platform::XmlDocument>();
+    MainWindow::Doc->LoadXml("<Catalog><Track TrackId='0' Path='" + a + "' TrackImage='" +
+                             (catalog / "0.jpg").string() + "'/><Track TrackId='1' Path='" + b +
+                             "' TrackImage='" + (catalog / "1.jpg").string() + "'/></Catalog>");
+    Queue(a, "0");
+    player_->TrackList().Add(player::MakeBgmEntry(b));
+    driver_->Advance(500);
+    Wmp1().FireStarted();
+    Wmp1().FireStopped();  // the pick ends; the background track follows
+    driver_->Advance(500);
+    ASSERT_EQ(player_->TrackUrl(), b);
+    CdSpinner& spinner = *window_->CdSpinner1();
+    ASSERT_TRUE(spinner.CoverImage());
+    EXPECT_EQ(spinner.CoverImage()->Width(), 24);
+    EXPECT_EQ(spinner.TrackTitle(), "Title0");
 }
 
 TEST_F(PlayerWindowTest, AVideoTakesTheRestingGuestToTheVideoPageAndBack) {
