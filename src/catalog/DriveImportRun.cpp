@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "app/NamedPictures.h"
@@ -144,27 +146,56 @@ struct AlbumDecision {
     bool removalFailed = false;
 };
 
-Ref<platform::TagLibTag> TagsOf(const std::string& path) {
-    Ref<platform::TagLibTag> tag =
-        platform::TagLibFileRef::Open(FolderItem::FromPath(path))->tags();
-    if (!tag) throw platform::NilObjectException("The file gives no tags: " + path);
-    return tag;
+// The drive's files that hold something to play, with their genre and album tags. A file the
+// tag reader cannot open, or one without audio (a text or an empty file named ".mp3"), is
+// skipped and takes no part in the album decision. The tag reader opens by name, so a file is
+// looked at again right before, and only a regular file is handed to it.
+struct PlayableFiles {
+    platform::Array<std::string> paths;
+    std::vector<std::pair<std::string, std::string>> genreAndAlbum;
+    int skipped = 0;
+};
+
+PlayableFiles PlayableOf(const platform::Array<std::string>& found) {
+    PlayableFiles p;
+    for (int i = 0; i <= found.LastIndex(); ++i) {
+        const std::string path = found[i];
+        try {
+            Ref<FolderItem> item = FolderItem::FromPath(path);
+            if (!item->IsRegularFile()) {
+                ++p.skipped;
+                continue;
+            }
+            Ref<platform::TagLibFileRef> file = platform::TagLibFileRef::Open(item);
+            Ref<platform::TagLibTag> tag = file->tags();
+            if (!tag || !file->HoldsAudio()) {
+                std::fprintf(stderr, "Zelvora: import: %s holds no audio; skipped\n",
+                             path.c_str());
+                ++p.skipped;
+                continue;
+            }
+            p.paths.Add(path);
+            p.genreAndAlbum.emplace_back(tag->Genre(), tag->Album());
+        } catch (const std::exception&) {
+            ++p.skipped;
+        }
+        YieldToThreads();
+    }
+    return p;
 }
 
-AlbumDecision DecideAlbum(MainWindow& w) {
+AlbumDecision DecideAlbum(MainWindow& w, const PlayableFiles& files) {
     AlbumDecision d;
-    Ref<platform::TagLibTag> first = TagsOf(w.Tracklist[0]);
-    const std::string firstGenre = first->Genre(), firstAlbum = first->Album();
-    if (w.Tracklist.Count() > 1) {
+    const std::string firstGenre = files.genreAndAlbum[0].first;
+    const std::string firstAlbum = files.genreAndAlbum[0].second;
+    if (files.genreAndAlbum.size() > 1) {
         d.sameAlbumTags = true;
-        for (int i = 1; i <= w.Tracklist.LastIndex(); ++i) {
-            Ref<platform::TagLibTag> tag = TagsOf(w.Tracklist[i]);
-            if (!platform::EqualsIgnoreCase(tag->Genre(), firstGenre) ||
-                !platform::EqualsIgnoreCase(tag->Album(), firstAlbum)) {
+        for (size_t i = 1; i < files.genreAndAlbum.size(); ++i) {
+            if (!platform::EqualsIgnoreCase(files.genreAndAlbum[i].first, firstGenre) ||
+                !platform::EqualsIgnoreCase(files.genreAndAlbum[i].second, firstAlbum)) {
                 d.sameAlbumTags = false;
                 break;
             }
-            YieldToThreads();
         }
     }
     const std::string importGenre = Pref("UpdateAlbumName");
@@ -269,9 +300,9 @@ CopyResult CopyFiles(MainWindow& w, const platform::Array<std::string>& files,
     return r;
 }
 
-void PlaceCover(MainWindow& w, const Ref<FolderItem>& albumFolder) {
+void PlaceCover(const std::string& firstFile, const Ref<FolderItem>& albumFolder) {
     try {
-        Ref<FolderItem> beside = FolderItem::FromPath(w.Tracklist[0])->Parent();
+        Ref<FolderItem> beside = FolderItem::FromPath(firstFile)->Parent();
         Ref<FolderItem> candidate;
         for (const Ref<FolderItem>& entry : beside->Children()) {
             DesktopApplication::DoEvents();
@@ -391,7 +422,15 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         return;
     }
 
-    AlbumDecision album = DecideAlbum(*this);
+    const PlayableFiles playable = PlayableOf(Tracklist);
+    if (playable.paths.Count() == 0) {
+        // Named like music, holding none: nothing to decide or copy.
+        Tracklist.RemoveAll();
+        ScanDialog::CloseInstance();
+        Banner(*this, "Update failed");
+        return;
+    }
+    AlbumDecision album = DecideAlbum(*this, playable);
     if (!album.proceed) {
         if (album.removalFailed) Banner(*this, "Failed");
         return;
@@ -400,8 +439,8 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     if (!Doc || !Doc->DocumentElement())
         throw platform::NilObjectException("No catalog is loaded.");
 
-    CopyResult copies = CopyFiles(*this, Tracklist, importFolder, album.name);
-    PlaceCover(*this, copies.albumFolder);
+    CopyResult copies = CopyFiles(*this, playable.paths, importFolder, album.name);
+    PlaceCover(playable.paths[0], copies.albumFolder);
 
     int nextTrackId = catalog::FirstFreeTrackId(*Doc->DocumentElement());
     int entered = 0;
@@ -422,7 +461,7 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     Tracklist.RemoveAll();
     ScanDialog::CloseInstance();
     Doc->SaveXml(FolderItem::FromPath(programFolder + catalog::kCatalogFilePath));
-    Banner(*this, catalog::ImportBanner(found, entered, copies.skipped));
+    Banner(*this, catalog::ImportBanner(found, entered, playable.skipped + copies.skipped));
     DesktopApplication::DoEvents();
     if (!IsClosed()) LoadCatalog();
 }

@@ -327,6 +327,44 @@ TEST_F(Import, ANameAnEarlierImportLeftIsSkippedAndCounted) {
     EXPECT_EQ(Banner(), "Update finished: 1 of 2 imported, 1 skipped");
 }
 
+TEST_F(Import, FilesWithoutAudioAreSkippedAndCountedAndTwinsPassedOver) {
+    for (const char* name : {"01.mp3", "02.mp3", "03.mp3"})
+        Mp3(drive_ + name, name, "Rock", "Live");
+    WriteTextFile(drive_ + "._01.mp3",
+                  std::string("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
+    WriteTextFile(drive_ + "notes.mp3", "this is no audio\n");
+    WriteTextFile(drive_ + ".mp3", "");
+    WriteTextFile(drive_ + "clip.mp4", "no film either");
+    Reinsert();
+    // Still one tagged album, with no blank track.
+    auto doc = OnDisk();
+    EXPECT_EQ(doc->Xql("//Track[@Album='Live']")->Length(), 3);
+    EXPECT_EQ(doc->Xql("//Track[@Genre='New']")->Length(), 0);
+    for (const char* name : {"._01.mp3", "notes.mp3", ".mp3", "clip.mp4"})
+        EXPECT_FALSE(fs::exists(music_ + "Imported/Live/" + std::string(name))) << name;
+    EXPECT_EQ(Banner(), "Update finished: 3 of 6 imported, 3 skipped");
+}
+
+TEST_F(Import, UntaggedPlayableFilesAreStillImported) {
+    support::media::MakeMp3(drive_ + "plain.mp3", 0.3);
+    support::media::MakeSilentMp4(drive_ + "plain.mp4", 0.3);
+    Mp3(drive_ + "tagged.mp3", "Tagged", "Rock", "Live");
+    Reinsert();
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='New 20']")->Length(), 3);
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/plain.mp3"));
+    EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/plain.mp4"));
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+TEST_F(Import, ADriveOfFilesWithoutAudioImportsNothingAndSaysSo) {
+    WriteTextFile(drive_ + "a.mp3", "text");
+    WriteTextFile(drive_ + "b.mp3", "");
+    Reinsert();
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+    EXPECT_TRUE(fs::is_empty(music_ + "Imported"));
+    EXPECT_EQ(Banner(), "Update failed");
+}
+
 TEST_F(Import, LinksFifosAndDevicesOnADriveAreNeverOpened) {
     const std::string elsewhere = scratch_.Path("elsewhere/");
     Mp3(elsewhere + "private.mp3", "Private", "Rock", "Live");
