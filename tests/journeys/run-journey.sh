@@ -23,9 +23,11 @@ export ZELVORA_AUDIO_SINK=fakesink
 mp3() { "$drive" --mp3 "$@"; }
 : >steps.txt
 : >expected.txt
+: >after.sh
 while IFS= read -r line || [[ -n "$line" ]]; do
   case "$line" in
     '$ '*) eval "${line#\$ }" ;;
+    '? '*) printf '%s\n' "${line#\? }" >>after.sh ;;
     '=> '* | '=~ '* | '!> '* | '!~ '*) printf '%s\n' "$line" >>expected.txt ;;
     *) printf '%s\n' "$line" >>steps.txt ;;
   esac
@@ -64,4 +66,9 @@ while IFS= read -r want; do
       ;;
   esac
 done <expected.txt
+
+# The checks after the program has ended, each in its own shell.
+while IFS= read -r check; do
+  bash -c "$check" || fail "check after the run: $check"
+done <after.sh
 echo "journey passed"

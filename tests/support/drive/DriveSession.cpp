@@ -10,7 +10,6 @@
 
 #include "Readings.h"
 #include "RecordingShell.h"
-
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Clock.h"

@@ -10,6 +10,7 @@
 #include "controls/FlatToggleButton.h"
 #include "controls/FlatToggleSwitch.h"
 #include "controls/FlatValueBar.h"
+#include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Pair.h"
 #include "platform/data/JSONItem.h"
@@ -45,6 +46,14 @@ Ref<platform::DesktopUIControl> Find(platform::DesktopWindow& window, const std:
     return control;
 }
 
+// A password field shows a bullet per character.
+std::string Bullets(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) out += "\xE2\x80\xA2";
+    return out;
+}
+
 template <class T>
 T* As(const Ref<platform::DesktopUIControl>& c) {
     return dynamic_cast<T*>(c.get());
@@ -56,7 +65,8 @@ std::string ControlText(platform::DesktopWindow& window, const std::string& name
     Ref<platform::DesktopUIControl> c = Find(window, name);
     if (auto* l = As<platform::DesktopLabel>(c)) return l->Text();
     if (auto* b = As<platform::DesktopButton>(c)) return b->Caption();
-    if (auto* f = As<platform::DesktopTextField>(c)) return f->Text();
+    if (auto* f = As<platform::DesktopTextField>(c))
+        return f->Password() ? Bullets(f->Text()) : f->Text();
     if (auto* a = As<platform::DesktopTextArea>(c)) return a->Text();
     if (auto* list = As<platform::DesktopListBox>(c)) {
         std::string rows;
@@ -73,6 +83,7 @@ std::string ControlText(platform::DesktopWindow& window, const std::string& name
         return std::to_string(v) + (v >= 1 && v <= 4 ? " " + *texts[v - 1] : "");
     }
     if (auto* cd = As<CdSpinner>(c)) return cd->TrackTitle() + " - " + cd->TrackArtist();
+    if (auto* m = As<MessageContainer>(c)) return m->Message();
     throw std::invalid_argument("\"" + name + "\" shows no text");
 }
 

@@ -12,15 +12,16 @@ class DesktopWindow;
 namespace drive {
 
 // The text a control shows: a label's text, a button's caption, a field's text, a list's rows
-// (" | " between them), a switch's caption for its value, a value bar's text and value.
+// (" | " between them), a switch's caption for its value, a value bar's text and value, a
+// banner's message (shown or not: geom tells).
 // "Player1.Wmp1" names a control inside a container.
 std::string ControlText(platform::DesktopWindow& window, const std::string& name);
 // "LEFT TOP WIDTH HEIGHT VISIBILITY" in window coordinates; VISIBILITY is "shown", "hidden"
 // (its own flag off) or "not-shown" (its page is not current, or a parent does not show).
 std::string ControlGeometry(platform::DesktopWindow& window, const std::string& name);
 // "STATE [[bgm] FILE-NAME (N s left)] | ENTRY | ENTRY ...": STATE is playing, paused or
-// stopped, then the current track's file ("bgm" for background music); an entry is a pick's "title,artist,id" or
-// "bgm FILE-NAME".
+// stopped, then the current track's file ("bgm" for background music); an entry is a pick's
+// "title,artist,id" or "bgm FILE-NAME".
 std::string QueueState(MainWindow& window);
 // The value of key in the preference file on disk, written as "pref KEY" writes it.
 std::string FilePreference(const std::string& key);

@@ -144,8 +144,8 @@ gboolean RunScript(gpointer data) {
         d.surface = std::make_unique<drive::XSurface>(*window);
     else
         d.surface = std::make_unique<drive::OffscreenSurface>(*d.offscreen, *window);
-    d.session = std::make_unique<drive::DriveSession>(*window, *d.surface, *d.script, std::cout,
-                                                      d.shell);
+    d.session =
+        std::make_unique<drive::DriveSession>(*window, *d.surface, *d.script, std::cout, d.shell);
     if (d.x11) {
         drive::RunFor(500);  // mapped, activated and painted
     } else {
