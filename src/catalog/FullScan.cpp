@@ -63,6 +63,10 @@ FullScan::~FullScan() = default;
 
 FullScan::Phase FullScan::Step() {
     try {
+        if (phase_ != Phase::NotStarted && phase_ != Phase::Finished && hooks_.StopRequested()) {
+            Fail(ScanOutcome::Stopped, "The scan was stopped: the program is going away.");
+            return phase_;
+        }
         switch (phase_) {
             case Phase::NotStarted:
                 Start();
@@ -206,8 +210,9 @@ void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
     result_.outcome = outcome;
     result_.recorded = 0;
     result_.unreadableCovers = 0;
-    result_.message =
-        outcome == ScanOutcome::WalkFailed ? kScanWalkFailedMessage : kScanFailedMessage;
+    result_.message = outcome == ScanOutcome::Stopped      ? std::string()
+                      : outcome == ScanOutcome::WalkFailed ? kScanWalkFailedMessage
+                                                           : kScanFailedMessage;
     result_.detail = detail;
     phase_ = Phase::Finished;
     hooks_.CloseProgress();

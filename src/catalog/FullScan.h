@@ -31,7 +31,8 @@ struct ScanSettings {
     int window = 0;                 // files read ahead at most; 0: four per worker
 };
 
-enum class ScanOutcome { Succeeded, WalkFailed, Failed };
+// Stopped: the program is going away (a quit, a close, a signal); nothing is told.
+enum class ScanOutcome { Succeeded, WalkFailed, Failed, Stopped };
 
 struct ScanResult {
     ScanOutcome outcome = ScanOutcome::Succeeded;
@@ -71,6 +72,8 @@ class FullScan {
 
     // One step: the start (staging place, progress window), one walked entry, one file
     // recorded, or the end (document saved, catalog swapped in). Returns the phase after it.
+    // A stop asked for through the hooks ends the scan before the next walked entry or file,
+    // and before the end; a swap once begun is finished.
     Phase Step();
     // Steps to the end.
     const ScanResult& Run();

@@ -41,6 +41,12 @@ catalog::ScanHooks ProgressHooks(const MainWindow& w) {
         if (Ref<ScanDialog> d = Progress(w)) d->Show();
     };
     hooks.closeProgress = [] { ScanDialog::CloseInstance(); };
+    // A quit, a close or a signal is held while the scan runs: the scan stops at its next
+    // file, and the guard then carries it out.
+    hooks.stopRequested = [&w] {
+        return DesktopApplication::CloseOrQuitHeld() || DesktopApplication::Quitting() ||
+               w.IsClosed();
+    };
     hooks.progressText = [&w](const std::string& text) {
         if (Ref<ScanDialog> d = Progress(w)) d->ScanLabel()->SetText(text);
     };
@@ -55,8 +61,8 @@ catalog::ScanHooks ProgressHooks(const MainWindow& w) {
     return hooks;
 }
 
-// Holds a close or quit of the program while the scan runs, and puts the window back as it
-// was before the scan in every case: progress window closed, scan button enabled.
+// Holds a close or quit of the program until the scan has stopped, and puts the window back
+// as it was before the scan in every case: progress window closed, scan button enabled.
 class ScanGuard {
   public:
     explicit ScanGuard(MainWindow& w) : w_(w) {
@@ -99,7 +105,8 @@ void MainWindow::MakeCatalog(const Ref<platform::FolderItem>& musicFolder) {
         settings.programFolderPath = platform::ProgramFolder()->NativePath();
         catalog::FullScan scan(settings, Tracklist, ProgressHooks(*this));
         result = scan.Run();
-        if (result.Succeeded()) {
+        if (result.outcome == catalog::ScanOutcome::Stopped) return;  // the program is going away
+    if (result.Succeeded()) {
             // The new catalog numbers its tracks afresh, so the pick counts of the old one go.
             if (Popular) Popular->RemoveAll();
             SortPopular();
@@ -109,6 +116,7 @@ void MainWindow::MakeCatalog(const Ref<platform::FolderItem>& musicFolder) {
             if (!IsClosed()) LoadCatalog();
         }
     }
+    if (result.outcome == catalog::ScanOutcome::Stopped) return;  // the program is going away
     if (result.Succeeded()) {
         const std::string closing = catalog::ScanClosingMessage(result);
         if (!closing.empty() && !DesktopApplication::Quitting() && !IsClosed())

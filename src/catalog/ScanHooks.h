@@ -1,6 +1,7 @@
 // What a catalog build tells its window while it runs on the main thread: the progress window
 // and its texts, and the moments to let the event loop run (App.DoEvents) so the window keeps
-// painting. Hooks left empty do nothing.
+// painting; and whether the program is going away, which stops a scan. Hooks left empty do
+// nothing.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@ struct ScanHooks {
     std::function<void()> closeProgress;                   // close it (none open: no effect)
     std::function<void(const std::string&)> progressText;  // the progress line
     std::function<void(int percent)> progressBar;          // determinate, maximum 100
+    std::function<bool()> stopRequested;  // true: stop at the next step, keep the old catalog
 
     void Yield() const {
         if (yield) yield();
@@ -30,6 +32,7 @@ struct ScanHooks {
     void ProgressBar(int percent) const {
         if (progressBar) progressBar(percent);
     }
+    bool StopRequested() const { return stopRequested && stopRequested(); }
 };
 
 }  // namespace catalog

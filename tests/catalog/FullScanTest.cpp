@@ -293,6 +293,30 @@ TEST_F(ScanTest, FolderThatCannotBeOpenedFailsAndKeepsTheOldCatalog) {
     }
 }
 
+// A stop asked for while walking or reading tags ends the scan before the next entry or file,
+// with nothing to tell; asked for after the last file, before the swap.
+TEST_F(ScanTest, StopAskedForEndsTheScanAtTheNextStepAndKeepsTheOldCatalog) {
+    WithOldCatalog();
+    const std::string music = Folder("stop", 3);
+    for (const char* when : {"Discovering files 1", "bar 0", "bar 66"}) {
+        SCOPED_TRACE(when);
+        log_.clear();
+        bool stop = false;
+        hooks_.stopRequested = [&] { return stop; };
+        onYield_ = [&] { stop = stop || log_[log_.size() - 2] == when; };
+        const auto& result = Scan(music);
+        EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+        EXPECT_EQ(result.message, "");
+        // Nothing was written or read after the stop.
+        EXPECT_EQ(log_.back(), "close");
+        EXPECT_EQ(log_[log_.size() - 2], "yield");
+        EXPECT_EQ(log_[log_.size() - 3], when);
+        EXPECT_EQ(tracklist_.Count(), 0);
+        EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
+        ExpectOldCatalogKept();
+    }
+}
+
 TEST_F(ScanTest, FolderGoneDuringTheWalkFailsAndKeepsTheOldCatalog) {
     WithOldCatalog();
     // walk/ holds only sub/, which holds only deeper/: after the first entry sub/ has been

@@ -318,33 +318,45 @@ TEST_F(ScanWindow, FailedScanKeepsTheOldCatalogAndPutsTheWindowBack) {
     EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
-TEST_F(ScanWindow, QuitAndCloseDuringTheScanWaitForItAndNeverBringTheProgressBack) {
+// A quit, a window-manager close or a signal (which quits) while tags are read: the scan stops
+// at the next file, the old catalog stays whole, and then the program goes.
+class ScanWindowQuit : public ScanWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScanWindowQuit, StopsTheScanAtTheNextFileAndKeepsTheOldCatalog) {
+    const std::string how = GetParam();
+    WithOldCatalog();
     std::string music = Folder("music", 6);
     bool asked = false;
+    std::size_t askedAt = 0;
     Watch([&](const Moment& m) {
-        if (asked || m.label.rfind("Reading tags", 0) != 0) return;
+        if (asked || m.label != "Reading tags %16") return;
         asked = true;
-        driver_->CloseButton(Window());
-        DesktopApplication::Quit();
+        askedAt = moments_.size();
+        if (how != "Quit") driver_->CloseButton(Window());
+        if (how != "Close") DesktopApplication::Quit();
     });
     Scan(music);
     ASSERT_TRUE(asked);
-    // Every moment after the request still saw the scan going, with the main window open.
-    EXPECT_TRUE(moments_.back().progressOpen);
-    // The scan went through to the end and was loaded, then the quit was carried out.
-    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 6);
+    // The file being read when the request came was the last: one more yield at most.
+    EXPECT_LE(moments_.size(), askedAt + 1);
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/" + catalog::kStagingFolderName));
+    ExpectOldCatalogKept();
     EXPECT_TRUE(Window().IsClosed());
-    EXPECT_TRUE(DesktopApplication::Quitting());
     EXPECT_FALSE(DesktopApplication::LongWorkInProgress());
     EXPECT_FALSE(ScanDialog::OpenInstance());
     EXPECT_EQ(OpenWindows(), 0);
+    EXPECT_TRUE(driver_->DialogRequests().empty());
     // A scan asked for now does not start, and opens nothing.
     Window().MakeCatalog(FolderItem::FromPath(music));
     EXPECT_EQ(OpenWindows(), 0);
-    EXPECT_TRUE(driver_->DialogRequests().empty());
+    EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Requests, ScanWindowQuit, ::testing::Values("Quit", "Close", "CloseAndQuit"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(ScanWindow, WindowClosedOutrightDuringTheScanGetsNoProgressWindowBack) {
+    WithOldCatalog();
     std::string music = Folder("music", 4);
     bool closed = false;
     std::size_t closedAt = 0;
@@ -358,12 +370,13 @@ TEST_F(ScanWindow, WindowClosedOutrightDuringTheScanGetsNoProgressWindowBack) {
     ASSERT_TRUE(closed);
     EXPECT_FALSE(ScanDialog::OpenInstance());
     EXPECT_EQ(OpenWindows(), 0);
-    ASSERT_LT(closedAt, moments_.size());
+    ASSERT_LE(closedAt, moments_.size());
     for (std::size_t i = closedAt; i < moments_.size(); ++i) EXPECT_FALSE(moments_[i].progressOpen);
-    // The scan itself went through: the next start finds the new catalog.
+    // The scan stopped: the next start finds the old catalog.
     auto onDisk = platform::New<platform::XmlDocument>();
     onDisk->LoadXml(FolderItem::FromPath(program_ + "Catalog/Catalog.xml"));
-    EXPECT_EQ(onDisk->Xql("//Track")->Length(), 4);
+    EXPECT_EQ(onDisk->Xql("//Track[@Genre='Old']")->Length(), 2);
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/" + catalog::kStagingFolderName));
     EXPECT_FALSE(DesktopApplication::LongWorkInProgress());
     EXPECT_TRUE(driver_->Unhandled().empty());
 }

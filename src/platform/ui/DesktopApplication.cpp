@@ -203,6 +203,13 @@ void DesktopApplication::EndLongWork() {
 
 bool DesktopApplication::LongWorkInProgress() { return g_longWork > 0; }
 
+bool DesktopApplication::CloseOrQuitHeld() {
+    if (g_heldQuit) return true;
+    for (const auto& weak : g_heldCloses)
+        if (!weak.expired()) return true;
+    return false;
+}
+
 std::vector<Ref<DesktopWindow>> DesktopApplication::Windows() {
     std::vector<Ref<DesktopWindow>> out;
     const auto& open = internal::OpenWindows();

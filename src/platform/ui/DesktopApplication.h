@@ -77,6 +77,9 @@ public:
     static void BeginLongWork();
     static void EndLongWork();
     static bool LongWorkInProgress();
+    // A close or a Quit is being held for the long work: work that can stop early (a scan)
+    // stops at its next step, so the program can go.
+    static bool CloseOrQuitHeld();
 
     // Requests only; recorded for tests.
     void HideMouseCursor() { cursorHidden_ = true; }
