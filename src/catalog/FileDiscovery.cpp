@@ -14,10 +14,11 @@ bool IsMediaFile(const std::string& fullPath, bool isDirectory) {
 }
 
 FileDiscovery::FileDiscovery(std::string folderPath, platform::Array<std::string>& list,
-                             const ScanHooks& hooks)
+                             const ScanHooks& hooks, bool followLinks)
     : list_(list), hooks_(hooks) {
     walk_.SetBaseDir(std::move(folderPath));
     walk_.SetRecurse(true);
+    walk_.SetFollowLinks(followLinks);
 }
 
 FileDiscovery::State FileDiscovery::Step() {

@@ -21,8 +21,9 @@ class FileDiscovery {
     enum class State { NotStarted, Walking, Completed, Failed };
 
     // The paths found are appended to list, which must outlive the discovery.
+    // followLinks: linked folders are walked too, each real folder once.
     FileDiscovery(std::string folderPath, platform::Array<std::string>& list,
-                  const ScanHooks& hooks);
+                  const ScanHooks& hooks, bool followLinks = false);
 
     // One step: starts the walk, or takes the current entry and moves past it. Returns the
     // state after the step; Completed and Failed are final.

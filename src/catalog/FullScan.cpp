@@ -9,6 +9,7 @@
 #include "catalog/ReadAhead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"
@@ -35,9 +36,13 @@ std::string Message(const char* heading, const char* explanation) {
 
 }  // namespace
 
-const std::string kScanWalkFailedMessage =
-    Message("Could not read the music folder",
-            "The music catalog was left as it was. Check the folder or drive and scan again");
+std::string ScanWalkFailedMessage(const std::string& where) {
+    // A name that is not valid UTF-8 is still shown, its odd bytes as U+FFFD.
+    const std::string explanation = "Could not read " + platform::SanitizeUtf8(where) +
+                                    ". The music catalog was left as it was. Check the folder "
+                                    "or drive and scan again";
+    return Message("Could not read the music folder", explanation.c_str());
+}
 const std::string kScanFailedMessage =
     Message("Could not make the music catalog", "The music catalog was left as it was");
 
@@ -101,7 +106,8 @@ void FullScan::Start() {
     staging_ = std::make_unique<CatalogStaging>(settings_.programFolderPath);
     staging_->Prepare();
     hooks_.ShowProgress();
-    discovery_ = std::make_unique<FileDiscovery>(settings_.musicFolderPath, tracklist_, counted_);
+    discovery_ = std::make_unique<FileDiscovery>(settings_.musicFolderPath, tracklist_, counted_,
+                                                 /*followLinks=*/true);
     phase_ = Phase::Discovering;
 }
 
@@ -117,8 +123,10 @@ void FullScan::Discover() {
     if (state == FileDiscovery::State::Failed) {
         std::string where =
             discovery_->FailedAt().empty() ? settings_.musicFolderPath : discovery_->FailedAt();
-        Fail(ScanOutcome::WalkFailed, "The walk failed at " + where + " (errno " +
-                                          std::to_string(discovery_->FailureCode()) + ").");
+        Fail(ScanOutcome::WalkFailed,
+             "The walk failed at " + where + " (errno " +
+                 std::to_string(discovery_->FailureCode()) + ").",
+             where);
         return;
     }
     if (state != FileDiscovery::State::Completed) return;
@@ -163,7 +171,7 @@ void FullScan::RecordNext() {
         // changed, and what is left must not replace the catalog.
         if (!platform::FolderItem::FromPath(reading.path)->Exists()) {
             Fail(ScanOutcome::WalkFailed,
-                 "The file " + reading.path + " went away during the scan.");
+                 "The file " + reading.path + " went away during the scan.", reading.path);
             return;
         }
         return;  // nothing of the file is kept, and its number goes to the next
@@ -185,7 +193,8 @@ void FullScan::Finish() {
     // The same for the music folder itself.
     if (!platform::FolderItem::FromPath(settings_.musicFolderPath)->IsFolder()) {
         Fail(ScanOutcome::WalkFailed,
-             "The music folder " + settings_.musicFolderPath + " went away during the scan.");
+             "The music folder " + settings_.musicFolderPath + " went away during the scan.",
+             settings_.musicFolderPath);
         return;
     }
     {
@@ -203,7 +212,7 @@ void FullScan::Finish() {
     phase_ = Phase::Finished;
 }
 
-void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
+void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
     readAhead_.reset();
     if (staging_) staging_->Discard();
     tracklist_.RemoveAll();
@@ -211,7 +220,7 @@ void FullScan::Fail(ScanOutcome outcome, const std::string& detail) {
     result_.recorded = 0;
     result_.unreadableCovers = 0;
     result_.message = outcome == ScanOutcome::Stopped      ? std::string()
-                      : outcome == ScanOutcome::WalkFailed ? kScanWalkFailedMessage
+                      : outcome == ScanOutcome::WalkFailed ? ScanWalkFailedMessage(where)
                                                            : kScanFailedMessage;
     result_.detail = detail;
     phase_ = Phase::Finished;

@@ -54,7 +54,9 @@ struct ScanTimings {
     int64_t swap = 0;       // moving the staged catalog in
 };
 
-extern const std::string kScanWalkFailedMessage;
+// What the operator is told when the music folder or a part of it could not be read; where:
+// the folder or file.
+std::string ScanWalkFailedMessage(const std::string& where);
 extern const std::string kScanFailedMessage;
 // What a scan that succeeded tells the operator; empty when there is nothing to tell.
 std::string ScanClosingMessage(const ScanResult& result);
@@ -91,7 +93,7 @@ class FullScan {
     void Discover();
     void RecordNext();
     void Finish();
-    void Fail(ScanOutcome outcome, const std::string& detail);
+    void Fail(ScanOutcome outcome, const std::string& detail, const std::string& where = {});
 
     ScanSettings settings_;
     platform::Array<std::string>& tracklist_;

@@ -1,6 +1,11 @@
 // The full scan of a generated library: what the catalog and its covers hold, the order and
 // numbering, the progress it reports, and what is left behind when it fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -286,7 +291,7 @@ TEST_F(ScanTest, FolderThatCannotBeOpenedFailsAndKeepsTheOldCatalog) {
         log_.clear();
         const auto& result = Scan(folder);
         EXPECT_EQ(result.outcome, ScanOutcome::WalkFailed) << folder;
-        EXPECT_EQ(result.message, catalog::kScanWalkFailedMessage);
+        EXPECT_EQ(result.message, catalog::ScanWalkFailedMessage(folder));
         EXPECT_EQ(log_.back(), "close");
         EXPECT_EQ(tracklist_.Count(), 0);
         ExpectOldCatalogKept();
@@ -315,6 +320,53 @@ TEST_F(ScanTest, StopAskedForEndsTheScanAtTheNextStepAndKeepsTheOldCatalog) {
         EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
         ExpectOldCatalogKept();
     }
+}
+
+// Linked folders are walked as the music server walks them: each real folder once, a loop and
+// a link to a folder above the music folder not entered.
+TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
+    const std::string music = Folder("linked", 2);
+    const std::string outside = Folder("outside", 1);
+    fs::create_directory_symlink(outside, music + "link");
+    fs::create_directory_symlink(outside, music + "again");
+    fs::create_directory_symlink(music, music + "loop");
+    fs::create_directory_symlink(scratch_.Dir(), music + "up");
+    const auto& result = Scan(music);
+    ASSERT_TRUE(result.Succeeded()) << result.detail;
+    auto tracks = Catalog()->Xql("//Track");
+    Texts titles;
+    for (int i = 0; i < tracks->Length(); ++i)
+        titles.push_back(tracks->Item(i)->GetAttribute("Title"));
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (Texts{"linked 0", "linked 1", "outside 0"}));
+}
+
+// As an unprivileged user (CI runs as root, which reads every folder): 0 when the scan fails on
+// the folder it cannot read and names it.
+[[noreturn]] void ScanAsNobody(const std::string& music, const std::string& program) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(10);
+    platform::Array<std::string> list;
+    catalog::FullScan scan({music, program, 0, 0}, list, {});
+    const catalog::ScanResult& result = scan.Run();
+    if (result.outcome != ScanOutcome::WalkFailed) std::exit(11);
+    if (result.message != catalog::ScanWalkFailedMessage(music + "Locked")) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        std::exit(12);
+    }
+    std::exit(0);
+}
+
+TEST_F(ScanTest, UnreadableSubFolderFailsTheScanAndIsNamed) {
+    WithOldCatalog();
+    const std::string music = Folder("locked music", 2);
+    Folder("locked music/Locked", 1);
+    for (const auto& e : fs::recursive_directory_iterator(scratch_.Dir()))
+        fs::permissions(e.path(), e.is_directory() ? fs::perms::all : fs::perms(0666));
+    fs::permissions(scratch_.Dir(), fs::perms(0755));
+    fs::permissions(music + "Locked", fs::perms::none);
+    EXPECT_EXIT(ScanAsNobody(music, Program()), ::testing::ExitedWithCode(0), "");
+    fs::permissions(music + "Locked", fs::perms::all);
+    ExpectOldCatalogKept();
 }
 
 TEST_F(ScanTest, FolderGoneDuringTheWalkFailsAndKeepsTheOldCatalog) {

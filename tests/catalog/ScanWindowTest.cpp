@@ -261,25 +261,34 @@ TEST_F(ScanWindow, FailedScanKeepsTheOldCatalogAndPutsTheWindowBack) {
         const char* name;
         std::function<std::string()> music;       // the folder to scan
         std::function<void(const Moment&)> also;  // what happens meanwhile
-        const std::string& message;
+        std::function<bool(const std::string&)> told;  // what the operator is told holds
+    };
+    auto is = [](std::function<std::string()> expected) {
+        return [expected](const std::string& told) { return told == expected(); };
     };
     std::string drive, save;
     const std::vector<Case> cases = {
-        {"folder missing",
-         [&] { return scratch_.Path("no such folder/"); },
-         {},
-         catalog::kScanWalkFailedMessage},
+        {"folder missing", [&] { return scratch_.Path("no such folder/"); }, {},
+         is([&] {
+             return catalog::ScanWalkFailedMessage(
+                 FolderItem::FromPath(scratch_.Path("no such folder/"))->NativePath());
+         })},
+        // The file found gone, or the folder, is named.
         {"drive pulled while tags are read", [&] { return drive = Folder("drive", 4); },
          [&](const Moment& m) {
              if (m.label.rfind("Reading tags", 0) == 0) fs::remove_all(drive);
          },
-         catalog::kScanWalkFailedMessage},
+         [&](const std::string& told) {
+             for (const char* gone : {"", "0.mp3", "1.mp3", "2.mp3", "3.mp3"})
+                 if (told == catalog::ScanWalkFailedMessage(drive + gone)) return true;
+             return false;
+         }},
         {"document cannot be saved", [&] { return save = Folder("save", 2); },
          [&](const Moment&) {
              fs::create_directories(program_ + "Catalog/" + catalog::kStagingFolderName +
                                     "/Catalog.xml/x");
          },
-         catalog::kScanFailedMessage},
+         is([] { return catalog::kScanFailedMessage; })},
     };
     WithOldCatalog();
     for (const Case& c : cases) {
@@ -305,7 +314,8 @@ TEST_F(ScanWindow, FailedScanKeepsTheOldCatalogAndPutsTheWindowBack) {
 
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, "MessageBox");
-        EXPECT_EQ(messages[0].message + "\n\n" + messages[0].explanation, c.message);
+        EXPECT_TRUE(c.told(messages[0].message + "\n\n" + messages[0].explanation))
+            << messages[0].explanation;
         EXPECT_FALSE(atMessage[0].progressOpen);
         EXPECT_TRUE(atMessage[0].scanButtonEnabled);
         EXPECT_FALSE(ScanDialog::OpenInstance());

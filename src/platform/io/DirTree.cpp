@@ -3,9 +3,13 @@
 // failure the next advance resumes with the stage after the one that failed.
 #include "platform/io/DirTree.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -31,6 +35,8 @@ auto Guard(F&& f) -> decltype(f()) {
 
 struct DirTree::Walk {
     std::vector<fs::directory_iterator> open;  // innermost folder last
+    // Following links: the real folders entered, and the base with the folders above it.
+    std::set<std::pair<dev_t, ino_t>> entered_, holdBase;
     std::optional<fs::directory_iterator> entered;
     Stage resume = Stage::Enter;
     bool done = true;
@@ -80,6 +86,17 @@ bool DirTree::BeginIterate() {
             return false;
         }
         walk_->open.push_back(std::move(first));
+        if (followLinks_) {
+            // The base and every folder above it: a link to one of them would walk the base
+            // again.
+            fs::path up = fs::canonical(start, ec);
+            for (; !ec && !up.empty(); up = up.parent_path()) {
+                struct stat st;
+                if (::stat(up.c_str(), &st) == 0) walk_->holdBase.insert({st.st_dev, st.st_ino});
+                if (up == up.root_path()) break;
+            }
+            walk_->entered_ = walk_->holdBase;
+        }
         walk_->Settle();
         return true;
     });
@@ -100,7 +117,14 @@ bool DirTree::AdvancePosition() {
         std::error_code ec;
         lastError_ = 0;
         if (w.resume == Stage::Enter) {
-            if (recurse_ && w.isDir && !w.isLink) {
+            bool enter = recurse_ && w.isDir && (!w.isLink || followLinks_);
+            if (enter && followLinks_) {
+                // One that cannot be looked at is tried all the same, so its failure is told.
+                struct stat st;
+                enter = ::stat(w.path.c_str(), &st) != 0 ||
+                        w.entered_.insert({st.st_dev, st.st_ino}).second;
+            }
+            if (enter) {
                 fs::directory_iterator inner(w.path, ec);
                 if (ec) {
                     lastError_ = ec.value();

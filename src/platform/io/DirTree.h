@@ -1,6 +1,6 @@
 // DirTree: walks a folder and, with Recurse, every folder below it, one entry at a time:
 // folders and files of every depth once each, a folder before its contents, links to folders
-// reported but not entered. A walk that cannot start (BeginIterate false) is told apart from an
+// reported but (unless FollowLinks) not entered. A walk that cannot start (BeginIterate false) is told apart from an
 // empty folder (BeginIterate true, DoneIterating true at once); a folder further down that
 // cannot be read makes AdvancePosition return false.
 #pragma once
@@ -23,6 +23,10 @@ public:
     // Walk the folders below too (the default).
     bool Recurse() const noexcept { return recurse_; }
     void SetRecurse(bool recurse) noexcept { recurse_ = recurse; }
+    // Enter links to folders too (off by default). Each real folder (device and inode) is
+    // entered once, so a loop ends, and a folder that holds the base is never entered.
+    bool FollowLinks() const noexcept { return followLinks_; }
+    void SetFollowLinks(bool follow) noexcept { followLinks_ = follow; }
 
     // Opens the base folder and goes to its first entry. False when the base is missing, no
     // folder or cannot be read.
@@ -44,6 +48,7 @@ private:
     struct Walk;
     std::string baseDir_;
     bool recurse_ = true;
+    bool followLinks_ = false;
     int lastError_ = 0;
     std::unique_ptr<Walk> walk_;
 };

@@ -157,6 +157,37 @@ TEST_F(DirTreeTest, LinksToFoldersAreReportedButNotEntered) {
     EXPECT_EQ(seen.count(tmp / "music/link/outside.mp3"), 0u);
 }
 
+// Following links, as the scan does: a linked folder is walked, each real folder once, a loop
+// back into the base or above it is reported and not entered.
+TEST_F(DirTreeTest, FollowingLinksEntersEachRealFolderOnceAndNeverLoops) {
+    tmp.Write("elsewhere/outside.mp3", "");
+    tmp.Write("elsewhere/deeper/inside.mp3", "");
+    ::symlink((tmp / "elsewhere").c_str(), (tmp / "music/link").c_str());
+    ::symlink((tmp / "elsewhere").c_str(), (tmp / "music/Rock/same").c_str());
+    ::symlink((tmp / "music").c_str(), (tmp / "music/Rock/loop").c_str());
+    ::symlink(tmp.Path().c_str(), (tmp / "music/up").c_str());
+    ::symlink((tmp / "elsewhere").c_str(), (tmp / "elsewhere/deeper/back").c_str());
+    Ref<DirTree> tree = Tree(tmp / "music");
+    DirTree& t = *tree;
+    t.SetFollowLinks(true);
+    ASSERT_TRUE(t.BeginIterate());
+    std::map<std::string, bool> seen = AsMap(Walk(t));
+    // elsewhere is walked once, through whichever link came first.
+    int outside = 0, inside = 0;
+    for (const auto& [path, dir] : seen) {
+        outside += path.find("/outside.mp3") != std::string::npos;
+        inside += path.find("/deeper/inside.mp3") != std::string::npos;
+        EXPECT_EQ(path.find("/loop/"), std::string::npos) << path;
+        EXPECT_EQ(path.find("/up/"), std::string::npos) << path;
+        EXPECT_EQ(path.find("/back/"), std::string::npos) << path;
+    }
+    EXPECT_EQ(outside, 1);
+    EXPECT_EQ(inside, 1);
+    EXPECT_TRUE(seen.at(tmp / "music/Rock/loop"));
+    EXPECT_TRUE(seen.at(tmp / "music/up"));
+    EXPECT_TRUE(seen.count(tmp / "music/Rock/b.MP3"));
+}
+
 TEST_F(DirTreeTest, AFolderThatVanishedIsReportedThenPassedOver) {
     Ref<DirTree> tree = Tree(tmp / "music");
     DirTree& t = *tree;
