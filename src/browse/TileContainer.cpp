@@ -56,6 +56,8 @@ void TileContainer::_CreateControls0() {
     mTrackLabel->SetMultiline(false);
     mTrackLabel->SetSelectable(false);
     mTrackLabel->SetShrinksToFit(false);  // tile captions keep their size
+    // A title too long for the tile is cut on its own line and never hides the artist line.
+    mTrackLabel->SetEndsLinesWithEllipsis(true);
     mTrackLabel->SetFontName("System");
     mTrackLabel->SetFontSize(0);
     mTrackLabel->SetTransparent(true);

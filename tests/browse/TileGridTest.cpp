@@ -158,6 +158,58 @@ TEST_F(TileGridTest, TileSplitsIntoPictureAndCaption) {
     EXPECT_EQ(tile->TrackImageCanvas()->Height(), 3);
 }
 
+// A caption line too wide for its tile is cut and ended with "…" on its own line: a long title
+// never wraps over the artist line, and a long genre or album shows its beginning.
+TEST_F(TileGridTest, CaptionLinesThatDoNotFitEndWithAnEllipsis) {
+    const std::string kLong = "Progressive Electronic Dance Music of the Nineties";
+    const std::string kCjk = "日本の歌謡曲とフォークソングの名曲集第一巻";
+    auto genres = New<Dictionary>();
+    genres->SetValue(kLong, Solid(10, 10, kCoverRed));
+    genres->SetValue("Pop", Solid(10, 10, kCoverRed));
+    TileGridBuilder g = Builder();
+    AddGenreTiles(g, genres);
+    auto doc = program.WriteCatalog({
+        {kLong, "Ann", "A", "Pop", program.Path() + "m/a.mp3", ""},
+        {"Short", "An Artist With A Rather Long Name Indeed", "A", "Pop", program.Path() + "m/b.mp3", ""},
+        {kCjk, "歌手", "A", "Pop", program.Path() + "m/c.mp3", ""},
+        {"Don't Stop", "O'Brien", "A", "Pop", program.Path() + "m/d.mp3", ""},
+    });
+    TileGridBuilder t = Builder();
+    AddTrackTiles(t, Query(doc, "//Track"));
+    driver.Render(*win);
+
+    struct Case {
+        size_t tile;
+        std::vector<std::string> starts;  // each drawn line begins so; "" lines end with "…"
+        std::vector<bool> cut;
+    } cases[] = {
+        {0, {"Progressive"}, {true}},
+        {1, {"Pop"}, {false}},
+        {2, {"Progressive", "Ann"}, {true, false}},
+        {3, {"Short", "An Artist"}, {false, true}},
+        {4, {"日本の", "歌手"}, {true, false}},
+        {5, {"Don't Stop", "O'Brien"}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        auto label = tiles.at(c.tile)->TrackLabel();
+        SCOPED_TRACE(label->Text());
+        const std::string drawn = label->DrawnText();
+        std::vector<std::string> lines;
+        for (size_t from = 0;;) {
+            const size_t lf = drawn.find('\n', from);
+            lines.push_back(drawn.substr(from, lf == std::string::npos ? lf : lf - from));
+            if (lf == std::string::npos) break;
+            from = lf + 1;
+        }
+        ASSERT_EQ(lines.size(), c.starts.size()) << drawn;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind(c.starts[i], 0), 0u) << lines[i];
+            const bool ends = lines[i].size() >= 3 && lines[i].substr(lines[i].size() - 3) == "…";
+            EXPECT_EQ(ends, c.cut[i]) << lines[i];
+        }
+    }
+}
+
 TEST_F(TileGridTest, TrackTilesCarryTheTrackAndFallBackAlongTheCoverChain) {
     const std::string music = program.Path() + "music/";
     std::vector<TrackSpec> specs = {

@@ -68,6 +68,41 @@ FittedText Fit(const internal::TextStyle& style, const std::string& text, double
 
 }  // namespace
 
+void DesktopLabel::SetEndsLinesWithEllipsis(bool v) {
+    internal::CheckMainThread();
+    endsLinesWithEllipsis_ = v;
+    Refresh();
+}
+
+const std::string& DesktopLabel::LinesCutToFit(double room) const {
+    const internal::TextStyle style = Style();
+    CutLines& c = cut_;
+    if (c.room == room && c.size == style.fontSize && c.multiline == multiline_ &&
+        c.bold == style.bold && c.italic == style.italic && c.text == text_ &&
+        c.fontName == style.fontName)
+        return c.result;
+    // Measured once per text and width: a grid of tiles paints the same captions again and again.
+    c = {text_, style.fontName, "", room, style.fontSize, style.bold, style.italic, multiline_};
+    auto widthOf = [&](const std::string& s) { return internal::TextWidth(style, s); };
+    const std::string text = multiline_ ? text_ : internal::OneLine(text_);
+    for (size_t from = 0;;) {
+        const size_t lf = text.find('\n', from);
+        const std::string line = text.substr(from, lf == std::string::npos ? lf : lf - from);
+        c.result += ShortenWithEllipsis(line, room, widthOf);
+        if (lf == std::string::npos) break;
+        c.result += '\n';
+        from = lf + 1;
+    }
+    return c.result;
+}
+
+std::string DesktopLabel::DrawnText() const {
+    if (endsLinesWithEllipsis_) return LinesCutToFit(Width());
+    if (multiline_) return text_;
+    if (!shrinksToFit_ || text_.empty()) return internal::OneLine(text_);
+    return internal::OneLine(Fit(Style(), text_, Width()).text);
+}
+
 double DesktopLabel::DrawnFontSize() const {
     if (multiline_ || !shrinksToFit_ || text_.empty())
         return internal::EffectiveFontSize(Style().fontSize);
@@ -78,6 +113,11 @@ void DesktopLabel::HandlePaint(Graphics& g, const PaintAreas&) {
     internal::TextBoxOptions o;
     o.align = internal::AlignmentFromValue(alignment_);
     o.multiline = multiline_;
+    if (endsLinesWithEllipsis_) {
+        internal::DrawTextInBox(g.Cairo(), LinesCutToFit(g.Width()), Style(),
+                                textColor_.Resolve(), g.Width(), g.Height(), o);
+        return;
+    }
     if (multiline_ || !shrinksToFit_) {
         internal::DrawTextInBox(g.Cairo(), text_, Style(), textColor_.Resolve(), g.Width(),
                                 g.Height(), o);

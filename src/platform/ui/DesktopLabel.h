@@ -1,7 +1,8 @@
 // DesktopLabel: text in a box. One line centred vertically, or word-wrapped from the top when
 // Multiline. It never paints a background, and a press it does not take goes on beneath.
 // One line too wide for the box is drawn smaller and, at the last, ended with an ellipsis
-// (CaptionFit), unless ShrinksToFit is off.
+// (CaptionFit), unless ShrinksToFit is off. With EndsLinesWithEllipsis each line keeps its size
+// and, when too wide, is cut and ended with an ellipsis on its own line: nothing wraps.
 #pragma once
 
 #include <string>
@@ -31,6 +32,10 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     void SetShrinksToFit(bool v);
     // The size in pixels per em the text is drawn at in the label's present width.
     double DrawnFontSize() const;
+    bool EndsLinesWithEllipsis() const { return endsLinesWithEllipsis_; }
+    void SetEndsLinesWithEllipsis(bool v);
+    // The text as it is drawn in the label's present width (line ends only when Multiline).
+    std::string DrawnText() const;
     // Stored only.
     bool Selectable() const { return selectable_; }
     void SetSelectable(bool v) { RequireMainThread(); selectable_ = v; }
@@ -46,6 +51,15 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     bool multiline_ = false;
     bool selectable_ = false;
     bool shrinksToFit_ = true;
+    bool endsLinesWithEllipsis_ = false;
+    // The last lines cut to fit, for the text, width and font they were made for.
+    struct CutLines {
+        std::string text, fontName, result;
+        double room = -1, size = 0;
+        bool bold = false, italic = false, multiline = false;
+    };
+    mutable CutLines cut_;
+    const std::string& LinesCutToFit(double room) const;
 };
 
 }  // namespace platform
