@@ -78,7 +78,11 @@ PictureDifference Difference(const Picture& a, const Picture& b) {
     return d;
 }
 
-void OffscreenSurface::Press(int x, int y) { driver_.Press(*window_, x, y); }
+void OffscreenSurface::Press(int x, int y) {
+    // A finger lands on what the screen shows: what is pending (paints included) comes first.
+    driver_.RunPending();
+    driver_.Press(*window_, x, y);
+}
 void OffscreenSurface::Drag(int x, int y) { driver_.Drag(*window_, x, y); }
 void OffscreenSurface::Release(int x, int y) { driver_.Release(*window_, x, y); }
 void OffscreenSurface::Key(const std::string& text) { driver_.Type(*window_, text); }
