@@ -31,6 +31,8 @@ Variant Prefs::Get(const std::string& key) const {
     }
 }
 
+bool Prefs::IsEmpty() const { return mPreferences->Count() == 0; }
+
 void Prefs::Set(const std::string& key, const Variant& value) {
     switch (value.GetType()) {
         case Variant::Type::Nil: mPreferences->SetNil(key); break;
@@ -63,20 +65,23 @@ bool Prefs::Load() {
         throw;
     }
 
+    // Every setting is a scalar. An object or array could only come from a damaged or edited
+    // file; kept, it could nest deeper than the writer goes or grow at every save.
     auto parsed = platform::New<JSONItem>();
+    int dropped = 0;
     try {
-        parsed->Load(text);
+        dropped = parsed->LoadScalarMembers(text);
     } catch (platform::JSONException&) {
         parsed = nullptr;
     }
-    if (!parsed || parsed->IsArray()) {
-        // Keep what the owner had before the defaults replace it.
+    if (!parsed || dropped > 0) {
+        // Keep what the owner had before the defaults or the drop replace it.
         try {
             platform::WriteFileAtomically(folder->Child(mAppName + ".pref.bad"), text, 0600);
         } catch (platform::IOException&) {
         }
-        return false;
     }
+    if (!parsed) return false;
     parsed->SetCompact(false);
     mPreferences = parsed;
     return true;

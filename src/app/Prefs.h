@@ -49,9 +49,13 @@ public:
 
     // Reads the file. True when it existed and held a JSON object. A file that is not valid
     // JSON (or whose top level is not an object) gives False, leaves the store as it was and is
-    // kept as "<app>.pref.bad". An I/O error while reading propagates (IOException) and blocks
-    // every later Save of this run, so an unreadable file is never overwritten.
+    // kept as "<app>.pref.bad". Members whose value is an object or an array are dropped (the
+    // original text kept as "<app>.pref.bad" too) and the rest loads. An I/O error while reading
+    // propagates (IOException) and blocks every later Save of this run, so an unreadable file is
+    // never overwritten.
     bool Load();
+    // Whether the store holds no key at all.
+    bool IsEmpty() const;
     // Writes the whole store (pretty-printed, four-space indentation) atomically, the file 0600.
     // False when Load never ran, when saving is blocked, or on an I/O error.
     bool Save();

@@ -22,7 +22,9 @@ void MainWindow::GetSettings() {
                              "\nZelvora runs on its default settings and will not change the "
                              "file in this run.");
     }
-    if (!loaded) {
+    // A file with no setting in it (empty, "{}", nothing left after damage was dropped) would
+    // run without coin values or PIN: it gets the defaults as on a first run.
+    if (!loaded || prefs.IsEmpty()) {
         // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);
         prefs.Save();

@@ -86,21 +86,26 @@ TEST_F(PrefsTest, LoadCases) {
         const char* key;
         Variant::Type type;
         const char* shown;  // StringValue of the key's value
+        bool bad;           // the original kept as Zelvora.pref.bad
     };
     const Case cases[] = {
-        {"empty", "", true, "GameState", Variant::Type::Nil, ""},
-        {"white space", " \n\t ", true, "GameState", Variant::Type::Nil, ""},
-        {"invalid", "{\"GameState\": tru", false, "GameState", Variant::Type::Nil, ""},
-        {"top-level array", "[1, 2]", false, "GameState", Variant::Type::Nil, ""},
-        {"scalar", "42", false, "GameState", Variant::Type::Nil, ""},
-        {"null reads absent", "{\"Pin\": null}", true, "Pin", Variant::Type::Nil, ""},
-        {"boolean", "{\"FreePlay\": true}", true, "FreePlay", Variant::Type::Boolean, "True"},
-        {"integer", "{\"Volume\": 256}", true, "Volume", Variant::Type::Integer, "256"},
+        {"empty", "", true, "GameState", Variant::Type::Nil, "", false},
+        {"white space", " \n\t ", true, "GameState", Variant::Type::Nil, "", false},
+        {"invalid", "{\"GameState\": tru", false, "GameState", Variant::Type::Nil, "", true},
+        {"top-level array", "[1, 2]", false, "GameState", Variant::Type::Nil, "", true},
+        {"scalar", "42", false, "GameState", Variant::Type::Nil, "", true},
+        {"null reads absent", "{\"Pin\": null}", true, "Pin", Variant::Type::Nil, "", false},
+        {"boolean", "{\"FreePlay\": true}", true, "FreePlay", Variant::Type::Boolean, "True", false},
+        {"integer", "{\"Volume\": 256}", true, "Volume", Variant::Type::Integer, "256", false},
         {"large integer", "{\"Ticks\": 6000000000}", true, "Ticks", Variant::Type::Int64,
-         "6000000000"},
-        {"fraction", "{\"Gain\": 0.5}", true, "Gain", Variant::Type::Double, "0.5"},
-        {"string", "{\"Pin\": \"1234\"}", true, "Pin", Variant::Type::String, "1234"},
-        {"case differs", "{\"gamestate\": true}", true, "GameState", Variant::Type::Nil, ""},
+         "6000000000", false},
+        {"fraction", "{\"Gain\": 0.5}", true, "Gain", Variant::Type::Double, "0.5", false},
+        {"string", "{\"Pin\": \"1234\"}", true, "Pin", Variant::Type::String, "1234", false},
+        {"case differs", "{\"gamestate\": true}", true, "GameState", Variant::Type::Nil, "", false},
+        {"object member dropped", "{\"Deep\": {\"a\": 1}, \"Volume\": 256}", true, "Volume",
+         Variant::Type::Integer, "256", true},
+        {"array member dropped", "{\"Volume\": 256, \"List\": [[]]}", true, "List",
+         Variant::Type::Nil, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +115,25 @@ TEST_F(PrefsTest, LoadCases) {
         Variant v = prefs.Get(c.key);
         EXPECT_EQ(v.GetType(), c.type);
         if (!v.IsNil()) EXPECT_EQ(v.StringValue(), c.shown);
-        EXPECT_EQ(fs::exists(Folder() / "Zelvora.pref.bad"), !c.loaded);
+        EXPECT_EQ(fs::exists(Folder() / "Zelvora.pref.bad"), c.bad);
         fs::remove(Folder() / "Zelvora.pref.bad");
     }
+}
+
+TEST_F(PrefsTest, MemberNestedDeepIsDroppedAndTheFileStaysSmall) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+    deep += "1";
+    for (int i = 0; i < 100000; ++i) deep += "}";
+    const std::string text = "{\"GameState\": true, \"Deep\": " + deep + ", \"Credit\": 5}";
+    WritePref(text);
+    Prefs prefs("Zelvora");
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_TRUE(prefs.Get("GameState").BooleanValue());
+    EXPECT_EQ(prefs.Get("Credit").IntegerValue(), 5);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(File()), "{\n    \"GameState\": true,\n    \"Credit\": 5\n}\n");
+    EXPECT_EQ(ReadFile(Folder() / "Zelvora.pref.bad"), text);
 }
 
 TEST_F(PrefsTest, ValuesKeepTheirKindThroughSaveAndLoad) {

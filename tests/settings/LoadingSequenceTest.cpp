@@ -75,12 +75,48 @@ TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {
     EXPECT_EQ(Stored("Credit").IntegerValue(), 7);
 }
 
-TEST_F(LoadingSequenceTest, EmptyFileCountsAsLoaded) {
-    WritePrefFile("  \n");
+// A file with no members holds no setting at all: coins would add nothing and the menu editor
+// could never open, so it is a first run.
+TEST_F(LoadingSequenceTest, FileWithNoMembersIsAFirstRun) {
+    for (const char* text : {"", "  \n", "{}", " { } ", "{\"Deep\": {\"a\": [1]}, \"L\": []}"}) {
+        SCOPED_TRACE(text);
+        TearDown();
+        SetUp();
+        WritePrefFile(text);
+        GetSettings();
+        EXPECT_EQ(Members(OnDisk()), Defaults());
+        EXPECT_TRUE(Stored("FreePlay").BooleanValue());
+        EXPECT_EQ(Stored("CoinVal1").IntegerValue(), 1);
+        EXPECT_FALSE(Stored("Pin2").IsNil());
+    }
+}
+
+// Objects and arrays are no setting: they are dropped (the original kept aside) and the
+// scalars load as usual.
+TEST_F(LoadingSequenceTest, NestedMembersAreDroppedAndTheScalarsKept) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    for (int i = 0; i < 100000; ++i) deep += "]";
+    const std::string text = "{\"GameState\": true, \"Nest\": " + deep +
+                             ", \"Credit\": 5, \"Obj\": {\"Credit\": 9}}";
+    WritePrefFile(text);
     GetSettings();
-    EXPECT_EQ(OnDisk(), "  \n");
-    EXPECT_TRUE(Stored("FreePlay").IsNil());
-    EXPECT_TRUE(Stored("ID").IsNil());
+    EXPECT_TRUE(Stored("GameState").BooleanValue());
+    EXPECT_EQ(Stored("Credit").IntegerValue(), 5);
+    EXPECT_TRUE(Stored("FreePlay").IsNil()) << "a loaded file is not filled in";
+    ASSERT_TRUE(Store().Save());
+    const std::string saved = OnDisk();
+    EXPECT_LT(saved.size(), 64u * 1024);
+    EXPECT_EQ(saved.find('['), std::string::npos) << "no array is written back";
+    EXPECT_EQ(saved.find('{', 1), std::string::npos) << "no object is written back";
+    const std::vector<Member> members = Members(saved);
+    ASSERT_GE(members.size(), 2u);
+    EXPECT_EQ(members[0], (Member{"GameState", Variant::Type::Boolean, "True"}));
+    EXPECT_EQ(members[1], (Member{"Credit", Variant::Type::Integer, "5"}));
+    std::ifstream bad(PrefFile().parent_path() / "Zelvora.pref.bad");
+    std::stringstream original;
+    original << bad.rdbuf();
+    EXPECT_EQ(original.str(), text);
 }
 
 TEST_F(LoadingSequenceTest, SecondStartLoadsWhatTheFirstWrote) {

@@ -112,6 +112,70 @@ void JSONItem::Load(const std::string& text) {
     impl_->value = std::move(parsed);
 }
 
+namespace {
+
+// Builds an object of the top level's scalar members while the parser walks the text; nested
+// values are only counted through, never built.
+class ScalarMembers : public nlohmann::json_sax<json> {
+public:
+    json members = json::object();
+    int skipped = 0;
+    bool topIsObject = true;
+
+    bool null() override { return Scalar(nullptr); }
+    bool boolean(bool v) override { return Scalar(v); }
+    bool number_integer(number_integer_t v) override { return Scalar(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
+    bool string(string_t& v) override { return Scalar(v); }
+    bool binary(binary_t&) override { return Scalar(nullptr); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override {
+        if (depth_ == 0) return topIsObject = false;
+        return Open();
+    }
+    bool end_object() override { return --depth_, true; }
+    bool end_array() override { return --depth_, true; }
+    bool key(string_t& k) override {
+        if (depth_ == 1) key_ = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool Scalar(json v) {
+        if (depth_ == 0) return topIsObject = false;
+        if (depth_ == 1) members[key_] = std::move(v);
+        return true;
+    }
+    bool Open() {
+        if (depth_ == 1) {
+            members.erase(key_);  // a later member of the same name replaces an earlier one
+            ++skipped;
+        }
+        ++depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
+
+}  // namespace
+
+int JSONItem::LoadScalarMembers(const std::string& text) {
+    std::string_view body = TrimJsonSpace(text);
+    if (body.empty()) body = "{}";
+    ScalarMembers sax;
+    const bool read = json::sax_parse(body, &sax);
+    if (!sax.topIsObject) throw JSONException("The JSON text does not hold an object.");
+    if (!read) throw JSONException("The text is not valid JSON.");
+    impl_->value = std::move(sax.members);
+    return sax.skipped;
+}
+
 std::string JSONItem::ToString() const {
     constexpr auto replace = json::error_handler_t::replace;
     if (compact_) return impl_->value.dump(-1, ' ', false, replace);

@@ -37,6 +37,11 @@ public:
     // an empty text counts as "{}". A syntax error or a top level that is neither an object nor
     // an array raises JSONException and leaves the content as it was.
     void Load(const std::string& text);
+    // Replaces the whole content by the members of the object in the text (read as Load reads
+    // it) whose values are not objects or arrays; those are skipped however deep they nest, so
+    // no input can exhaust the stack. Gives the number of members skipped. Invalid text or a top
+    // level that is not an object raises JSONException and leaves the content as it was.
+    int LoadScalarMembers(const std::string& text);
     // The JSON text of the whole content; the pretty form ends with a line break. Invalid UTF-8
     // in texts is written as U+FFFD, so this never fails.
     std::string ToString() const;

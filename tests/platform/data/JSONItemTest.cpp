@@ -284,3 +284,45 @@ TEST(JSONItem, InvalidUtf8IsWrittenAsReplacementCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+}  // namespace
+
+TEST(JSONItem, LoadScalarMembersSkipsNestedValuesAtAnyDepth) {
+    struct Case {
+        std::string text;
+        std::string kept;  // compact form of what loads
+        int skipped;
+    };
+    const Case cases[] = {
+        {"", "{}", 0},
+        {" {} ", "{}", 0},
+        {R"({"a": 1, "b": "x", "c": null, "d": 2.5, "e": false})",
+         R"({"a":1,"b":"x","c":null,"d":2.5,"e":false})", 0},
+        {R"({"a": {"x": 1}, "b": 2, "c": [1, {"y": []}]})", R"({"b":2})", 2},
+        {R"({"a": 1, "a": [2]})", "{}", 1},
+        {R"({"a": [2], "a": 1})", R"({"a":1})", 1},
+        {"{\"deep\": " + Nested(200000) + ", \"after\": 5}", R"({"after":5})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        JSONItem item;
+        EXPECT_EQ(item.LoadScalarMembers(c.text), c.skipped);
+        EXPECT_EQ(item.ToString(), c.kept);
+    }
+}
+
+TEST(JSONItem, LoadScalarMembersRefusesWhatIsNoObject) {
+    for (const std::string& text : std::initializer_list<std::string>{"[1]", "42", "\"x\"", "{\"a\": 1", "{\"a\": [[[}", Nested(200000)}) {
+        SCOPED_TRACE(text.substr(0, 60));
+        JSONItem item;
+        item.SetValue("kept", 1);
+        EXPECT_THROW(item.LoadScalarMembers(text), JSONException);
+        EXPECT_EQ(item.ToString(), R"({"kept":1})");
+    }
+}
