@@ -118,6 +118,8 @@ void MainWindow::AddGenreButton_Paint(DesktopCanvas*, Graphics& g, const PaintAr
 // Copies the genre chosen on the left to the right list, once whatever its letter case.
 bool MainWindow::AddGenreButton_MouseDown(DesktopUIControl*, int, int) {
     try {
+        // Nothing chosen on the left: nothing to add (an empty row would be stored).
+        if (AllBgmListBox()->SelectedRowIndex() < 0) return false;
         std::string v = AllBgmListBox()->SelectedRowValue();
         bool found = false;
         for (int i = 0; i < BgmListBox()->RowCount(); ++i)

@@ -157,13 +157,15 @@ TEST_F(GenrePageTest, StoredTexts) {
     }
 }
 
-TEST_F(GenrePageTest, AddWithNothingChosenAddsOneEmptyRow) {
-    Prefs()["BgmGenres"] = "";
+// An empty row would be stored as an empty genre name ("80s,90s,,Rock").
+TEST_F(GenrePageTest, AddWithNothingChosenAddsNothing) {
     Open();
     Window().AllBgmListBox()->SetSelectedRowIndex(-1);
     Add();
     Add();
-    EXPECT_EQ(Rows(Window().BgmListBox()), (V{""}));
+    EXPECT_EQ(Rows(Window().BgmListBox()), (V{"70s", "80s", "90s"}));
+    Back();
+    EXPECT_EQ(Prefs()["BgmGenres"].StringValue(), "70s,80s,90s");
 }
 
 TEST_F(GenrePageTest, TheTickPairSwitchesTheModeOnEveryTap) {
