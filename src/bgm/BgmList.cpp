@@ -1,5 +1,7 @@
 #include "bgm/BgmList.h"
 
+#include <unordered_map>
+
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -50,12 +52,44 @@ std::string GenreTracksQuery(const std::string& genre) {
     return "//Track[@Genre=" + Literal(genre) + "]";
 }
 
+namespace {
+
+// Looked up by the attribute text as it stands, without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
+}  // namespace
+
 void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::string>& genres,
                       platform::Array<std::string>& paths) {
+    // Each chosen genre's paths, and how often the genre is still to come in the list. An empty
+    // name would pick the untagged tracks.
+    struct Bucket {
+        std::vector<std::string> paths;
+        int uses = 0;
+    };
+    std::unordered_map<std::string, Bucket, TextHash, std::equal_to<>> byGenre;
+    for (const std::string& genre : genres)
+        if (!genre.empty()) ++byGenre[genre].uses;
+    if (byGenre.empty()) return;
+    if (!doc) throw platform::NilObjectException("There is no catalog document.");
+
+    // One walk over the catalog, not one query per genre: a large catalog in many genres would
+    // otherwise hold up the main thread at every load. The paths are copied in document order,
+    // while the walk reads that memory anyway.
+    doc->ForEachElement("Track", "Genre", "Path", [&](std::string_view genre, std::string_view path) {
+        auto found = byGenre.find(genre);
+        if (found != byGenre.end()) found->second.paths.emplace_back(path);
+    });
     for (const std::string& genre : genres) {
-        if (!doc) throw platform::NilObjectException("There is no catalog document.");
-        platform::Ref<platform::XmlNodeList> nodes = doc->XPathQuery(GenreTracksQuery(genre));
-        for (int i = 0; i < nodes->Length(); ++i) paths.Add(nodes->Item(i)->GetAttribute("Path"));
+        if (genre.empty()) continue;
+        Bucket& bucket = byGenre.find(genre)->second;
+        const bool last = --bucket.uses == 0;
+        for (std::string& path : bucket.paths) paths.Add(last ? std::move(path) : path);
     }
 }
 

@@ -24,8 +24,9 @@ std::vector<std::string> ChosenGenres(bool all, const platform::Dictionary* genr
 // stays one string literal whatever it holds.
 std::string GenreTracksQuery(const std::string& genre);
 
-// Appends the Path of every track of each genre, genre by genre, to paths. NilObjectException
-// when there is a genre to look up and no document.
+// Appends the Path of every track of each genre, genre by genre (each in document order), to
+// paths; an empty genre name is skipped. NilObjectException when there is a genre to look up
+// and no document.
 void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::string>& genres,
                       platform::Array<std::string>& paths);
 

@@ -65,6 +65,9 @@ TEST_F(GetBgmListTest, ChosenGenresAsTheyStand) {
         {"70s,80s,90s", {"/m/80s.mp3"}},
         {"Rock'n Roll", {"/m/odd.mp3"}},  // an apostrophe stays inside the query's text
         {"a'b\"c", {}},
+        // An empty name (a hand-edited file, an earlier build) never picks the untagged tracks.
+        {"80s,,Rock", {"/m/80s.mp3", "/m/rock1.mp3", "/m/rock2.mp3"}},
+        {",", {}},
     };
     for (const Case& c : cases) {
         Choose(c.genres);
@@ -77,6 +80,13 @@ TEST_F(GetBgmListTest, AbsentKeysGiveNoGenres) {
     Window().BgmList.Add("/old.mp3");
     Window().GetBgmList();  // "AllBgmGenres" absent reads false, "BgmGenres" absent reads ""
     EXPECT_TRUE(List().empty());
+}
+
+TEST_F(GetBgmListTest, AllGenresLeaveTheUntaggedTracksOut) {
+    Prefs()["AllBgmGenres"] = true;
+    Window().GenreList->SetValue("", platform::Variant());
+    Window().GetBgmList();
+    EXPECT_EQ(List(), (V{"/m/rock1.mp3", "/m/rock2.mp3", "/m/pop1.mp3", "/m/80s.mp3"}));
 }
 
 TEST_F(GetBgmListTest, AnEmptyGenreListGivesAnEmptyList) {

@@ -229,6 +229,17 @@ void XmlNode::RemoveChild(const Ref<XmlNode>& node) {
     parent.node.remove_child(gone);
 }
 
+void XmlNode::ForEachElement(
+    const std::string& element, const std::string& first, const std::string& second,
+    const std::function<void(std::string_view, std::string_view)>& visit) const {
+    const XmlHandle& h = Checked();
+    const pugi::xml_node root = h.node;
+    internal::ForEachInSubtree(root, [&](pugi::xml_node n) {
+        if (n != root && n.type() == pugi::node_element && element == n.name())
+            visit(n.attribute(first.c_str()).value(), n.attribute(second.c_str()).value());
+    });
+}
+
 Ref<XmlNodeList> XmlNode::Xql(const std::string& expression) const {
     const XmlHandle& h = Checked();
     auto impl = std::make_unique<XmlNodeList::Impl>();

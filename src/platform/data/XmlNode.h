@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -66,6 +68,13 @@ public:
     // raises XmlException.
     Ref<XmlNodeList> Xql(const std::string& expression) const;
     Ref<XmlNodeList> XPathQuery(const std::string& expression) const { return Xql(expression); }
+
+    // Every element named `element` below this node (what "//element" selects), in document
+    // order, handed to visit as the values of two of its attributes ("" when absent). One walk
+    // that makes no node objects, for passes over a whole large document.
+    void ForEachElement(const std::string& element, const std::string& first,
+                        const std::string& second,
+                        const std::function<void(std::string_view, std::string_view)>& visit) const;
 
     // The node as XML text (the whole document, declaration included, for the document).
     std::string ToString() const;
