@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
+#include "platform/ui/ClosedControlsMemory.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopScrollbar.h"
 #include "platform/ui/Timer.h"
@@ -70,6 +71,9 @@ void MainWindow::MakeTiles() {
     switch (kind) {
         case browse::TileKind::Genre:
             browse::AddGenreTiles(builder, GenreList);
+            // Back on the genres after a search of thousands of tracks: their tiles are gone,
+            // and the memory they took goes back to the system.
+            platform::ReturnMemoryOfClosedControls();
             break;
         case browse::TileKind::Album: {
             auto albums = browse::CollectAlbums(Doc->Xql(browse::GenreTracksQuery(ClickPath)));

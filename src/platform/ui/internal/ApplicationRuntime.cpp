@@ -7,6 +7,7 @@
 
 #include "platform/core/Dispatch.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/internal/TreeAccess.h"
@@ -21,6 +22,7 @@ int g_depth = 0;
 bool g_flushing = false;
 std::vector<std::shared_ptr<void>> g_deferred;
 std::vector<std::function<void()>> g_deferredCalls;
+bool g_returnFreedMemory = false;
 std::vector<DesktopWindow*> g_windows;
 std::vector<DesktopWindow*> g_modal;
 
@@ -36,13 +38,17 @@ void Flush() {
     if (g_flushing) return;
     g_flushing = true;
     ++g_depth;  // what runs here defers again instead of recursing
-    while (!g_deferredCalls.empty() || !g_deferred.empty()) {
+    while (!g_deferredCalls.empty() || !g_deferred.empty() || g_returnFreedMemory) {
         std::vector<std::function<void()>> calls;
         calls.swap(g_deferredCalls);
         for (auto& f : calls) Dispatch("deferred work", f);
         std::vector<std::shared_ptr<void>> objects;
         objects.swap(g_deferred);
         objects.clear();
+        if (g_returnFreedMemory && g_deferredCalls.empty() && g_deferred.empty()) {
+            g_returnFreedMemory = false;
+            ReturnFreedMemory();
+        }
     }
     --g_depth;
     g_flushing = false;
@@ -71,6 +77,11 @@ void DeferRelease(std::shared_ptr<void> obj) {
 
 void DeferCall(std::function<void()> f) {
     g_deferredCalls.push_back(std::move(f));
+    if (g_depth == 0) Flush();
+}
+
+void ReturnFreedMemoryWhenReleased() {
+    g_returnFreedMemory = true;
     if (g_depth == 0) Flush();
 }
 

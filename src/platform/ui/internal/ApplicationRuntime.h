@@ -30,6 +30,9 @@ int DispatchDepth();
 void DeferRelease(std::shared_ptr<void> obj);
 // A function to run when no dispatch is on the stack (at once when none is).
 void DeferCall(std::function<void()> f);
+// Asks for freed memory to go back to the system once the objects deferred so far are
+// released (at once when no dispatch is on the stack); asked twice, it runs once.
+void ReturnFreedMemoryWhenReleased();
 
 // Dispatch inside a DispatchScope.
 bool Enter(const char* where, const std::function<void()>& f) noexcept;

@@ -1,0 +1,174 @@
+// The catalog search on the real window, offscreen: a two-letter search of 20,000 tracks (the
+// query and the grid of results, as the search key runs them), and the memory a search of
+// 10,000 results leaves behind once the guest is back on the genres.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Prefs.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/Dictionary.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/ProgramFolder.h"
+#include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopWindow.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
+#include "support/OffscreenDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+Ref<Picture> Cover(int i) {
+    auto p = New<Picture>(300, 300);
+    auto g = p->Graphics();
+    g->SetDrawingColor(Color::RGB(i * 37 % 256, i * 91 % 256, i * 13 % 256));
+    g->FillRectangle(0, 0, 300, 300);
+    return p;
+}
+
+// First words of the titles: the first `loves` tracks start with "Love", every tenth of the
+// others with "The", the rest with one of 40 words (so "SO" finds one in 40 of them).
+const char* const kWords[] = {
+    "Alpha", "Bright", "Candle", "Dawn", "Echo", "Fire", "Gold", "Harbor", "Iron", "Jade",
+    "Kite", "Lantern", "Moon", "North", "Ocean", "Paper", "Quiet", "River", "Silver", "Tide",
+    "Under", "Velvet", "Winter", "Yellow", "Zero", "Amber", "Blue", "Crystal", "Desert", "Ember",
+    "Forest", "Glass", "Hollow", "Island", "Jungle", "Kingdom", "Meadow", "Night", "Orchid",
+    "Solar"};
+
+struct Library {
+    std::string dir;
+    Ref<XmlDocument> doc;
+
+    Library(int tracks, int loves) {
+        char tmpl[] = "/tmp/zelvora-bench-search-XXXXXX";
+        dir = std::string(::mkdtemp(tmpl)) + "/";
+        fs::create_directories(dir + "Catalog");
+        fs::create_directories(dir + "Genre Images");
+        fs::create_directories(dir + "Resources");
+        SetProgramFolder(dir);
+        std::ofstream(dir + "Resources/zvc.png", std::ios::binary)
+            << Cover(0)->ToData(Picture::Formats::PNG);
+        std::ofstream(dir + "Catalog/zvc.jpg", std::ios::binary)
+            << Cover(1)->ToData(Picture::Formats::JPEG, 30);
+        std::string xml = "<Catalog>";
+        for (int i = 0; i < tracks; ++i) {
+            const std::string id = std::to_string(i);
+            if (i < 400)
+                std::ofstream(dir + "Catalog/" + id + ".jpg", std::ios::binary)
+                    << Cover(i)->ToData(Picture::Formats::JPEG, 30);
+            std::string title = i < loves ? "Love" : i % 10 == 0 ? "The" : kWords[i % 40];
+            title += " Song " + id;
+            const std::string genre = "Genre " + std::to_string(i % 12);
+            xml += "<Track TrackImage=\"" + dir + "Catalog/" + id + ".jpg\" Path=\"" + dir +
+                   "music/" + id + ".mp3\" Genre=\"" + genre + "\" Album=\"Album " +
+                   std::to_string(i / 12) + "\" Artist=\"Artist " + std::to_string(i % 300) +
+                   "\" Title=\"" + title + "\" TrackId=\"" + id + "\"/>";
+        }
+        doc = New<XmlDocument>();
+        doc->LoadXml(xml + "</Catalog>");
+    }
+    ~Library() {
+        SetProgramFolder("");
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+struct Jukebox {
+    test::OffscreenDriver driver;
+    Ref<MainWindow> win;
+
+    explicit Jukebox(const Library& lib) {
+        PreferencesModule::Initialize("Zelvora");
+        auto& p = *PreferencesModule::Preferences();
+        p["TileSpacing"] = 10;
+        p["AutoTitleCards"] = true;
+        p["NavStyle"] = "jukebox";
+        win = DesktopWindow::Make<MainWindow>();
+        win->DoneLoading = true;  // no start sequence: the library is put in directly
+        MainWindow::Doc = lib.doc;
+        auto genres = New<Dictionary>();
+        for (int g = 0; g < 12; ++g) genres->SetValue("Genre " + std::to_string(g), Cover(g));
+        win->GenreList = genres;
+        win->TypeOfTile = "genre";
+        win->MakeTiles();
+        driver.RunPending();
+        driver.Render(*win);
+    }
+    ~Jukebox() {
+        win->Close();
+        driver.RunPending();
+        MainWindow::Doc = nullptr;
+        PreferencesModule::Preferences() = nullptr;
+    }
+    // The search page with the text typed, as the guest leaves it before the search key.
+    void Typed(const std::string& text) {
+        win->OpenSearch();
+        win->SearchText()->SetText(text);
+    }
+};
+
+// Resident memory of the process in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The search key on a two-letter text: the query on 20,000 tracks and the grid of its results
+// (450, 1,800 and 2,000 of them; two blanks find all 20,000).
+void BM_SearchTwoLetters(benchmark::State& state) {
+    static const char* const kTexts[] = {"SO", "TH", "LO", "  "};
+    const char* text = kTexts[state.range(0)];
+    Library lib(20000, 2000);
+    Jukebox box(lib);
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.Typed(text);
+        state.ResumeTiming();
+        box.win->Search();
+    }
+    state.SetLabel(text);
+    state.counters["results"] = box.win->Tiles.Count();
+}
+BENCHMARK(BM_SearchTwoLetters)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Resident memory on the genres before a search of 10,000 results, after it and the way back
+// (its first screen of tiles drawn), and after five more of them.
+void BM_SearchMemory(benchmark::State& state) {
+    Library lib(20000, 10000);
+    Jukebox box(lib);
+    int results = 0;
+    auto searchAndBack = [&box, &results] {
+        box.Typed("LO");
+        box.win->Search();
+        results = box.win->Tiles.Count();
+        box.driver.Render(*box.win);
+        box.win->Back();
+        box.driver.RunPending();
+        box.driver.Render(*box.win);
+    };
+    for (auto _ : state) {
+        const double before = ResidentMiB();
+        searchAndBack();
+        const double afterOne = ResidentMiB();
+        for (int i = 0; i < 5; ++i) searchAndBack();
+        const double afterSix = ResidentMiB();
+        state.counters["results"] = results;
+        state.counters["MiB_before"] = before;
+        state.counters["MiB_after_one"] = afterOne - before;
+        state.counters["MiB_five_more"] = afterSix - afterOne;
+    }
+}
+BENCHMARK(BM_SearchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
