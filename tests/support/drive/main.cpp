@@ -16,11 +16,13 @@
 // "shell: COMMAND" and answered from "answer shell" steps (exit status 0 and no output when none
 // is queued). --real-shell runs commands on the system's shell instead.
 //
-// --compare tells whether two screenshots show the same (exit status 0) or not (1). --mp3 makes
-// a tone of that length, tagged, for a journey's music.
+// --compare tells whether two screenshots show the same (exit status 0) or not (1): the rule is
+// PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
+// music.
 //
 // Each step prints "STEP: RESULT" ("error: ..." when it failed; the drive then ends with 1).
-//   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates       ok
+//   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates (offscreen,
+//                                     what is pending is painted first)                    ok
 //   key TEXT, key code N                          a key down and up                     ok
 //   answer folder PATH, answer file PATH, answer button TEXT
 //                                     the answer for the next dialog of that kind      queued
@@ -37,7 +39,8 @@
 //   goto N                            the same, through the program's page change: the page
 //                                     that is current afterwards                           N
 //   page                              the current page                                     N
-//   text NAME                         a control's text or caption; "A.B": B inside A     TEXT
+//   text NAME                         a control's text or caption (a password field's as
+//                                     bullets, a banner's message); "A.B": B inside A    TEXT
 //   geom NAME                         LEFT TOP WIDTH HEIGHT in window coordinates, and
 //                                     shown, hidden (own flag) or not-shown (page/parent)
 //   queue                             the player's state (playing, paused or stopped), its
