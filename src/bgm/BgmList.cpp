@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "catalog/CatalogDocument.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -81,10 +82,13 @@ void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::s
     // One walk over the catalog, not one query per genre: a large catalog in many genres would
     // otherwise hold up the main thread at every load. The paths are copied in document order,
     // while the walk reads that memory anyway.
-    doc->ForEachElement("Track", "Genre", "Path", [&](std::string_view genre, std::string_view path) {
-        auto found = byGenre.find(genre);
-        if (found != byGenre.end()) found->second.paths.emplace_back(path);
-    });
+    doc->ForEachElement("Track", {"Genre", "Path", catalog::kPathBytesAttribute},
+                        [&](const std::string_view* values) {
+                            auto found = byGenre.find(values[0]);
+                            if (found != byGenre.end())
+                                found->second.paths.push_back(
+                                    catalog::TrackFilePath(values[1], values[2]));
+                        });
     for (const std::string& genre : genres) {
         if (genre.empty()) continue;
         Bucket& bucket = byGenre.find(genre)->second;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "browse/TileContainer.h"
+#include "catalog/CatalogDocument.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
@@ -67,7 +68,7 @@ void AddTrackTiles(TileGridBuilder& builder, const Ref<platform::XmlNodeList>& t
         Ref<platform::XmlNode> node = list.Item(i);
         TileItem item;
         item.isTrack = true;
-        item.key = node->GetAttribute("Path");
+        item.key = catalog::TrackFilePath(*node);
         item.trackTitle = node->GetAttribute("Title");
         item.artist = node->GetAttribute("Artist");
         item.trackId = node->GetAttribute("TrackId");
@@ -88,7 +89,7 @@ std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks) 
         if (name.empty() || seen.HasKey(name)) continue;
         try {
             Ref<platform::FolderItem> file =
-                platform::FolderItem::FromPath(node->GetAttribute("Path"));
+                platform::FolderItem::FromPath(catalog::TrackFilePath(*node));
             Ref<platform::FolderItem> folder = file->Parent();
             std::string folderPath = folder->NativePath();
             seen.SetValue(name, true);

@@ -1,8 +1,14 @@
 #include "catalog/CatalogDocument.h"
 
+#include <cctype>
+#include <optional>
+
 #include "catalog/CatalogFolder.h"
 #include "catalog/Filter.h"
+#include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
+#include "platform/data/XmlNode.h"
 #include "platform/data/XmlDocument.h"
 
 namespace catalog {
@@ -22,6 +28,66 @@ TrackFields ScannedTrackFields(const std::string& path, int trackId,
     return f;
 }
 
+namespace {
+
+bool XmlCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+std::string LowerHex(std::string_view bytes) {
+    std::string hex = platform::EncodeHex(bytes);
+    for (char& c : hex) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return hex;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of hex text; nullopt when it is not whole hex.
+std::optional<std::string> DecodeHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes += static_cast<char>(hi * 16 + lo);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string XmlSafeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t c = platform::NextCodePoint(text, pos);
+        const bool invalid = c == platform::kReplacementCharacter && pos - start == 1;
+        if (invalid || !XmlCharacter(c))
+            out += "\xEF\xBF\xBD";
+        else
+            out.append(text.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string TrackFilePath(std::string_view path, std::string_view pathBytes) {
+    if (!pathBytes.empty())
+        if (std::optional<std::string> bytes = DecodeHex(pathBytes)) return *bytes;
+    return std::string(path);
+}
+
+std::string TrackFilePath(const platform::XmlNode& track) {
+    return TrackFilePath(track.GetAttribute("Path"), track.GetAttribute(kPathBytesAttribute));
+}
+
 platform::Ref<platform::XmlDocument> NewCatalogDocument() {
     auto doc = platform::New<platform::XmlDocument>();
     doc->AppendChild(doc->CreateElement(kRootElement));
@@ -31,22 +97,27 @@ platform::Ref<platform::XmlDocument> NewCatalogDocument() {
 platform::Ref<platform::XmlNode> AppendTrack(platform::XmlDocument& doc, const TrackFields& f,
                                              AttributeOrder order) {
     platform::Ref<platform::XmlNode> track = doc.CreateElement(kTrackElement);
-    track->SetAttribute("TrackImage", f.trackImage);
-    track->SetAttribute("Path", f.path);
-    track->SetAttribute("Format", f.format);
-    track->SetAttribute("Year", f.year);
-    track->SetAttribute("SubGenre", f.subGenre);
-    track->SetAttribute("Genre", f.genre);
+    auto set = [&track](const char* name, const std::string& value) {
+        track->SetAttribute(name, XmlSafeText(value));
+    };
+    set("TrackImage", f.trackImage);
+    const std::string path = XmlSafeText(f.path);
+    track->SetAttribute("Path", path);
+    if (path != f.path) track->SetAttribute(kPathBytesAttribute, LowerHex(f.path));
+    set("Format", f.format);
+    set("Year", f.year);
+    set("SubGenre", f.subGenre);
+    set("Genre", f.genre);
     if (order == AttributeOrder::FullScan) {
-        track->SetAttribute("AlbumArtist", f.albumArtist);
-        track->SetAttribute("Album", f.album);
+        set("AlbumArtist", f.albumArtist);
+        set("Album", f.album);
     } else {
-        track->SetAttribute("Album", f.album);
-        track->SetAttribute("AlbumArtist", f.albumArtist);
+        set("Album", f.album);
+        set("AlbumArtist", f.albumArtist);
     }
-    track->SetAttribute("Artist", f.artist);
-    track->SetAttribute("Title", f.title);
-    track->SetAttribute("TrackId", f.trackId);
+    set("Artist", f.artist);
+    set("Title", f.title);
+    set("TrackId", f.trackId);
     // Set in full before it joins the tree, so the document never holds half a track.
     return doc.DocumentElement()->AppendChild(track);
 }

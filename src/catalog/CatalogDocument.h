@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Ref.h"
 
@@ -37,10 +38,23 @@ TrackFields ScannedTrackFields(const std::string& path, int trackId,
 
 enum class AttributeOrder { FullScan, Import };
 
+// A file name that is not valid UTF-8 (or holds a character XML cannot carry) is stored with
+// each such byte as U+FFFD in Path, and its exact bytes in the attribute PathBytes (lower-case
+// hex, only for such names), so the document stays well-formed and the file can still be found.
+inline constexpr char kPathBytesAttribute[] = "PathBytes";
+// The file path of a Track element, for every reader: PathBytes when it is there and whole,
+// otherwise Path (catalogs without PathBytes read as before).
+std::string TrackFilePath(const platform::XmlNode& track);
+// The same from the two attributes' values, for walks that read attributes without nodes.
+std::string TrackFilePath(std::string_view path, std::string_view pathBytes);
+// A text as the document can hold it: invalid bytes and characters XML forbids become U+FFFD.
+std::string XmlSafeText(std::string_view text);
+
 // A new document whose root is an empty Catalog element.
 platform::Ref<platform::XmlDocument> NewCatalogDocument();
 // Appends a Track element with every attribute set, in the given order, to the document's
-// root, and returns it.
+// root, and returns it. Every value is stored as XmlSafeText; a path that changes so gets
+// PathBytes right after Path.
 platform::Ref<platform::XmlNode> AppendTrack(platform::XmlDocument& doc, const TrackFields& fields,
                                              AttributeOrder order = AttributeOrder::FullScan);
 

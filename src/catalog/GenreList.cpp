@@ -1,5 +1,6 @@
 #include "catalog/GenreList.h"
 
+#include "catalog/CatalogDocument.h"
 #include "catalog/FileNames.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Random.h"
@@ -77,7 +78,7 @@ Ref<platform::Dictionary> BuildGenreList(const Ref<platform::XmlDocument>& doc,
             std::string genre = track->GetAttribute("Genre");
             if (genre.empty() || list->HasKey(genre)) continue;
             GenrePictureChoice choice =
-                ChooseGenrePicture(genre, track->GetAttribute("Path"), sources);
+                ChooseGenrePicture(genre, TrackFilePath(*track), sources);
             list->SetValue(genre, platform::Variant(choice.picture));
         }
         return list;

@@ -109,7 +109,7 @@ RemovalOutcome AskAndRemoveImportedAlbums(MainWindow& w) {
             Ref<platform::XmlNode> node = root->Child(i);
             if (node->Name() != kTrackElement) continue;
             nodes.push_back(node);
-            places.push_back({node->GetAttribute("Genre"), node->GetAttribute("Path")});
+            places.push_back({node->GetAttribute("Genre"), catalog::TrackFilePath(*node)});
         }
         const ImportRemovalPlan plan = PlanImportRemoval(places, importGenre, source);
         const std::string before = MainWindow::Doc->ToString();

@@ -1,5 +1,6 @@
 #include "player/NowPlaying.h"
 
+#include "catalog/CatalogDocument.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
@@ -40,7 +41,7 @@ std::string CoverPathOf(const platform::XmlDocument& doc, const std::string& pat
     Ref<platform::XmlNodeList> tracks = doc.Xql("//Track");
     for (int i = 0; i < tracks->Length(); ++i) {
         Ref<platform::XmlNode> track = tracks->Item(i);
-        if (track->GetAttribute("Path") == path) return track->GetAttribute("TrackImage");
+        if (catalog::TrackFilePath(*track) == path) return track->GetAttribute("TrackImage");
     }
     return "";
 }

@@ -51,6 +51,16 @@ TEST_F(GetBgmListTest, AllGenresInTheGenreListsOrder) {
     EXPECT_EQ(List().size(), 4u);
 }
 
+// A file name stored with its exact bytes beside it plays by those bytes.
+TEST_F(GetBgmListTest, ATrackWithPathBytesIsListedByThem) {
+    MainWindow::Doc->LoadXml(std::string(
+        "<Catalog><Track Path='/m/caf\xEF\xBF\xBD.mp3' PathBytes='2f6d2f636166e92e6d7033' "
+        "Genre='Pop'/><Track Path='/m/plain.mp3' Genre='Pop'/></Catalog>"));
+    Choose("Pop");
+    Window().GetBgmList();
+    EXPECT_EQ(List(), (V{"/m/caf\xE9.mp3", "/m/plain.mp3"}));
+}
+
 TEST_F(GetBgmListTest, ChosenGenresAsTheyStand) {
     struct Case {
         const char* genres;

@@ -11,6 +11,7 @@
 #include "browse/TileContainer.h"
 #include "browse/TileGrid.h"
 #include "browse/TileHost.h"
+#include "catalog/CatalogDocument.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Random.h"
 #include "platform/data/XmlDocument.h"
@@ -242,6 +243,19 @@ TEST_F(TileGridTest, TrackTilesCarryTheTrackAndFallBackAlongTheCoverChain) {
     // An undecodable cover falls back like a missing one, and the grid goes on after it.
     EXPECT_TRUE(Near(PictureColor(2), kFallbackGreen));
     EXPECT_TRUE(Near(PictureColor(3), kCoverRed));
+}
+
+// A file name that is not UTF-8 is stored readable, and the tile still picks the file itself.
+TEST_F(TileGridTest, ATrackTileCarriesTheExactBytesOfItsFileName) {
+    auto doc = catalog::NewCatalogDocument();
+    catalog::TagValues tags;
+    tags.title = "Cafe";
+    tags.genre = "Pop";
+    catalog::AppendTrack(*doc, catalog::ScannedTrackFields("/m/caf\xE9.mp3", 0, "/p/", tags));
+    TileGridBuilder b = Builder();
+    AddTrackTiles(b, Query(doc, "//Track"));
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->Title(), "/m/caf\xE9.mp3");
 }
 
 TEST_F(TileGridTest, TrackCoverEndsAtTheBuiltInPicture) {

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "MusicLibrary.h"
+#include "catalog/CatalogDocument.h"
 #include "catalog/CatalogStaging.h"
 #include "catalog/FullScan.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
@@ -176,12 +178,16 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
         auto t = tracks->Item(i);
         const std::string id = std::to_string(i);
         SCOPED_TRACE(t->GetAttribute("Path"));
-        ASSERT_EQ(t->GetAttribute("Path"), expectedOrder[i]);
+        ASSERT_EQ(catalog::TrackFilePath(*t), expectedOrder[i]);
+        EXPECT_TRUE(platform::IsValidUtf8(t->GetAttribute("Path")));
         const LibraryFile& f = *Expected(expectedOrder[i]);
         Texts names;
         for (int a = 0; a < t->AttributeCount(); ++a) names.push_back(t->AttributeName(a));
-        EXPECT_EQ(names, (Texts{"TrackImage", "Path", "Format", "Year", "SubGenre", "Genre",
-                                "AlbumArtist", "Album", "Artist", "Title", "TrackId"}));
+        Texts expectedNames = {"TrackImage", "Path", "Format", "Year", "SubGenre", "Genre",
+                               "AlbumArtist", "Album", "Artist", "Title", "TrackId"};
+        if (!platform::IsValidUtf8(expectedOrder[i]))
+            expectedNames.insert(expectedNames.begin() + 2, "PathBytes");
+        EXPECT_EQ(names, expectedNames);
         EXPECT_EQ(t->GetAttribute("TrackImage"), Program("Catalog/" + id + ".jpg"));
         EXPECT_EQ(t->GetAttribute("Format"), f.relativePath.substr(f.relativePath.size() - 3));
         EXPECT_EQ(t->GetAttribute("Year"), f.year);
@@ -202,6 +208,7 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
             EXPECT_EQ(picture->Height(), 300);
         }
     }
+    EXPECT_TRUE(platform::IsValidUtf8(Slurp(Program("Catalog/Catalog.xml"))));
     // Besides the covers only the fallback cover, the document and the folder are left.
     Texts expectedNames(covers.begin(), covers.end());
     for (const char* kept : {"Catalog.xml", "ZVC.JPG", "keep", "zvc.jpg"})

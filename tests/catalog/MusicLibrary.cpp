@@ -119,6 +119,9 @@ std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
         support::media::MakeMp4(root + "/Mixed Bag/clip.Mp4", 0.3, t, jpeg);
         files.push_back({"Mixed Bag/clip.Mp4", true, true, "Clip", "Video", "", "Film", "2020"});
     }
+    // A name that is not UTF-8 (as a Latin-1 system writes "café").
+    add("Mixed Bag/caf\xE9.mp3", TrackTags{"Cafe", "", "", "Metal", 0, {}}, {},
+        {"", true, false, "Cafe", "", "", "Metal", "0"});
     // Named like audio, holding none: found, and given up.
     support::media::WriteTextFile(root + "/Mixed Bag/not audio.mp3", "this is no audio\n");
     files.push_back({"Mixed Bag/not audio.mp3", false, false, "", "", "", "", "0"});

@@ -240,6 +240,20 @@ void XmlNode::ForEachElement(
     });
 }
 
+void XmlNode::ForEachElement(
+    const std::string& element, const std::vector<std::string>& attributes,
+    const std::function<void(const std::string_view* values)>& visit) const {
+    const XmlHandle& h = Checked();
+    const pugi::xml_node root = h.node;
+    std::vector<std::string_view> values(attributes.size());
+    internal::ForEachInSubtree(root, [&](pugi::xml_node n) {
+        if (n == root || n.type() != pugi::node_element || element != n.name()) return;
+        for (std::size_t i = 0; i < attributes.size(); ++i)
+            values[i] = n.attribute(attributes[i].c_str()).value();
+        visit(values.data());
+    });
+}
+
 Ref<XmlNodeList> XmlNode::Xql(const std::string& expression) const {
     const XmlHandle& h = Checked();
     auto impl = std::make_unique<XmlNodeList::Impl>();

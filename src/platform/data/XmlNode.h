@@ -6,6 +6,7 @@
 #include <memory>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/core/Object.h"
@@ -75,6 +76,9 @@ public:
     void ForEachElement(const std::string& element, const std::string& first,
                         const std::string& second,
                         const std::function<void(std::string_view, std::string_view)>& visit) const;
+    // The same with any number of attributes: visit gets their values in the order named.
+    void ForEachElement(const std::string& element, const std::vector<std::string>& attributes,
+                        const std::function<void(const std::string_view* values)>& visit) const;
 
     // The node as XML text (the whole document, declaration included, for the document).
     std::string ToString() const;
