@@ -2,6 +2,7 @@
 #include "controls/CdFrameRenderer.h"
 
 #include "controls/CdFrameGeometry.h"
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/Graphics.h"
 
 namespace controls {
@@ -61,8 +62,13 @@ Ref<Picture> ComposeBackFace(const Ref<Picture>& background, const std::string& 
     g->SetDrawingColor(Color::White());
     g->SetFontSize(float(face->Width() / 14.0));
     double baseline = face->Height() / 2.1;
-    g->DrawText(title, 30, baseline);
-    g->DrawText(artist, 30, baseline + g->FontSize() + 10);
+    // A text too long for the face ends with an ellipsis before a right margin as wide as the
+    // left one, rather than running off the edge.
+    const double room = face->Width() - 2 * 30;
+    auto widthOf = [&g](const std::string& s) { return g->TextWidth(s); };
+    g->DrawText(platform::ShortenWithEllipsis(title, room, widthOf), 30, baseline);
+    g->DrawText(platform::ShortenWithEllipsis(artist, room, widthOf), 30,
+                baseline + g->FontSize() + 10);
     return face;
 }
 

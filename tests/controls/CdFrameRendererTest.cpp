@@ -139,4 +139,19 @@ TEST(CdFrameRenderer, BackFaceTextsStayOnTheDiscWhateverTheBackground) {
     EXPECT_THROW(ComposeBackFace(nullptr, "a", "b"), platform::NilObjectException);
 }
 
+// A title or artist too long for the face ends with an ellipsis before the face's right
+// margin (as wide as its left one) instead of running off its edge.
+TEST(CdFrameRenderer, LongBackFaceTextsEndBeforeTheRightMargin) {
+    auto back = ComposeBackFace(Solid(300, 300, Color::Black()),
+                                "Dont Stop Me Now Live at Wembley 1986 Remastered",
+                                "日本の歌謡曲とフォークソングの名曲集を歌う歌手");
+    int rightmost = 0;
+    for (int y = 115; y < 182; ++y)
+        for (int x = 0; x < 300; ++x)
+            if ((back->PixelAt(x, y) & 0xFF) > 200 && x > rightmost) rightmost = x;
+    EXPECT_LE(rightmost, 270);
+    EXPECT_GT(rightmost, 200);  // the room is used
+    EXPECT_GT(WhiteIn(back, 152, 176), 50);
+}
+
 }  // namespace
