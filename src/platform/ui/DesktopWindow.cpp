@@ -205,7 +205,18 @@ void DesktopWindow::SetHeight(int h) { SetSize(width_, h); }
 
 void DesktopWindow::SetSize(int w, int h) {
     CheckMainThread();
-    ApplySize(Clamp(w, minWidth_, maxWidth_), Clamp(h, minHeight_, maxHeight_), false);
+    ApplySize(Clamp(w, MinimumWidthOnScreen(), maxWidth_), Clamp(h, minHeight_, maxHeight_), false);
+}
+
+int DesktopWindow::MinimumWidthOnScreen() const {
+    int screen = 0;
+    if (impl_->native) {
+        screen = impl_->native->ScreenWidth();
+    } else if (internal::HaveBackend()) {
+        int sh = 0;
+        internal::CurrentBackend().ScreenSize(screen, sh);
+    }
+    return screen > 0 ? std::min(minWidth_, screen) : minWidth_;
 }
 
 void DesktopWindow::SetLeft(int v) {
@@ -225,28 +236,33 @@ void DesktopWindow::SetTop(int v) {
 void DesktopWindow::SetMinimumWidth(int v) {
     CheckMainThread();
     minWidth_ = v;
-    if (impl_->native) impl_->native->SetSizeLimits(minWidth_, minHeight_, maxWidth_, maxHeight_);
-    if (width_ < v) SetSize(v, height_);
+    ApplySizeLimits();
+    if (width_ < MinimumWidthOnScreen()) SetSize(MinimumWidthOnScreen(), height_);
+}
+
+void DesktopWindow::ApplySizeLimits() {
+    if (impl_->native)
+        impl_->native->SetSizeLimits(MinimumWidthOnScreen(), minHeight_, maxWidth_, maxHeight_);
 }
 
 void DesktopWindow::SetMinimumHeight(int v) {
     CheckMainThread();
     minHeight_ = v;
-    if (impl_->native) impl_->native->SetSizeLimits(minWidth_, minHeight_, maxWidth_, maxHeight_);
+    ApplySizeLimits();
     if (height_ < v) SetSize(width_, v);
 }
 
 void DesktopWindow::SetMaximumWidth(int v) {
     CheckMainThread();
     maxWidth_ = v;
-    if (impl_->native) impl_->native->SetSizeLimits(minWidth_, minHeight_, maxWidth_, maxHeight_);
+    ApplySizeLimits();
     if (width_ > v && v >= minWidth_) SetSize(v, height_);
 }
 
 void DesktopWindow::SetMaximumHeight(int v) {
     CheckMainThread();
     maxHeight_ = v;
-    if (impl_->native) impl_->native->SetSizeLimits(minWidth_, minHeight_, maxWidth_, maxHeight_);
+    ApplySizeLimits();
     if (height_ > v && v >= minHeight_) SetSize(width_, v);
 }
 

@@ -85,8 +85,11 @@ public:
     int Top() const { return top_; }
     void SetLeft(int v);
     void SetTop(int v);
-    // A minimum above the current size grows the window (and raises Resized).
+    // A minimum above the current size grows the window (and raises Resized). The minimum
+    // width is held only up to the width of the screen the window is on, so the window never
+    // has to be wider than its screen; MinimumWidth reads back what was set.
     int MinimumWidth() const { return minWidth_; }
+    int MinimumWidthOnScreen() const;
     int MinimumHeight() const { return minHeight_; }
     int MaximumWidth() const { return maxWidth_; }
     int MaximumHeight() const { return maxHeight_; }
@@ -196,6 +199,8 @@ private:
     struct Impl;
 
     void ApplySize(int w, int h, bool fromNative);
+    // The size limits given to the native window, the minimum width held to the screen.
+    void ApplySizeLimits();
     void DestroyTree();
 
     std::unique_ptr<Impl> impl_;

@@ -221,4 +221,26 @@ TEST(TreeGeometry, OpeningRunsInsideTheBarrierAndACloseThereWaitsForItsReturn) {
     EXPECT_TRUE(win->Lookup<DesktopCanvas>("B").IsNil());  // gone once the opening was over
 }
 
+// The minimum width is held at most to the width of the screen the window is on, so a window
+// designed wider than a small panel still fits on it; the stored minimum is kept.
+TEST(TreeGeometry, MinimumWidthIsCappedAtTheScreensWidth) {
+    test::OffscreenDriver driver;
+    struct Case {
+        int screenWidth, minimum, asked, width;
+    } cases[] = {{1280, 898, 800, 898}, {800, 898, 800, 800}, {800, 780, 700, 780},
+                 {640, 898, 500, 640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << c.screenWidth);
+        driver.SetScreenSize(c.screenWidth, 480);
+        auto win = OpenWindow([](TestWindow&) {}, 983, 480);
+        win->SetMinimumWidth(c.minimum);
+        EXPECT_EQ(win->MinimumWidth(), c.minimum) << "kept as set";
+        EXPECT_EQ(win->MinimumWidthOnScreen(), std::min(c.minimum, c.screenWidth));
+        win->SetSize(c.asked, 480);
+        EXPECT_EQ(win->Width(), c.width);
+        win->Close();
+    }
+    driver.SetScreenSize(1280, 800);
+}
+
 }  // namespace

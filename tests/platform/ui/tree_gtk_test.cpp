@@ -3,6 +3,8 @@
 // canvas, and the window closes cleanly. Skipped without a display.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -125,6 +127,25 @@ TEST(TreeGtkKeys, KeysBecomeTheirTextAndKeysWithoutACharacterNone) {
         {0xffbe, ""},              // F1
     };
     for (const Case& c : cases) EXPECT_EQ(gtkbackend::KeyText(c.keyval, nullptr, 0), c.text) << std::hex << c.keyval;
+}
+
+// A minimum width above the screen's is held to the width of the monitor's work area, in the
+// window's size and in the size hints the window manager gets.
+TEST_F(GtkBackendTest, MinimumWidthIsHeldToTheMonitorsWorkArea) {
+    auto win = OpenWindow([](TestWindow& w) { w.SetTitle("Zelvora minimum check"); }, 300, 200);
+    ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*win); }));
+    GdkRectangle area;
+    gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default())
+                                 ? gdk_display_get_primary_monitor(gdk_display_get_default())
+                                 : gdk_display_get_monitor(gdk_display_get_default(), 0),
+                             &area);
+    win->SetMinimumWidth(area.width + 300);
+    EXPECT_EQ(win->MinimumWidth(), area.width + 300);
+    EXPECT_EQ(win->MinimumWidthOnScreen(), area.width);
+    EXPECT_EQ(win->Width(), area.width) << "grown to the minimum the screen allows";
+    win->SetSize(area.width - 100, 200);
+    EXPECT_EQ(win->Width(), area.width);
+    win->Close();
 }
 
 }  // namespace

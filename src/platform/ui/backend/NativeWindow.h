@@ -27,6 +27,8 @@ public:
     virtual void SetContentSize(int w, int h) = 0;
     virtual void SetPosition(int x, int y) = 0;
     virtual void SetSizeLimits(int minW, int minH, int maxW, int maxH) = 0;
+    // The usable width of the screen the window is on (0: not known).
+    virtual int ScreenWidth() const = 0;
     virtual void SetStyle(const WindowStyle& style) = 0;
     virtual void SetFullScreen(bool on) = 0;
     virtual void SetBackground(unsigned rgb) = 0;

@@ -37,7 +37,7 @@ public:
         gtk_window_set_default_size(GTK_WINDOW(top_), w.Width(), w.Height());
         width_ = w.Width();
         height_ = w.Height();
-        SetSizeLimits(w.MinimumWidth(), w.MinimumHeight(), w.MaximumWidth(), w.MaximumHeight());
+        SetSizeLimits(w.MinimumWidthOnScreen(), w.MinimumHeight(), w.MaximumWidth(), w.MaximumHeight());
         SetStyle({w.Type(), w.HasCloseButton(), w.HasMaximizeButton(), w.HasMinimizeButton(), w.Resizeable()});
         if (w.FullScreen()) gtk_window_fullscreen(GTK_WINDOW(top_));
 
@@ -82,6 +82,20 @@ public:
         g.max_height = std::max(g.min_height, std::min(maxH, 32767));
         gtk_window_set_geometry_hints(GTK_WINDOW(top_), nullptr, &g,
                                       static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    }
+
+    // The work area of the monitor the window is on, or of the primary one before it is shown.
+    int ScreenWidth() const override {
+        GdkDisplay* d = gdk_display_get_default();
+        if (!d) return 0;
+        GdkWindow* gw = top_ ? gtk_widget_get_window(top_) : nullptr;
+        GdkMonitor* m = gw ? gdk_display_get_monitor_at_window(d, gw) : nullptr;
+        if (!m) m = gdk_display_get_primary_monitor(d);
+        if (!m) m = gdk_display_get_monitor(d, 0);
+        if (!m) return 0;
+        GdkRectangle r;
+        gdk_monitor_get_workarea(m, &r);
+        return r.width;
     }
 
     void SetStyle(const WindowStyle& s) override {

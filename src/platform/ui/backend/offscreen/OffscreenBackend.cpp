@@ -33,6 +33,7 @@ public:
     void SetContentSize(int w, int h) override { MakeSurface(w, h); }
     void SetPosition(int, int) override {}
     void SetSizeLimits(int, int, int, int) override {}
+    int ScreenWidth() const override { return g_screenW; }
     void SetStyle(const WindowStyle&) override {}
     void SetBackground(unsigned) override {}
     void Show() override { shown_ = true; }
