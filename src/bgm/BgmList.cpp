@@ -6,6 +6,7 @@
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
+#include "platform/data/XPathLiteral.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
 
@@ -24,33 +25,8 @@ std::vector<std::string> ChosenGenres(bool all, const platform::Dictionary* genr
     return genres;
 }
 
-namespace {
-
-// An XPath 1.0 string literal holding text exactly: apostrophes or quotes as delimiters, and
-// concat() of pieces when the text holds both.
-std::string Literal(const std::string& text) {
-    if (text.find('\'') == std::string::npos) return "'" + text + "'";
-    if (text.find('"') == std::string::npos) return "\"" + text + "\"";
-    std::string out = "concat(";
-    std::string piece;
-    for (char c : text) {
-        if (c == '\'') {
-            if (!piece.empty()) out += "'" + piece + "',";
-            out += "\"'\",";
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) out += "'" + piece + "',";
-    out += "'')";
-    return out;
-}
-
-}  // namespace
-
 std::string GenreTracksQuery(const std::string& genre) {
-    return "//Track[@Genre=" + Literal(genre) + "]";
+    return "//Track[@Genre=" + platform::XPathLiteral(genre) + "]";
 }
 
 namespace {

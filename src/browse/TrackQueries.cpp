@@ -1,5 +1,7 @@
 #include "browse/TrackQueries.h"
 
+#include "platform/data/XPathLiteral.h"
+
 namespace browse {
 
 namespace {
@@ -18,24 +20,10 @@ std::string Folded(const char* attribute) {
 }
 
 std::string FoldedEquals(const char* attribute, std::string_view key) {
-    return Folded(attribute) + "=" + XPathLiteral(FoldAToZ(key));
+    return Folded(attribute) + "=" + platform::XPathLiteral(FoldAToZ(key));
 }
 
 }  // namespace
-
-std::string XPathLiteral(std::string_view text) {
-    if (text.find('\'') == std::string_view::npos) return "'" + std::string(text) + "'";
-    if (text.find('"') == std::string_view::npos) return "\"" + std::string(text) + "\"";
-    // Both kinds of quote: the pieces between apostrophes, joined with quoted apostrophes.
-    std::string out = "concat('";
-    for (char c : text) {
-        if (c == '\'')
-            out += "', \"'\", '";
-        else
-            out += c;
-    }
-    return out + "')";
-}
 
 std::string GenreTracksQuery(std::string_view genre) {
     return "//Track[" + FoldedEquals("@Genre", genre) + "]";

@@ -8,9 +8,6 @@
 
 namespace browse {
 
-// An XPath 1.0 string literal holding text exactly, whatever quotes it holds.
-std::string XPathLiteral(std::string_view text);
-
 // The tracks whose Genre equals genre after folding A to Z.
 std::string GenreTracksQuery(std::string_view genre);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "browse/TrackQueries.h"
+#include "platform/data/XPathLiteral.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
@@ -78,7 +79,7 @@ TEST(TrackQueries, LiteralHoldsAnyText) {
         auto doc = platform::New<platform::XmlDocument>();
         doc->LoadXml("<c><x/><x/></c>");
         doc->Xql("//x")->Item(1)->SetAttribute("v", text);
-        auto found = doc->Xql("//x[@v=" + XPathLiteral(text) + "]");
+        auto found = doc->Xql("//x[@v=" + platform::XPathLiteral(text) + "]");
         ASSERT_EQ(found->Length(), 1);
         EXPECT_EQ(found->Item(0)->GetAttribute("v"), text);
     }
