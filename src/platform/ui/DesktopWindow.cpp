@@ -369,6 +369,9 @@ void DesktopWindow::Show() {
     if (!impl_->placed && defaultLocation_ != 0) {
         int sw = 0, sh = 0;
         internal::CurrentBackend().ScreenSize(sw, sh);
+        // Larger than the screen: fitted to it (not below the minimum) and kept on it.
+        if (resizeable_ && sw > 0 && sh > 0 && (width_ > sw || height_ > sh))
+            SetSize(std::min(width_, sw), std::min(height_, sh));
         const auto& modal = internal::ModalWindows();
         DesktopWindow* over = nullptr;
         for (auto it = modal.rbegin(); it != modal.rend(); ++it)
@@ -380,8 +383,8 @@ void DesktopWindow::Show() {
             left_ = over->left_ + (over->width_ - width_) / 2;
             top_ = over->top_ + 30;
         } else {
-            left_ = (sw - width_) / 2;
-            top_ = defaultLocation_ == 1 ? (sh - height_) / 3 : (sh - height_) / 2;
+            left_ = std::max(0, (sw - width_) / 2);
+            top_ = std::max(0, defaultLocation_ == 1 ? (sh - height_) / 3 : (sh - height_) / 2);
         }
         impl_->native->SetPosition(left_, top_);
     }

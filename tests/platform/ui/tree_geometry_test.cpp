@@ -243,4 +243,32 @@ TEST(TreeGeometry, MinimumWidthIsCappedAtTheScreensWidth) {
     driver.SetScreenSize(1280, 800);
 }
 
+// A window placed by the system that is larger than its screen opens fitted to the screen (not
+// below its minimum), at the screen's top-left, so none of it lies off the screen.
+TEST(TreeGeometry, AWindowLargerThanItsScreenOpensFittedOnIt) {
+    test::OffscreenDriver driver;
+    struct Case {
+        int screenW, screenH, location;
+        int left, top, width, height;
+    } cases[] = {{800, 480, 2, 0, 0, 800, 480},
+                 {1280, 800, 2, 148, 121, 983, 558},
+                 {800, 600, 2, 0, 21, 800, 558},
+                 {700, 400, 2, 0, 0, 700, 420}};  // the minimum height wins; it starts at 0, 0
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << c.screenW << "x" << c.screenH);
+        driver.SetScreenSize(c.screenW, c.screenH);
+        auto win = OpenWindow([&](TestWindow& w) {
+            w.SetMinimumWidth(780);
+            w.SetMinimumHeight(420);
+            w.SetDefaultLocation(c.location);
+        });
+        EXPECT_EQ(win->Left(), c.left);
+        EXPECT_EQ(win->Top(), c.top);
+        EXPECT_EQ(win->Width(), c.width);
+        EXPECT_EQ(win->Height(), c.height);
+        win->Close();
+    }
+    driver.SetScreenSize(1280, 800);
+}
+
 }  // namespace
