@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +36,7 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopListBox.h"
 #include "platform/ui/Picture.h"
+#include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
 #include "support/WindowState.h"
@@ -594,6 +597,34 @@ TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
     EXPECT_EQ(W().Tracklist.Count(), 0);
     EXPECT_FALSE(ScanDialog::OpenInstance());
     EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+}
+
+// Runs the import of the drive as uid 65534, to whom permissions apply (root reads every
+// folder), and ends the process with 0 when the readable music was imported.
+[[noreturn]] void ImportAsNobody(MainWindow& w, const std::string& drive, const std::string& album) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0))
+        ::_exit(90);
+    w.UpdateCatalog(FolderItem::FromPath(drive));
+    if (!fs::exists(album + "a.mp3") || !fs::exists(album + "b.mp3")) ::_exit(1);
+    if (w.MessageContainer1()->Message() != "Update finished") ::_exit(2);
+    if (MainWindow::Doc->Xql("//Track[@Album='Live']")->Length() != 2) ::_exit(3);
+    ::_exit(0);
+}
+
+TEST_F(Import, AFolderThatCannotBeReadIsSkippedNamedAndTheRestImported) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "more/b.mp3", "Two", "Rock", "Live");
+    Mp3(drive_ + "lost+found/c.mp3", "Three", "Rock", "Live");
+    // Everything the import reads and writes is the unprivileged user's, but for the folder
+    // that ext4 keeps for root alone.
+    for (const auto& e : fs::recursive_directory_iterator(scratch_.Dir()))
+        ASSERT_EQ(::lchown(e.path().c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_EQ(::lchown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_EQ(::chown((drive_ + "lost+found").c_str(), 0, 0), 0);
+    fs::permissions(drive_ + "lost+found", fs::perms::owner_all);
+    EXPECT_EXIT(ImportAsNobody(W(), drive_, music_ + "Imported/Live/"),
+                ::testing::ExitedWithCode(0), "lost\\+found");
 }
 
 TEST_F(Import, AFailedRunCopiesNothingWithoutACatalogAndLeavesNoProgressWindow) {
