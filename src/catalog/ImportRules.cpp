@@ -25,6 +25,33 @@ int ImportPercent(int done, int total) {
     return static_cast<int>(std::trunc(static_cast<double>(done) / total * 100.0));
 }
 
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// lsblk writes a blank and other unsafe bytes of a mount point as "\x20".
+std::string DecodeHexEscapes(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
+            HexDigit(line[i + 2]) >= 0 && HexDigit(line[i + 3]) >= 0) {
+            out += static_cast<char>(HexDigit(line[i + 2]) * 16 + HexDigit(line[i + 3]));
+            i += 3;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> DriveListRows(std::string_view output) {
     std::vector<std::string> rows;
     size_t start = 0;
@@ -33,9 +60,10 @@ std::vector<std::string> DriveListRows(std::string_view output) {
         size_t end = output.find('\n', start);
         if (end == std::string_view::npos) end = output.size();
         std::string_view line = output.substr(start, end - start);
-        if (!heading && !line.empty() && !platform::EqualsIgnoreCase(line, "/") &&
-            !platform::EqualsIgnoreCase(line, "/boot"))
-            rows.emplace_back(line);
+        const std::string row = DecodeHexEscapes(line);
+        if (!heading && !row.empty() && !platform::EqualsIgnoreCase(row, "/") &&
+            !platform::EqualsIgnoreCase(row, "/boot"))
+            rows.push_back(row);
         heading = false;
         start = end + 1;
     }

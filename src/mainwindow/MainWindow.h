@@ -99,6 +99,8 @@ class MainWindow : public platform::DesktopWindow {
     int ScrollValue() const { return mScrollValue; }
     void SetScrollValue(int v) { mScrollValue = v; }
     bool DriveInserted = false;
+    // A drive listing is waiting for its command; a refresh meanwhile is not started again.
+    bool DriveListingRunning = false;
 
     // ---- control builders, run in order by CreateControls ----
     void _CreateControls0();

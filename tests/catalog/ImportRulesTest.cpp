@@ -90,6 +90,10 @@ TEST(ImportRules, DriveListSkipsHeadingEmptyLinesRootAndBoot) {
     EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n /media/x \n/boot/efi"),
               (Rows{" /media/x ", "/boot/efi"}));
     EXPECT_TRUE(catalog::DriveListRows("bash: lsblk: command not found\n").empty());
+    // The tool's escapes of a blank and other bytes are read back; anything else stays as is.
+    EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n/media/MY\\x20STICK\n/media/a\\x5Cb\\x2\n"
+                                     "/media/\\xZZ\\x\n/media/\\xc3\\xa9t\\xC3\\xA9\n\\x2f\n"),
+              (Rows{"/media/MY STICK", "/media/a\\b\\x2", "/media/\\xZZ\\x", "/media/\xc3\xa9t\xc3\xa9"}));
     EXPECT_TRUE(catalog::DriveListRows("").empty());
 }
 

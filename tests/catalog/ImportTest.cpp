@@ -851,11 +851,55 @@ TEST_F(Import, TheDriveListComesFromTheBlockDeviceListing) {
     EXPECT_EQ(Prefs()["UpdateDrive"].StringValue(), "");
     EXPECT_EQ(Banner(), "Drive cleared");
 
+    EXPECT_EQ(fake->TimeLimits(), (std::vector<int>{5000}));
+
     platform::FakeShellRunner::Response broken;
     broken.failToStart = true;
     fake->SetResponse("lsblk -o MOUNTPOINT", broken);
     W().GetDrives();
     EXPECT_EQ(list->RowCount(), 0);
+}
+
+TEST_F(Import, ADriveListThatTakesTooLongListsNothingAndSaysSo) {
+    auto fake = std::make_shared<platform::FakeShellRunner>();
+    platform::FakeShellRunner::Response slow;
+    slow.output = "MOUNTPOINT\n" + drive_ + "\n";
+    slow.runningPolls = 3;
+    slow.timesOut = true;
+    fake->SetResponse("lsblk -o MOUNTPOINT", slow);
+    platform::SetShellRunner(fake);
+    W().DriveListBox()->AddRow("stale");
+    W().GetDrives();
+    EXPECT_EQ(fake->TimeLimits(), (std::vector<int>{5000}));
+    EXPECT_EQ(W().DriveListBox()->RowCount(), 0);
+    EXPECT_EQ(Banner(), "No drive list");
+}
+
+TEST_F(Import, ARefreshWhileTheListIsReadIsIgnored) {
+    auto fake = std::make_shared<platform::FakeShellRunner>();
+    platform::FakeShellRunner::Response r;
+    r.output = "MOUNTPOINT\n/media/a\n/media/b\n";
+    r.runningPolls = 5;
+    fake->SetResponse("lsblk -o MOUNTPOINT", r);
+    platform::SetShellRunner(fake);
+    bool pressed = false;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        if (pressed || fake->Commands().empty()) return;
+        pressed = true;
+        W().RefreshButton_MouseDown(nullptr, 0, 0);
+    });
+    W().RefreshButton_MouseDown(nullptr, 0, 0);
+    probe.reset();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(fake->Commands().size(), 1u);
+    auto list = W().DriveListBox();
+    ASSERT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->CellTextAt(0, 0), "/media/a");
+    EXPECT_EQ(list->CellTextAt(1, 0), "/media/b");
+    // Once it is done, a refresh lists again.
+    W().RefreshButton_MouseDown(nullptr, 0, 0);
+    EXPECT_EQ(fake->Commands().size(), 2u);
+    EXPECT_EQ(list->RowCount(), 2);
 }
 
 }  // namespace

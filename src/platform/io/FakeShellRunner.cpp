@@ -14,7 +14,7 @@ public:
 
     void ReadAvailable(std::string& out) override {
         if (pollsLeft_ == 0 && !delivered_) {
-            out += r_.output;
+            if (!r_.timesOut) out += r_.output;
             delivered_ = true;
         }
     }
@@ -27,8 +27,10 @@ public:
         pollsLeft_ = 0;
         ReadAvailable(out);
     }
-    int ExitCode() const override { return pollsLeft_ > 0 ? -1 : r_.exitCode; }
-    bool TimedOut() const override { return false; }
+    int ExitCode() const override {
+        return pollsLeft_ > 0 || r_.timesOut ? -1 : r_.exitCode;
+    }
+    bool TimedOut() const override { return pollsLeft_ == 0 && r_.timesOut; }
 
 private:
     FakeShellRunner::Response r_;

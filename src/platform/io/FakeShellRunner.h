@@ -20,6 +20,9 @@ public:
         int runningPolls = 0;
         // Start raises IOException, as for a shell that cannot be started.
         bool failToStart = false;
+        // After the running polls the command ends as one stopped at its time limit, with no
+        // output.
+        bool timesOut = false;
     };
 
     // The answer for exactly this command line.
