@@ -36,7 +36,7 @@ void MessageContainer::_CreateControls0() {
     mLabel1->SetLockBottom(true);
     mLabel1->SetText("It's on");
     mLabel1->SetFontName("System");
-    mLabel1->SetFontSize(50);
+    mLabel1->SetFontSize(kMessageFontSize);
     mLabel1->SetBold(false);
     mLabel1->SetItalic(false);
     mLabel1->SetUnderline(false);
@@ -61,9 +61,19 @@ void MessageContainer::ShowMessage() {
     SetLeft(origin.left);
     SetTop(origin.top);
     mLabel1->SetText(mMessage);
+    FitMessage();
     SetVisible(true);
     // Re-arming discards a countdown still pending: the second starts anew.
     mCloseTimer->SetRunMode(Timer::Single);
+}
+
+void MessageContainer::FitMessage() {
+    // A message too long for the strip at its own size is drawn smaller until all of it
+    // shows on the one line, rather than cut.
+    float size = kMessageFontSize;
+    mLabel1->SetFontSize(size);
+    while (size > kSmallestMessageFontSize && mLabel1->DrawnText() != mMessage)
+        mLabel1->SetFontSize(--size);
 }
 
 void MessageContainer::CloseTimer_Action(Timer*) { SetVisible(false); }

@@ -1,6 +1,7 @@
 // MessageContainer: the transient banner of the main window. ShowMessage shows Message as one
-// line of large white text on a red strip, centred on the window the banner lies in, and the
-// banner hides itself one second after the latest call.
+// line of large white text on a red strip (smaller when that is what it takes to show all of
+// it), centred on the window the banner lies in, and the banner hides itself one second after
+// the latest call.
 #pragma once
 
 #include <string>
@@ -31,6 +32,10 @@ protected:
     void Event_Opening() override;
 
 private:
+    static constexpr float kMessageFontSize = 50;
+    static constexpr float kSmallestMessageFontSize = 12;
+    void FitMessage();
+
     std::string mMessage;
     platform::Ref<platform::DesktopLabel> mLabel1;
     platform::Ref<platform::Timer> mCloseTimer;

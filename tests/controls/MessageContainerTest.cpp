@@ -95,4 +95,18 @@ TEST(MessageContainer, LongTextStaysOnOneLine) {
     EXPECT_EQ(white, 0);
 }
 
+TEST(MessageContainer, ALongMessageIsDrawnSmallerAndWhole) {
+    Fixture f;
+    for (const std::string text : {"Update finished: 12 of 345 imported, 9 skipped",
+                                   "Update finished: 2 of 3 imported, 1 skipped"}) {
+        f.banner->SetMessage(text);
+        f.banner->ShowMessage();
+        EXPECT_EQ(f.banner->Label1()->DrawnText(), text);
+        EXPECT_LT(f.banner->Label1()->DrawnFontSize(), 50);
+    }
+    f.banner->SetMessage("Update finished");
+    f.banner->ShowMessage();
+    EXPECT_EQ(f.banner->Label1()->DrawnFontSize(), 50);
+}
+
 }  // namespace
