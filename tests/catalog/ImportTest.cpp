@@ -461,8 +461,8 @@ TEST_F(Import, ADiskThatTakesNoMoreStopsTheCopyingAndTheCopiesMadeAreEntered) {
     }
     const std::string album = music_ + "Imported/Live/";
     EXPECT_FALSE(fs::exists(album + "2.mp3"));
-    for (int i = 0; i < 3; ++i)
-        if (i > before) EXPECT_FALSE(fs::exists(album + fs::path(order[i]).filename().string()));
+    for (int i = before + 1; i < 3; ++i)
+        EXPECT_FALSE(fs::exists(album + fs::path(order[i]).filename().string()));
     for (const auto& e : fs::directory_iterator(album))
         EXPECT_NE(e.path().filename().string().front(), '.') << "a temporary file is left";
     EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), before);
@@ -761,8 +761,8 @@ TEST_F(ImportRemoval, YesTakesOnlyImportTracksBelowImportedAndSparesFoldersOfKep
 }
 
 TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSaysFailed) {
-    for (const std::string source : {std::string(), std::string("music/"),
-                                     scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
+    for (const std::string& source :
+         Texts{"", "music/", scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
         SCOPED_TRACE(source);
         Prefs()["TrackSource"] = source;
         Answer(0);
