@@ -1,7 +1,7 @@
 // The drive import on the real window (offscreen): a drive of 300 tagged MP3 files, 240 of them
 // with a 600 x 600 cover, imported into an empty "Imported" each time (files per second). Then
 // the longest gap between event-loop passes while a 200 MB file from the page cache is copied,
-// by the import's chunked copy serving the loop and, for comparison, by the one-piece copy that
+// by the import's copy on a worker thread serving the loop and, for comparison, by the one-piece copy that
 // staging and adverts use.
 #include <benchmark/benchmark.h>
 
@@ -122,7 +122,8 @@ void BM_LongestGapImportCopy(benchmark::State& state) {
             longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
             last = now;
         };
-        if (platform::CopyPlainFile(big.source, big.target, platform::CopyOver::Never, pass).error)
+        if (platform::CopyPlainFileAside(big.source, big.target, platform::CopyOver::Never, pass)
+                .error)
             state.SkipWithError("copy failed");
         pass();
     }

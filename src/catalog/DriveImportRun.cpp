@@ -112,13 +112,14 @@ catalog::ScanHooks DriveWalkHooks(const MainWindow& w) {
     return hooks;
 }
 
+// The import's copies run aside, the window served meanwhile.
 void ServeEvents() { DesktopApplication::DoEvents(); }
 
 // Copies a file of the drive to target, regular files only; a failure other than a source
 // that is no regular file raises the copy's error.
 bool CopyFromDrive(const Ref<FolderItem>& entry, const std::string& target) {
     platform::PlainCopyResult r =
-        platform::CopyPlainFile(entry->Path(), target, platform::CopyOver::Replace, ServeEvents);
+        platform::CopyPlainFileAside(entry->Path(), target, platform::CopyOver::Replace, ServeEvents);
     if (r.NotRegular()) return false;
     if (r.error != 0)
         throw platform::IOException("Cannot copy \"" + entry->Path() + "\" to \"" + target +
@@ -248,11 +249,11 @@ platform::PlainCopyResult CopyIntoAlbum(const std::string& source, const std::st
                                         std::string& madeAs) {
     madeAs = name;
     platform::PlainCopyResult r =
-        platform::CopyPlainFile(source, folder + name, platform::CopyOver::Never, ServeEvents);
+        platform::CopyPlainFileAside(source, folder + name, platform::CopyOver::Never, ServeEvents);
     for (int n = 2; r.TargetTaken() && takenThisRun.count(name) && n < 1000; ++n) {
         madeAs = catalog::NumberedName(name, n);
         if (!catalog::IsSingleFolderName(madeAs)) break;
-        r = platform::CopyPlainFile(source, folder + madeAs, platform::CopyOver::Never,
+        r = platform::CopyPlainFileAside(source, folder + madeAs, platform::CopyOver::Never,
                                     ServeEvents);
     }
     return r;

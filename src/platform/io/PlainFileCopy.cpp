@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <vector>
 
 #include "platform/io/internal/FileDescriptor.h"
@@ -91,6 +93,47 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
         r.error = err;
     }
     return r;
+}
+
+PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
+                                   CopyOver over, const std::function<void()>& whileWaiting) {
+    // Once the first chunk is written the worker waits for the caller to have been served:
+    // every copy that writes anything gives the caller a turn while it is under way.
+    std::promise<void> underWay, served;
+    std::future<void> underWayNow = underWay.get_future();
+    std::future<void> servedNow = served.get_future();
+    bool first = true;
+    bool released = false;
+    auto release = [&] {
+        if (released) return;
+        released = true;
+        served.set_value();
+    };
+    std::future<PlainCopyResult> copy = std::async(std::launch::async, [&] {
+        return CopyPlainFile(source, target, over, [&] {
+            if (!first) return;
+            first = false;
+            underWay.set_value();
+            servedNow.wait();
+        });
+    });
+    try {
+        while (copy.wait_for(std::chrono::milliseconds(kPlainCopyWaitMs)) !=
+               std::future_status::ready) {
+            if (whileWaiting) whileWaiting();
+            if (!released && underWayNow.wait_for(std::chrono::seconds(0)) ==
+                                 std::future_status::ready) {
+                if (whileWaiting) whileWaiting();
+                release();
+            }
+        }
+    } catch (...) {
+        release();
+        copy.wait();
+        throw;
+    }
+    release();
+    return copy.get();
 }
 
 }  // namespace platform

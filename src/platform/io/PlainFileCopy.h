@@ -28,4 +28,12 @@ constexpr size_t kPlainCopyChunk = 64 * 1024;
 PlainCopyResult CopyPlainFile(const std::string& source, const std::string& target,
                               CopyOver over, const std::function<void()>& betweenChunks);
 
+// The same copy on a worker thread, so that no read or write that waits on the disk holds the
+// calling thread: whileWaiting runs on the calling thread every few milliseconds (at most
+// kPlainCopyWaitMs apart, plus its own time) until the copy is done, and at least once while
+// a copy that writes anything is under way.
+constexpr int kPlainCopyWaitMs = 2;
+PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
+                                   CopyOver over, const std::function<void()>& whileWaiting);
+
 }  // namespace platform

@@ -107,6 +107,35 @@ TEST(PlainFileCopy, CallsBackAfterEveryChunkOfAtMost64KiB) {
     EXPECT_EQ(Read(tmp / "ours/big.mp3"), bytes);
 }
 
+TEST(PlainFileCopy, ACopyAsideKeepsTheSameRules) {
+    TempFolder tmp;
+    const std::string bytes(3 * 1024 * 1024 + 5, 'x');
+    const std::string source = tmp.Write("drive/big.mp3", bytes);
+    ASSERT_EQ(::mkfifo((tmp / "drive/fifo.mp3").c_str(), 0644), 0);
+    tmp.MakeFolder("ours");
+    EXPECT_EQ(
+        platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, {}).error, 0);
+    EXPECT_EQ(Read(tmp / "ours/big.mp3"), bytes);
+    EXPECT_TRUE(platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, {})
+                    .TargetTaken());
+    EXPECT_TRUE(platform::CopyPlainFileAside(tmp / "drive/fifo.mp3", tmp / "ours/fifo.mp3",
+                                             CopyOver::Never, {})
+                    .NotRegular());
+    EXPECT_TRUE(OnlyNames(tmp / "ours", {"big.mp3"}));
+
+    // The caller has its turn while the copy is under way, however fast the disk.
+    fs::remove(tmp / "ours/big.mp3");
+    bool servedMidCopy = false;
+    auto look = [&] {
+        for (const auto& e : fs::directory_iterator(tmp / "ours"))
+            if (e.path().filename().string().rfind(".big.mp3", 0) == 0) servedMidCopy = true;
+    };
+    EXPECT_EQ(
+        platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, look).error,
+        0);
+    EXPECT_TRUE(servedMidCopy);
+}
+
 // As a process with a file-size limit, as on a full disk: 0 when the write failure is told as
 // out of room and nothing is left behind.
 [[noreturn]] void CopyPastTheLimit(const std::string& root) {
