@@ -2,11 +2,16 @@
 // home and typing on the search page.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CreditsWindow.h"
 #include "app/Prefs.h"
 #include "controls/FlatValueBar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DesktopLabel.h"
+#include "platform/media/FakeMediaPlayer.h"
+#include "platform/ui/DesktopMoviePlayer.h"
+#include "player/PlayQueueEntry.h"
 #include "player/Player.h"
 
 namespace credittest {
@@ -16,6 +21,7 @@ PreferencesModule::Prefs& Prefs() { return *PreferencesModule::Preferences(); }
 
 const std::string kCoin1 = "\u00BE", kCoin3 = "\u00C0", kCoin6 = "\u00C3";
 const std::string kMute = "\u00C4", kVolDown = "\u00C5", kVolUp = "\u00C6", kPause = "\u00C7";
+const std::string kSkip = "\u00C9";
 
 TEST_F(CreditsWindowTest, CreditModeCoinAddsItsWorthOnEveryPage) {
     for (int page : {0, 1, 4, 9, 17}) {
@@ -168,6 +174,60 @@ TEST_F(CreditsWindowTest, MuteAndPauseLeaveTheBarAlone) {
     EXPECT_TRUE(Window().PressKey("\u00C9"));
     EXPECT_FALSE(bar.Visible());
     EXPECT_TRUE(Driver().Unhandled().empty());
+}
+
+platform::FakeMediaPlayer& Engine(const platform::Ref<platform::DesktopMoviePlayer>& deck) {
+    return static_cast<platform::FakeMediaPlayer&>(deck->Engine());
+}
+
+// Each player key asserted on what it does to the player, so that no code can be wired to
+// another key's action unnoticed.
+TEST_F(CreditsWindowTest, PlayerKeysActOnThePlayer) {
+    const std::string song = (root_ / "song.mp3").string();
+    std::ofstream(song) << "x";
+    Player& player = *Window().Player1();
+    player.SetVolume(150);
+    player.TrackList().Add(player::MakePickEntry(song, "Title", "Artist", "7"));
+    Driver().Advance(500);
+    Engine(player.Wmp1()).FireStarted();
+    Driver().Advance(500);
+    ASSERT_TRUE(player.TrackIsPlaying());
+    ASSERT_EQ(player.Core().ShownPage(), 0);
+    const auto shownVolume = [&] { return player.Wmp1()->Volume(); };
+    ASSERT_NE(shownVolume(), 0);
+    Driver().ClearUnhandled();  // the bare fixture's buttons have no pictures to paint
+
+    struct Step {
+        const char* what;
+        std::string key;
+        bool silent, paused, fading;
+        int volume;
+    } steps[] = {
+        {"mute", kMute, true, false, false, 150},
+        {"mute again", kMute, false, false, false, 150},
+        {"volume up", kVolUp, false, false, false, 155},
+        {"volume down", kVolDown, false, false, false, 150},
+        {"pause", kPause, false, true, false, 150},
+        {"pause again", kPause, false, false, false, 150},
+        {"skip", kSkip, false, false, true, 150},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_TRUE(Window().PressKey(s.key));
+        EXPECT_EQ(shownVolume() == 0, s.silent);
+        EXPECT_EQ(player.Paused(), s.paused);
+        EXPECT_EQ(player.Core().Fading(), s.fading);
+        EXPECT_EQ(player.Volume(), s.volume);
+    }
+    EXPECT_TRUE(Driver().Unhandled().empty());
+}
+
+TEST_F(CreditsWindowTest, EscapeGoesToTheHomePageOfTheHomeStyle) {
+    Window().SetNavStyle("home", true);
+    ASSERT_EQ(Window().HomePage, 9);
+    ShowPage(1);
+    EXPECT_TRUE(Window().PressKey("\x1b"));
+    EXPECT_EQ(Page(), 9);
 }
 
 }  // namespace
