@@ -6,6 +6,7 @@
 #include "bgm/BgmClockSettings.h"
 #include "catalog/CatalogStaging.h"
 #include "controls/FlatToggleSwitch.h"
+#include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dispatch.h"
 #include "platform/io/FolderItem.h"
@@ -18,7 +19,8 @@ bool Pref(const char* key) { return PreferencesModule::Preferences()->Get(key).B
 
 }  // namespace
 
-void MainWindow::Event_Opening() {}
+// Coins count from the moment the window exists, whatever window is in front later.
+void MainWindow::Event_Opening() { credits::ClaimCoinKeys(*this); }
 
 void MainWindow::Event_Activated() {
     if (DoneLoading) return;

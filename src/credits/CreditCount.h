@@ -25,4 +25,9 @@ void AddCredit(MainWindow& w, int64_t n);
 // Both count labels from the stored count; an absent count shows empty text.
 void ShowCredit(MainWindow& w);
 
+// The coin keys (codes 190 to 195) go to w's coin handling from every window of the program,
+// dialogs included, and to nothing else; until the window closes.
+void ClaimCoinKeys(MainWindow& w);
+void ReleaseCoinKeys();
+
 }  // namespace credits

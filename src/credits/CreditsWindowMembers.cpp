@@ -10,6 +10,7 @@
 #include "mainwindow/Pages.h"
 #include "pin/PinLock.h"
 #include "platform/core/Text.h"
+#include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "player/Player.h"
@@ -43,6 +44,24 @@ void Coin(MainWindow& w, const credits::CoinInput& input) {
         credits::AddCredit(w, prefs.Get(input.worthKey).Int64Value());
     }
 }
+
+}  // namespace
+
+void credits::ClaimCoinKeys(MainWindow& w) {
+    platform::WeakRef<MainWindow> window = w.SelfAs<MainWindow>();
+    platform::DesktopApplication::SetKeyClaim([window](const std::string& key) {
+        const std::optional<credits::CoinInput> input = credits::CoinInputFor(credits::KeyCode(key));
+        if (!input) return false;
+        platform::Ref<MainWindow> w = window.Lock();
+        if (!w) return false;
+        Coin(*w, *input);
+        return true;
+    });
+}
+
+void credits::ReleaseCoinKeys() { platform::DesktopApplication::SetKeyClaim(nullptr); }
+
+namespace {
 
 void ShowVolume(MainWindow& w) {
     FlatValueBar& bar = *w.VolumeBar();

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/Prefs.h"
+#include "credits/CreditCount.h"
 #include "mainwindow/AttractMode.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopCanvas.h"
@@ -58,6 +59,7 @@ void MainWindow::Event_Resized() { WindowResized(); }
 bool MainWindow::Event_MouseDown(int, int) { return false; }
 
 void MainWindow::Event_Closing() {
+    credits::ReleaseCoinKeys();
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
     Player& player = *Player1();
     prefs["Volume"] = player.Volume();

@@ -11,6 +11,8 @@
 #include "platform/ui/DesktopLabel.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/DesktopMoviePlayer.h"
+#include "pin/PinDialog.h"
+#include "platform/ui/DesktopTextField.h"
 #include "player/PlayQueueEntry.h"
 #include "player/Player.h"
 
@@ -228,6 +230,26 @@ TEST_F(CreditsWindowTest, EscapeGoesToTheHomePageOfTheHomeStyle) {
     ShowPage(1);
     EXPECT_TRUE(Window().PressKey("\x1b"));
     EXPECT_EQ(Page(), 9);
+}
+
+// The coin acceptor types into whatever window has the focus: a coin at the PIN keypad, or at
+// the main window behind it, is counted once and typed into no field.
+TEST_F(CreditsWindowTest, ACoinWhileAModalWindowIsInFrontIsCountedOnce) {
+    std::string field = "?";
+    int64_t atTheDialog = -1;
+    Driver().OnShowModal<PinDialog>([&](PinDialog& d) {
+        d.TextField1()->SetFocus();
+        Driver().Type(d, kCoin3);
+        atTheDialog = Credit();
+        Driver().Type(Window(), kCoin1);
+        field = d.TextField1()->Text();
+        d.Close();
+    });
+    platform::New<PinDialog>()->ShowModal();
+    EXPECT_EQ(atTheDialog, 3);
+    EXPECT_EQ(Credit(), 4);
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(Label("CreditLabel"), "4");
 }
 
 }  // namespace

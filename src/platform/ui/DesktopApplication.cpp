@@ -31,6 +31,7 @@ bool g_closingRaised = false;
 int g_longWork = 0;
 bool g_heldQuit = false;
 std::vector<std::weak_ptr<Object>> g_heldCloses;
+std::function<bool(const std::string&)> g_keyClaim;
 
 DesktopApplication::Backend ChosenBackend() {
     if (g_choice) return *g_choice;
@@ -77,7 +78,19 @@ void ResetApplicationState() {
     g_longWork = 0;
     g_heldQuit = false;
     g_heldCloses.clear();
+    g_keyClaim = nullptr;
     SetExitStatus(0);
+}
+
+bool ClaimKey(const std::string& key) {
+    if (!g_keyClaim) return false;
+    // A copy: the claim may replace itself.
+    std::function<bool(const std::string&)> claim = g_keyClaim;
+    DispatchScope scope;
+    // A claim that failed half-way had taken the key: it goes nowhere else.
+    bool taken = true;
+    Enter("Application.KeyClaim", [&] { taken = claim(key); });
+    return taken;
 }
 
 // The last window closed with AllowAutoQuit: the loop ends after the current dispatch and
@@ -202,6 +215,10 @@ void DesktopApplication::EndLongWork() {
 }
 
 bool DesktopApplication::LongWorkInProgress() { return g_longWork > 0; }
+
+void DesktopApplication::SetKeyClaim(std::function<bool(const std::string& key)> claim) {
+    g_keyClaim = std::move(claim);
+}
 
 bool DesktopApplication::CloseOrQuitHeld() {
     if (g_heldQuit) return true;

@@ -2,6 +2,7 @@
 // quit, long work that holds a close or quit, and the unhandled-exception hook.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ public:
     static void BeginLongWork();
     static void EndLongWork();
     static bool LongWorkInProgress();
+
+    // A handler offered every key typed in any window of the program before that window sees
+    // it, also while a modal window or a system dialog is in front; a key it takes (returns
+    // true) reaches no window and no control. For keys that mean one thing wherever the focus
+    // is, such as a coin acceptor's. Nullptr removes it.
+    static void SetKeyClaim(std::function<bool(const std::string& key)> claim);
     // A close or a Quit is being held for the long work: work that can stop early (a scan)
     // stops at its next step, so the program can go.
     static bool CloseOrQuitHeld();

@@ -209,6 +209,7 @@ DesktopWindow* KeyTarget(DesktopWindow& w) {
 }  // namespace
 
 void WindowAccess::Key(DesktopWindow& w, const std::string& key) {
+    if (ClaimKey(key)) return;
     DesktopWindow* t = KeyTarget(w);
     if (!t || t->closed_) return;
     DispatchScope scope;

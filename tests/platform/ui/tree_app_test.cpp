@@ -153,6 +153,55 @@ TEST(TreeApp, KeysReachTheWindowAsTextAndKeyUpOnlyAfterKeyDown) {
     EXPECT_EQ(field->typed, "b");
 }
 
+TEST(TreeApp, AClaimedKeyReachesTheClaimOnceWhateverWindowIsInFront) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    Lines seen;
+    DesktopApplication::SetKeyClaim([&](const std::string& k) {
+        if (k != "\xC2\xBE") return false;
+        seen.push_back("claim");
+        return true;
+    });
+    win->KeyDown.Bind([&](DesktopWindow*, const std::string& k) {
+        seen.push_back("window " + k);
+        return false;
+    });
+    class Field : public DesktopCanvas {
+    public:
+        std::string typed;
+
+    protected:
+        bool HandleKeyDown(const std::string& k) override { return typed += k, true; }
+    };
+    auto field = win->Make<Field>("Field", 0, 0, 10, 10);
+    field->SetFocus();
+    driver.Type(*win, "\xC2\xBE");
+    driver.Type(*win, "a");
+    EXPECT_EQ(seen, (Lines{"claim", "window a"}));
+    EXPECT_EQ(field->typed, "a") << "a claimed key is typed nowhere";
+
+    // A modal window in front, and a system dialog (which has no window of ours): the claim
+    // still gets the key, once, and the modal window only the others.
+    seen.clear();
+    driver.OnShowModal<DesktopWindow>([&](DesktopWindow& modal) {
+        modal.KeyDown.Bind([&](DesktopWindow*, const std::string& k) {
+            seen.push_back("modal " + k);
+            return true;
+        });
+        driver.Type(modal, "\xC2\xBE");
+        driver.Type(*win, "\xC2\xBE");
+        driver.Type(modal, "b");
+        modal.Close();
+    });
+    New<DesktopWindow>()->ShowModal();
+    EXPECT_EQ(seen, (Lines{"claim", "claim", "modal b"}));
+
+    DesktopApplication::SetKeyClaim(nullptr);
+    seen.clear();
+    driver.Type(*win, "\xC2\xBE");
+    EXPECT_EQ(seen, (Lines{"window \xC2\xBE"}));
+}
+
 TEST(TreeApp, DialogsAreAnsweredByTheScriptAndAMissingAnswerFails) {
     test::OffscreenDriver driver;
     driver.QueueDialogReply({1, ""});

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopApplication.h"
@@ -141,6 +142,51 @@ TEST_F(GtkDialogTest, SelectFolderGivesTheChosenFolder) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->Path(), target);
     std::filesystem::remove_all(dir);
+}
+
+// A key pressed at the dialog itself, as GTK hands it over.
+bool PressAt(GtkDialog* dlg, guint keyval) {
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(dlg))));
+    e->key.keyval = keyval;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
+    const bool handled = gtk_widget_event(GTK_WIDGET(dlg), e);
+    gdk_event_free(e);
+    return handled;
+}
+
+TEST_F(GtkDialogTest, TheKeyClaimGetsTheKeysOfMessageAndFileDialogs) {
+    std::vector<std::string> claimed;
+    DesktopApplication::SetKeyClaim([&](const std::string& key) {
+        if (key != "\u00BE") return false;
+        claimed.push_back(key);
+        return true;
+    });
+    bool coinHandled = false, otherHandled = true;
+    Responder message{GTK_TYPE_MESSAGE_DIALOG, [&](GtkDialog* dlg) {
+                          coinHandled = PressAt(dlg, GDK_KEY_threequarters);
+                          otherHandled = PressAt(dlg, GDK_KEY_x);
+                          gtk_dialog_response(dlg, GTK_RESPONSE_DELETE_EVENT);
+                      }};
+    RespondLater(message);
+    MessageBox("No catalog");
+    ASSERT_TRUE(message.acted);
+    EXPECT_EQ(claimed, (std::vector<std::string>{"\u00BE"}));
+    EXPECT_TRUE(coinHandled) << "a claimed key goes no further";
+    EXPECT_FALSE(otherHandled);
+
+    coinHandled = false;
+    Responder chooser{GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkDialog* dlg) {
+                          coinHandled = PressAt(dlg, GDK_KEY_threequarters);
+                          gtk_dialog_response(dlg, GTK_RESPONSE_CANCEL);
+                      }};
+    RespondLater(chooser);
+    New<SelectFolderDialog>()->ShowModal();
+    ASSERT_TRUE(chooser.acted);
+    EXPECT_EQ(claimed, (std::vector<std::string>{"\u00BE", "\u00BE"}));
+    EXPECT_TRUE(coinHandled) << "the chooser's search field never sees it";
+    DesktopApplication::SetKeyClaim(nullptr);
 }
 
 TEST(SystemDialogs, PatternsMatchAnyLetterCase) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,10 @@ void ReturnFreedMemoryWhenReleased();
 // Dispatch inside a DispatchScope.
 bool Enter(const char* where, const std::function<void()>& f) noexcept;
 bool EnterBool(const char* where, const std::function<bool()>& f) noexcept;
+
+// Offers a key to the application's key claim (DesktopApplication::SetKeyClaim) inside the
+// barrier; true when the claim took it.
+bool ClaimKey(const std::string& key);
 
 // Open windows, oldest first.
 std::vector<DesktopWindow*>& OpenWindows();

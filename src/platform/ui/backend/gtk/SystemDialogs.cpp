@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/ui/FileType.h"
+#include "platform/ui/backend/gtk/GtkKeys.h"
+#include "platform/ui/internal/ApplicationRuntime.h"
 
 namespace platform::internal {
 
@@ -60,11 +62,19 @@ void OnResponse(GtkDialog*, int response, gpointer data) {
     if (g_main_loop_is_running(run->loop)) g_main_loop_quit(run->loop);
 }
 
+// The dialog's keys are GTK's own, never routed through our windows: the application's key
+// claim sees them first here, and a key it takes is typed into no field of the dialog.
+gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer) {
+    const std::string text = gtkbackend::KeyText(e->keyval, e->string, e->length);
+    return !text.empty() && ClaimKey(text) ? TRUE : FALSE;
+}
+
 // Shows the dialog and waits for its response; a quit of the program closes it.
 int RunDialog(GtkWidget* dialog) {
     Run run;
     run.loop = g_main_loop_new(nullptr, FALSE);
     gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &run);
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnKey), nullptr);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_widget_show(dialog);

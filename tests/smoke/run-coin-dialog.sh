@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program on the X display with a message box in front (no catalog to load): the coin
+# key of input 1 ("¾"), typed at the message box, must count one credit and reach the
+# preference file at once, while the box is still up.
+set -euo pipefail
+program=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/home/Zelvora"
+export HOME="$out/home"
+pref="$HOME/Zelvora/Zelvora.pref"
+printf '{\n    "GameState": true,\n    "Credit": 0,\n    "FreePlay": false,\n    "CoinVal1": 1,\n    "Input1IsPercent": false\n}\n' >"$pref"
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+
+# A program folder of its own, without a catalog: the start tells so in a message box.
+mkdir -p "$out/program"
+cp "$program" "$out/program/"
+ln -s "$(dirname "$program")/$(basename "$program") Resources" "$out/program/$(basename "$program") Resources"
+cd "$out/program"
+"./$(basename "$program")" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+
+box=""
+for _ in $(seq 1 150); do
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == Zelvora* ]] && continue
+    box=$w
+  done
+  [[ -n "$box" ]] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  sleep 0.1
+done
+[[ -n "$box" ]] || { echo "no message box appeared"; exit 1; }
+sleep 0.5
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+xdotool type --window "$box" --delay 50 "¾"
+for _ in $(seq 1 50); do
+  grep -q '"Credit": 1' "$pref" && break
+  sleep 0.1
+done
+grep -q '"Credit": 1' "$pref" || { echo "the coin did not reach the file:"; cat "$pref"; exit 1; }
+[[ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -x "$box" || true)" ]] ||
+  { echo "the message box went away"; exit 1; }
+kill -TERM "$pid"
+wait "$pid" || true
+trap - EXIT
+grep -q '"Credit": 1' "$pref" || { echo "the credit was not kept:"; cat "$pref"; exit 1; }
+echo "coin through the message box passed"
