@@ -32,17 +32,7 @@ int CopyReplacing(int from, mode_t mode, const std::string& target) {
         ::unlink(tmpl.c_str());
         return err;
     };
-    std::vector<char> buf(1 << 20);
-    for (;;) {
-        ssize_t n = ::read(from, buf.data(), buf.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        if (n == 0) break;
-        if (int err = internal::WriteAll(to.Get(), buf.data(), static_cast<size_t>(n)))
-            return fail(err);
-    }
+    if (int err = internal::CopyAll(from, to.Get(), 1 << 20)) return fail(err);
     // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
     if (::fchmod(to.Get(), mode & 0777) != 0) return fail(errno);
     if (to.Close() != 0) return fail(errno);

@@ -73,18 +73,8 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
         r.error = err;
         return r;
     };
-    std::vector<char> buf(kPlainCopyChunk);
-    for (;;) {
-        ssize_t n = ::read(from.Get(), buf.data(), buf.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        if (n == 0) break;
-        if (int err = internal::WriteAll(to.Get(), buf.data(), static_cast<size_t>(n)))
-            return fail(err);
-        if (betweenChunks) betweenChunks();
-    }
+    if (int err = internal::CopyAll(from.Get(), to.Get(), kPlainCopyChunk, betweenChunks))
+        return fail(err);
     // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
     if (::fchmod(to.Get(), st.st_mode & 0777) != 0) return fail(errno);
     if (to.Close() != 0) return fail(errno);

@@ -1,10 +1,12 @@
-// A file descriptor that closes itself, and a write loop that survives short writes.
+// A file descriptor that closes itself, a write loop that survives short writes, and a copy loop.
 #pragma once
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace platform::internal {
 
@@ -50,6 +52,23 @@ inline int WriteAll(int fd, const char* data, size_t size) noexcept {
         size -= static_cast<size_t>(n);
     }
     return 0;
+}
+
+// Copies from one open file to another until the end, chunk bytes at a time, calling
+// betweenChunks (if any) after each chunk written; 0 on success, else errno.
+inline int CopyAll(int from, int to, size_t chunk,
+                   const std::function<void()>& betweenChunks = nullptr) {
+    std::vector<char> buf(chunk);
+    for (;;) {
+        ssize_t n = ::read(from, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        if (int err = WriteAll(to, buf.data(), static_cast<size_t>(n))) return err;
+        if (betweenChunks) betweenChunks();
+    }
 }
 
 }  // namespace platform::internal
