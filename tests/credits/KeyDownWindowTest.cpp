@@ -6,6 +6,7 @@
 
 #include "CreditsWindow.h"
 #include "app/Prefs.h"
+#include "catalog/ScanDialog.h"
 #include "controls/FlatValueBar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DesktopLabel.h"
@@ -232,8 +233,8 @@ TEST_F(CreditsWindowTest, EscapeGoesToTheHomePageOfTheHomeStyle) {
     EXPECT_EQ(Page(), 9);
 }
 
-// The coin acceptor types into whatever window has the focus: a coin at the PIN keypad, or at
-// the main window behind it, is counted once and typed into no field.
+// The coin acceptor types into whatever window has the focus: a coin at the PIN keypad, at the
+// main window behind it or at the progress window is counted once and typed into no field.
 TEST_F(CreditsWindowTest, ACoinWhileAModalWindowIsInFrontIsCountedOnce) {
     std::string field = "?";
     int64_t atTheDialog = -1;
@@ -250,6 +251,11 @@ TEST_F(CreditsWindowTest, ACoinWhileAModalWindowIsInFrontIsCountedOnce) {
     EXPECT_EQ(Credit(), 4);
     EXPECT_EQ(field, "");
     EXPECT_EQ(Label("CreditLabel"), "4");
+
+    // The progress window of a scan or an import has the focus while it works.
+    Driver().Type(*ScanDialog::Instance(), kCoin6);
+    ScanDialog::CloseInstance();
+    EXPECT_EQ(Credit(), 10);
 }
 
 }  // namespace
