@@ -141,3 +141,28 @@ TEST(XmlQuery, ListIndexOutsideRaisesOutOfBounds) {
 }
 
 }  // namespace
+
+// The one-walk visit gives what "//Track" selects, in the same order, with the two attributes'
+// values ("" when absent).
+TEST(XmlQuery, ForEachElementVisitsWhatTheDescendantQuerySelects) {
+    auto doc = New<XmlDocument>();
+    doc->LoadXml(std::string(R"(<Catalog><Track Genre="Rock" Path="/a"/><Box><Track Path="/b"/>)"
+                             R"(<Tracks/></Box><Track Genre="Pop"/></Catalog>)"));
+    std::vector<std::string> visited;
+    doc->ForEachElement("Track", "Genre", "Path", [&](std::string_view genre, std::string_view path) {
+        visited.push_back(std::string(genre) + "|" + std::string(path));
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"Rock|/a", "|/b", "Pop|"}));
+    std::vector<std::string> queried;
+    auto nodes = doc->Xql("//Track");
+    for (int i = 0; i < nodes->Length(); ++i)
+        queried.push_back(nodes->Item(i)->GetAttribute("Genre") + "|" +
+                          nodes->Item(i)->GetAttribute("Path"));
+    EXPECT_EQ(visited, queried);
+
+    visited.clear();
+    doc->DocumentElement()->Child(1)->ForEachElement(
+        "Track", "Genre", "Path",
+        [&](std::string_view, std::string_view path) { visited.emplace_back(path); });
+    EXPECT_EQ(visited, (std::vector<std::string>{"/b"})) << "below the node only";
+}
