@@ -235,7 +235,10 @@ TEST_F(WindowResizedTest, HomeTileCanvasMeetsTheRightPanelAndTheStatusLineShows)
     MainWindow& w = Window();
     auto& prefs = *PreferencesModule::Preferences();
     prefs["NavStyle"] = "home";
-    prefs["AutoTitleCards"] = true;
+    // Tiles taller than half the window: the second row runs behind the status line.
+    prefs["AutoTitleCards"] = false;
+    prefs["TileSize"] = 400;
+    prefs["TileWidth"] = 300;
     prefs["TileSpacing"] = 10;
     auto genres = platform::New<platform::Dictionary>();
     for (int g = 0; g < 24; ++g) {
