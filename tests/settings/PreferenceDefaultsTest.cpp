@@ -2,6 +2,7 @@
 // the type each key is written with.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -30,6 +31,11 @@ struct Row {
     Variant value;
 };
 
+// Shown in the test's name as its place, key and value.
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.place << " " << row.key << " = " << row.value.StringValue();
+}
+
 class PreferenceDefaultsRows : public ::testing::TestWithParam<Row> {};
 
 TEST_P(PreferenceDefaultsRows, PlaceValueAndType) {
@@ -57,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{92, "CloseButtonShutsdown", false},
                       Row{94, "Pin", "827CCB0EEA8A706C4C34A16891F84E7B"},
                       Row{99, "ScrollAmount", 200}, Row{100, "GameState", false},
-                      Row{102, "ShowVideo", true}, Row{108, "ShowLogo", true}));
+                      Row{102, "ShowVideo", true}, Row{108, "ShowLogo", true}),
+    [](const auto& info) { return std::string(info.param.key); });
 
 TEST(PreferenceDefaultsTest, PathsAndPinsAsAFirstRunLeavesThem) {
     for (const char* key :

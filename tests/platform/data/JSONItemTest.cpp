@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -19,6 +20,10 @@ struct LoadCase {
     bool valid;
     int count;  // members or elements after a valid load
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name << (c.valid ? ", loads with " + std::to_string(c.count) + " items" : ", refused");
+}
 
 class JSONLoad : public ::testing::TestWithParam<LoadCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct QueryCase {
     std::string expression;
     std::vector<std::string> ids;  // in document order
 };
+
+void PrintTo(const QueryCase& c, std::ostream* os) {
+    *os << c.name << ", tracks";
+    for (const std::string& id : c.ids) *os << " " << id;
+    if (c.ids.empty()) *os << " none";
+}
 
 class CatalogQuery : public ::testing::TestWithParam<QueryCase> {
 protected:

@@ -2,6 +2,7 @@
 // in whatever order, and a child that comes back takes its creation-order place again.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "tree_support.h"
@@ -15,6 +16,11 @@ struct Removal {
     const char* what;
     std::vector<int> closed;  // indexes of the children closed, in this order
 };
+
+void PrintTo(const Removal& r, std::ostream* os) {
+    *os << r.what << ", closing";
+    for (int i : r.closed) *os << " " << i;
+}
 
 class TreeChildren : public ::testing::TestWithParam<Removal> {};
 
