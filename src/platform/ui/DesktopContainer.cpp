@@ -32,6 +32,8 @@ void DesktopContainer::Build() {
 void DesktopContainer::Register(const std::string& name, const Ref<Object>& obj) {
     CheckMainThread();
     registry_.Add(name, obj);
+    // Inside a container the name says whose it is: "CdSpinner1.Thread1".
+    NameForDiagnostics(obj, Name().empty() ? name : Name() + "." + name);
     if (auto c = RefCast<DesktopUIControl>(obj)) {
         if (c->Name().empty()) c->SetName(name);
         TreeAccess::SetRegistry(*c, &registry_);

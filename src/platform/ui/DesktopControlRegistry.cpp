@@ -7,6 +7,14 @@
 
 namespace platform {
 
+void NameForDiagnostics(const Ref<Object>& object, const std::string& name) {
+    if (auto t = RefCast<Timer>(object)) {
+        if (t->Name() == "Timer") t->SetName(name);
+    } else if (auto th = RefCast<Thread>(object)) {
+        if (th->Name() == "Thread") th->SetName(name);
+    }
+}
+
 DesktopControlRegistry::~DesktopControlRegistry() = default;
 
 void DesktopControlRegistry::Add(const std::string& name, const Ref<Object>& object) {

@@ -17,6 +17,10 @@ class DesktopUIControl;
 class DesktopWindow;
 class Timer;
 
+// A timer or thread added under a name goes by it in diagnostics ("AttractTimer.Action"),
+// unless it was given a name of its own before.
+void NameForDiagnostics(const Ref<Object>& object, const std::string& name);
+
 class DesktopControlRegistry {
 public:
     struct Entry {

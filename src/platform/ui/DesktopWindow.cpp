@@ -133,6 +133,7 @@ void DesktopWindow::Build() {
 void DesktopWindow::Register(const std::string& name, const Ref<Object>& obj) {
     CheckMainThread();
     registry_.Add(name, obj);
+    NameForDiagnostics(obj, name);
     if (auto c = RefCast<DesktopUIControl>(obj)) {
         if (c->Name().empty()) c->SetName(name);
         TreeAccess::SetRegistry(*c, &registry_);

@@ -22,11 +22,12 @@ namespace {
 
 struct PendingError {
     std::exception_ptr error;
+    std::string where;  // "<thread name>.Run"
 };
 
 gboolean DeliverError(gpointer data) {
     auto* e = static_cast<PendingError*>(data);
-    internal::Enter("Thread.Run", [e] { std::rethrow_exception(e->error); });
+    internal::Enter(e->where.c_str(), [e] { std::rethrow_exception(e->error); });
     return G_SOURCE_REMOVE;
 }
 
@@ -48,12 +49,13 @@ void Thread::Start() {
     if (thread_.joinable()) thread_.join();
     shared_->running.store(true);
     std::shared_ptr<Shared> shared = shared_;
-    thread_ = std::thread([this, shared] {
+    thread_ = std::thread([this, shared, where = name_ + ".Run"] {
         try {
             Event_Run();
         } catch (...) {
             // Handed to the main thread, where the barrier offers it to the application.
-            g_idle_add_full(G_PRIORITY_DEFAULT, &DeliverError, new PendingError{std::current_exception()},
+            g_idle_add_full(G_PRIORITY_DEFAULT, &DeliverError,
+                            new PendingError{std::current_exception(), where},
                             [](gpointer p) { delete static_cast<PendingError*>(p); });
         }
         shared->running.store(false);
@@ -104,12 +106,18 @@ void Thread::DeliverUpdates() {
         data.swap(shared_->updates);
         shared_->updateQueued = false;
     }
-    internal::Enter("Thread.UserInterfaceUpdate", [this, &data] { Event_UserInterfaceUpdate(data); });
+    internal::Enter((name_ + ".UserInterfaceUpdate").c_str(),
+                    [this, &data] { Event_UserInterfaceUpdate(data); });
 }
 
 void Thread::SetPriority(int p) {
     internal::CheckMainThread();
     priority_ = p;
+}
+
+void Thread::SetName(const std::string& name) {
+    internal::CheckMainThread();
+    name_ = name;
 }
 
 void Thread::SetStackSize(int s) {

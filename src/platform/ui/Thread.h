@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
 
     static void YieldToNextThread();
 
+    // The name diagnostics give it ("CdSpinner1.Thread1"): the name its window or container
+    // added it under; "Thread" for one made on its own. Main thread.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+
     int Priority() const { return priority_; }
     void SetPriority(int p);
     int StackSize() const { return stackSize_; }
@@ -66,6 +72,7 @@ private:
     std::thread thread_;
     int priority_ = 5;
     int stackSize_ = 0;
+    std::string name_ = "Thread";
 };
 
 }  // namespace platform

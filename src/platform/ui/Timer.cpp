@@ -58,7 +58,7 @@ void Timer::Fire() {
     // Keep the timer alive through its own action (an owner may close meanwhile).
     Ref<Timer> self = SelfAs<Timer>();
     inAction_ = true;
-    internal::Enter("Timer.Action", [this] { Event_Action(); });
+    internal::Enter((name_ + ".Action").c_str(), [this] { Event_Action(); });
     inAction_ = false;
     if (retired_) return;
     if (armCount_ != arms) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -35,6 +36,11 @@ public:
     // the action returns, unless the action re-armed it.
     Event<void(Timer*)> Action;
 
+    // The name diagnostics give it ("AttractTimer"): the name its window or container added it
+    // under; "Timer" for one made on its own.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
     // The owner closed: the timer stops and never fires again.
     void Retire();
     bool IsRetired() const { return retired_; }
@@ -59,6 +65,7 @@ private:
     bool inAction_ = false;
     bool retired_ = false;
     void* source_ = nullptr;  // the GLib timeout while armed on the real clock
+    std::string name_ = "Timer";
 };
 
 }  // namespace platform

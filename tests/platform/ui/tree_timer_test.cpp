@@ -2,7 +2,10 @@
 // re-entry through DoEvents, exceptions, owners that close, and modal loops.
 #include <gtest/gtest.h>
 
+#include "platform/core/Dispatch.h"
 #include "platform/ui/DesktopApplication.h"
+#include "platform/ui/DesktopContainer.h"
+#include "platform/ui/Thread.h"
 #include "platform/ui/Timer.h"
 #include "tree_support.h"
 
@@ -172,6 +175,76 @@ TEST(TreeTimer, AThrowingActionKeepsTheScheduleAndReachesTheApplication) {
     EXPECT_EQ(p.timer->RunMode(), Timer::Multiple);
     ASSERT_EQ(driver.Unhandled().size(), 3u);
     EXPECT_EQ(driver.Unhandled()[0], "RuntimeException: disk gone");
+}
+
+// A container with a timer and a thread of its own.
+class Box : public DesktopContainer {
+protected:
+    void CreateControls() override {
+        Add<Timer>("Tick");
+        Add<Thread>("Work");
+    }
+};
+
+TEST(TreeTimer, TimersAndThreadsGoByTheNameTheirOwnerGaveThem) {
+    test::OffscreenDriver driver;
+    auto box = New<Box>();
+    auto named = New<Timer>();
+    named->SetName("Mine");
+    auto win = OpenWindow([&](TestWindow& w) {
+        w.Register("Box1", box);
+        w.Register("Registered", named);
+    });
+    EXPECT_EQ(box->Lookup<Timer>("Tick")->Name(), "Box1.Tick");
+    EXPECT_EQ(box->Lookup<Thread>("Work")->Name(), "Box1.Work");
+    EXPECT_EQ(named->Name(), "Mine") << "a name of its own is kept";
+    EXPECT_EQ(New<Timer>()->Name(), "Timer");
+    EXPECT_EQ(New<Thread>()->Name(), "Thread");
+    win->Close();
+}
+
+TEST(TreeTimer, AbsorbedExceptionsAreLoggedOncePerTimerAndThreadNameAndCounted) {
+    test::OffscreenDriver driver;
+    auto attract = New<Timer>(), watch = New<Timer>(), loose = New<Timer>();
+    auto worker = New<Thread>();
+    auto win = OpenWindow([&](TestWindow& w) {
+        w.Register("LogAttractTimer", attract);
+        w.Register("LogWatchTimer", watch);
+        w.Register("LogWorker", worker);
+    });
+    for (const auto& t : {attract, watch, loose}) {
+        t->Action.Bind([](Timer*) { throw NilObjectException("no catalog"); });
+        t->SetPeriod(100);
+        t->SetRunMode(Timer::Multiple);
+    }
+    worker->Run.Bind([](Thread*) { throw IOException("drive gone"); });
+    const long looseBefore = AbsorbedExceptionCount("Timer.Action", "NilObjectException");
+    ::testing::internal::CaptureStderr();
+    driver.Advance(300);
+    worker->Start();
+    worker->Join();
+    driver.RunPending();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    struct Case {
+        const char* where;
+        const char* line;
+        long count;
+    } cases[] = {
+        {"LogAttractTimer.Action", "NilObjectException in LogAttractTimer.Action: no catalog", 3},
+        {"LogWatchTimer.Action", "NilObjectException in LogWatchTimer.Action: no catalog", 3},
+        {"LogWorker.Run", "IOException in LogWorker.Run: drive gone", 1},
+    };
+    for (const Case& c : cases) {
+        const size_t first = err.find(c.line);
+        EXPECT_NE(first, std::string::npos) << c.line << " missing from:\n" << err;
+        EXPECT_EQ(err.find(c.line, first + 1), std::string::npos) << c.line << " repeated";
+        const char* cls = c.count == 1 ? "IOException" : "NilObjectException";
+        EXPECT_EQ(AbsorbedExceptionCount(c.where, cls), c.count) << c.where;
+    }
+    // One made on its own goes by its kind.
+    EXPECT_EQ(AbsorbedExceptionCount("Timer.Action", "NilObjectException") - looseBefore, 3);
+    EXPECT_EQ(driver.Unhandled().size(), 10u);
+    win->Close();
 }
 
 TEST(TreeTimer, TimersOfAClosedWindowNeverFireAgain) {
