@@ -13,10 +13,15 @@ Timer::Timer() = default;
 
 Timer::~Timer() { TimerScheduler::Disarmed(this); }
 
-void Timer::Arm() {
+int64_t Timer::PeriodMicroseconds() const {
+    return static_cast<int64_t>(period_ < 1 ? 1 : period_) * 1000;
+}
+
+void Timer::Arm() { ArmAt(CurrentClock().MonotonicMicroseconds() + PeriodMicroseconds()); }
+
+void Timer::ArmAt(int64_t due) {
     if (retired_) return;
-    int ms = period_ < 1 ? 1 : period_;
-    due_ = CurrentClock().MonotonicMicroseconds() + static_cast<int64_t>(ms) * 1000;
+    due_ = due;
     ++armCount_;
     order_ = ++g_order;
     TimerScheduler::Armed(this);
@@ -55,6 +60,7 @@ void Timer::Fire() {
     if (mode_ == Single) mode_ = Off;
     TimerScheduler::Disarmed(this);
     const uint64_t arms = armCount_;
+    const int64_t firedDue = due_;
     // Keep the timer alive through its own action (an owner may close meanwhile).
     Ref<Timer> self = SelfAs<Timer>();
     inAction_ = true;
@@ -64,7 +70,12 @@ void Timer::Fire() {
     if (armCount_ != arms) {
         if (mode_ != Off) TimerScheduler::Armed(this);  // re-armed inside: its countdown stands
     } else if (mode_ == Multiple) {
-        Arm();
+        // Keeps the cadence of its due times; those that passed while the action ran are
+        // skipped, not run in a burst.
+        const int64_t step = PeriodMicroseconds(), now = CurrentClock().MonotonicMicroseconds();
+        int64_t next = firedDue + step;
+        if (next <= now) next += ((now - next) / step + 1) * step;
+        ArmAt(next);
     }
 }
 

@@ -32,8 +32,9 @@ public:
     void Reset();
 
     // Main thread, inside the barrier, never while this timer's own action is running. A
-    // Single timer is already Off when it runs. A Multiple timer's next countdown starts when
-    // the action returns, unless the action re-armed it.
+    // Single timer is already Off when it runs. A Multiple timer comes due next a period after
+    // its previous due time, skipping those that passed while the action ran, unless the
+    // action assigned its mode or period (a full period from then).
     Event<void(Timer*)> Action;
 
     // The name diagnostics give it ("AttractTimer"): the name its window or container added it
@@ -55,6 +56,8 @@ private:
     friend class TimerScheduler;
     friend struct TimerSource;
     void Arm();
+    void ArmAt(int64_t due);
+    int64_t PeriodMicroseconds() const;
     void Fire();
 
     int mode_ = Off;

@@ -110,9 +110,41 @@ TEST(TreeTimer, ScheduleRulesOnTheTestClock) {
              EXPECT_EQ(p.timer->Period(), 0);
          },
          {1, 2, 3}},
-        {"the next countdown of a multiple timer starts when its action returns",
+        {"a multiple timer comes due a period after its previous due time",
          [](Probe& p, test::OffscreenDriver& d) {
              p.extra = [&d](Timer*) { d.Clock().AdvanceMilliseconds(30); };  // a slow action
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(300);
+         },
+         {100, 200, 300}},
+        {"due times passed during a long action are skipped, not made up",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.extra = [&d, &p](Timer*) {
+                 if (p.at.size() == 1) d.Clock().AdvanceMilliseconds(250);
+             };
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(560);
+         },
+         {100, 400, 500}},
+        {"a period assigned inside the action starts a full period from then",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.extra = [&d](Timer* t) {
+                 d.Clock().AdvanceMilliseconds(30);
+                 t->SetPeriod(100);
+             };
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(300);
+         },
+         {100, 230}},
+        {"the run mode assigned inside the action likewise",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.extra = [&d](Timer* t) {
+                 d.Clock().AdvanceMilliseconds(30);
+                 t->SetRunMode(Timer::Multiple);
+             };
              p.timer->SetPeriod(100);
              p.timer->SetRunMode(Timer::Multiple);
              d.Advance(300);
