@@ -2,6 +2,7 @@
 // carries its value in its canvas's Name from the paint to the press.
 #include "keyboard/KeyLayout.h"
 #include "keyboard/Keyboard.h"
+#include "keyboard/LanguageFile.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CaptionFit.h"
 #include "platform/ui/Graphics.h"
@@ -43,7 +44,8 @@ void Keyboard::PaintKey(int key, DesktopCanvas& canvas, Graphics& g) {
 
     std::string label = (*mKeys)[i]->Left().StringValue();
     g.SetBold(true);
-    const CaptionFit fit = FitKeyCaption(g, label, (*mSizeList)[i], canvas.Width());
+    const CaptionFit fit =
+        FitKeyCaption(g, label, language::DrawnFontSize((*mSizeList)[i]), canvas.Width());
     g.SetFontSize(static_cast<float>(fit.size));
     if (fit.shortened)
         label = ShortenWithEllipsis(label, canvas.Width() - kRimRoom,
@@ -60,7 +62,9 @@ double Keyboard::KeyCaptionSize(int n) const {
     auto g = New<Picture>(1, 1)->Graphics();
     g->SetBold(true);
     const std::string label = (*mKeys)[n - 1]->Left().StringValue();
-    return FitKeyCaption(*g, label, (*mSizeList)[n - 1], KeyCanvas(n)->Width()).size;
+    return FitKeyCaption(*g, label, language::DrawnFontSize((*mSizeList)[n - 1]),
+                         KeyCanvas(n)->Width())
+        .size;
 }
 
 bool Keyboard::PressKey(DesktopUIControl& canvas) {

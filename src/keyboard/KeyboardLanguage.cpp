@@ -14,7 +14,7 @@ using namespace platform;
 namespace {
 
 void SetCaption(const Ref<DesktopLabel>& label, const language::Caption& c) {
-    label->SetFontSize(static_cast<float>(c.size));
+    label->SetFontSize(language::DrawnFontSize(c.size));
     label->SetText(c.text);
 }
 

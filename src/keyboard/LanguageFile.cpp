@@ -121,4 +121,10 @@ const LanguageSet& BuiltInLanguageSet() {
     return set;
 }
 
+float DrawnFontSize(int size) noexcept {
+    if (size < kSmallestDrawnSize) return kSmallestDrawnSize;
+    if (size > kLargestDrawnSize) return kLargestDrawnSize;
+    return static_cast<float>(size);
+}
+
 }  // namespace language

@@ -33,6 +33,13 @@ std::optional<LanguageSet> ParseLanguageLines(const std::vector<std::string>& li
 // The same from the whole text; LF, CR and CRLF each end a line.
 std::optional<LanguageSet> ParseLanguageText(std::string_view text);
 
+// A size of the file (key label or caption) as it is drawn: held to 1 to 400 px, so that 0 or
+// less draws next to nothing rather than at the system size, and a huge one stays on the page.
+// The lists keep the size as written.
+inline constexpr int kSmallestDrawnSize = 1;
+inline constexpr int kLargestDrawnSize = 400;
+float DrawnFontSize(int size) noexcept;
+
 // The built-in English keys and captions.
 const LanguageSet& BuiltInLanguageSet();
 

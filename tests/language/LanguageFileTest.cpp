@@ -2,6 +2,7 @@
 // line makes the whole file unusable.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,15 @@ TEST(LanguageFile, SizesAreWholeNumbers) {
         EXPECT_EQ(set->keys[3].size, c.keySize);
         EXPECT_EQ(set->reject.size, c.captionSize);
     }
+}
+
+TEST(LanguageFile, SizesAreDrawnBetweenOneAndFourHundredPixels) {
+    const struct {
+        int stored;
+        float drawn;
+    } cases[] = {{INT_MIN, 1}, {-20, 1}, {0, 1}, {1, 1},         {37, 37},
+                 {400, 400},   {401, 400}, {5000, 400}, {INT_MAX, 400}};
+    for (const auto& c : cases) EXPECT_EQ(language::DrawnFontSize(c.stored), c.drawn) << c.stored;
 }
 
 TEST(LanguageFile, CaptionTextsKeptAsWritten) {

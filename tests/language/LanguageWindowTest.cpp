@@ -186,6 +186,38 @@ TEST_F(LanguageWindowTest, PathWithNoFileReferenceGoesToTheCaller) {
     ExpectFileSet();
 }
 
+TEST_F(LanguageWindowTest, SizesOutsideOneToFourHundredAreHeldThereWhenDrawn) {
+    std::vector<std::string> lines = GoodLines();
+    lines[1] = "x,y,WWW,z,0,w,";      // key 1 at size 0: drawn at 1 px, next to nothing
+    lines[2] = "x,y,WWW,z,-40,w,";    // key 2 below it likewise
+    lines[3] = "x,y,WWW,z,30,w,";     // key 3 as a reference
+    lines[47] = "c,Kuenstler,c,5000";  // the artist selector's caption
+    lines[48] = "c,Titel,c,0";
+    MakePrefs();
+    ShowPage(4);
+    Window().SetSize(983, 558);
+    Kb().Load(File("Deutsch.txt", lines));
+    // The lists keep what the file says.
+    EXPECT_EQ(Size(1), 0);
+    EXPECT_EQ(Size(2), -40);
+    EXPECT_FLOAT_EQ(Window().ArtistLabel()->FontSize(), 400);
+    EXPECT_FLOAT_EQ(Window().TitleLabel()->FontSize(), 1);
+    // Label pixels in the keyboard's text colour on each key's face.
+    auto shot = Driver().Render(Window());
+    const uint32_t text = Kb().TextColor().ToInteger() & 0xFFFFFF;
+    auto labelPixels = [&](int key) {
+        auto k = Kb().KeyCanvas(key);
+        int n = 0;
+        for (int y = 10; y < k->Height() - 10; ++y)
+            for (int x = 10; x < k->Width() - 10; ++x)
+                n += (shot->PixelAt(k->WindowLeft() + x, k->WindowTop() + y) & 0xFFFFFF) == text;
+        return n;
+    };
+    EXPECT_GT(labelPixels(3), 50);
+    EXPECT_LT(labelPixels(1), 5) << "size 0 drawn at the system size";
+    EXPECT_LT(labelPixels(2), 5);
+}
+
 TEST_F(LanguageWindowTest, KeysDrawTheFilesLabelsAndHideOnHide) {
     std::vector<std::string> lines = GoodLines();
     lines[1] = "x,y,Eins,z,30,w,HIDE";
