@@ -1,6 +1,8 @@
 #include "Surfaces.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xcomposite.h>
+#include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <chrono>
@@ -138,7 +140,23 @@ XSurface::~XSurface() {
     }
 }
 
+void XSurface::KeepOwnPixels() {
+    // Without a compositor, what is drawn under another window (another program's dialog on
+    // the same display) is lost, and a shot reads the stale pixels. Redirected, the window
+    // draws into a pixmap of its own, which the shot reads whatever lies above it.
+    unsigned long id = platform::gtkbackend::ToplevelWindowId(*window_);
+    if (!id || id == redirected_) return;
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    int event = 0, error = 0;
+    if (!XCompositeQueryExtension(display, &event, &error)) return;
+    XCompositeRedirectWindow(display, id, CompositeRedirectAutomatic);
+    XSync(display, False);
+    redirected_ = id;
+    platform::DesktopApplication::DoEvents();
+}
+
 void XSurface::Xdotool(const std::string& args) {
+    KeepOwnPixels();
     unsigned long id = platform::gtkbackend::ToplevelWindowId(*window_);
     if (!id) throw platform::RuntimeException("The window is not on an X display.");
     std::string command = "xdotool " + args;
@@ -182,10 +200,17 @@ void XSurface::SetWallTime(int64_t us) {
     platform::SetClock(std::make_shared<ShiftedClock>(us));
 }
 
-void XSurface::Advance(int ms) { RunFor(ms); }
-void XSurface::Wait(int ms) { RunFor(ms); }
+void XSurface::Advance(int ms) {
+    KeepOwnPixels();
+    RunFor(ms);
+}
+void XSurface::Wait(int ms) {
+    KeepOwnPixels();
+    RunFor(ms);
+}
 
 std::string XSurface::Shot(const std::string& path) {
+    KeepOwnPixels();
     RunFor(100);
     return SavePicture(platform::gtkbackend::Screenshot(*window_), path);
 }

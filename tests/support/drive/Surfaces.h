@@ -57,9 +57,11 @@ class XSurface : public Surface {
 
   private:
     void Xdotool(const std::string& args);
+    void KeepOwnPixels();
 
     platform::DesktopWindow* window_;
     bool repeatWasOn_ = false;
+    unsigned long redirected_ = 0;
 };
 
 // Runs the main loop for ms of real time.

@@ -48,4 +48,23 @@ for shot in home search card; do
   echo -n "$shot: "
   "$drive" --compare "$out/offscreen/$shot.png" "$out/x11/$shot.png"
 done
+
+# Again under another program's window kept above the whole screen (as a dialog of another
+# test on the same display would be): the shots still show what the window draws.
+mkdir -p "$out/covered"
+{ echo "answer button OK"; pages "$out/covered"; } >"$out/covered.txt"
+xmessage -name zelvora-cover -title zelvora-cover -geometry 1280x800+0+0 cover &
+cover=$!
+( while kill -0 $cover 2>/dev/null; do
+    xdotool search --name '^zelvora-cover$' windowraise >/dev/null 2>&1 || true
+    sleep 0.05
+  done ) &
+raiser=$!
+trap 'kill $cover $raiser 2>/dev/null || true' EXIT
+"$drive" --x11 "$out/home" "$program" "$out/covered.txt" >"$out/covered-output.txt"
+kill $cover $raiser 2>/dev/null || true
+for shot in home search card; do
+  echo -n "$shot under a window: "
+  "$drive" --compare "$out/offscreen/$shot.png" "$out/covered/$shot.png"
+done
 echo "journey passed"
