@@ -15,8 +15,7 @@ platform::Ref<platform::Picture> ScanCover(const std::string& pictureBytes) {
 }
 
 std::string ScanCoverJpeg(const std::string& pictureBytes) {
-    platform::Ref<platform::Picture> cover = ScanCover(pictureBytes);
-    return cover ? cover->ToData(platform::Picture::Formats::JPEG, kCoverQuality) : std::string();
+    return platform::Picture::StretchedJpeg(pictureBytes, kCoverSide, kCoverSide, kCoverQuality);
 }
 
 }  // namespace catalog

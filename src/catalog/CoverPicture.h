@@ -17,7 +17,8 @@ inline constexpr int kCoverQuality = 30;
 
 // The stretched 300 x 300 picture; Nil when the bytes are no picture.
 platform::Ref<platform::Picture> ScanCover(const std::string& pictureBytes);
-// The cover file's bytes; empty when the bytes are no picture or cannot be encoded.
+// The cover file's bytes, decoded at the smallest scale of at least 300 px each side and then
+// stretched; empty when the bytes are no picture (or one too large) or cannot be encoded.
 std::string ScanCoverJpeg(const std::string& pictureBytes);
 
 }  // namespace catalog

@@ -56,7 +56,11 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     const std::string own = OwnGenrePicturePath(genre);
     if (own.empty()) return StockPicture(sources);
     Ref<FolderItem> ownFile = sources.programFolder->Child(own);
-    if (ownFile->Exists()) return {GenrePictureSource::Own, Picture::Open(ownFile)};
+    if (ownFile->Exists()) {
+        // One far too large to decode is left as it is, and a stock picture stands in.
+        if (Picture::TooLargeToDecode(ownFile)) return StockPicture(sources);
+        return {GenrePictureSource::Own, Picture::Open(ownFile)};
+    }
     try {
         if (Ref<FolderItem> beside = PictureBesideTrack(trackPath)) {
             CopyFileAs(beside, ownFile);

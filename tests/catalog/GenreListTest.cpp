@@ -161,6 +161,15 @@ TEST_F(GenreList, AFileThatIsNoPictureListsTheGenreWithoutPicture) {
     EXPECT_TRUE(list->Value("Jazz").IsNil());
 }
 
+TEST_F(GenreList, AnOwnPictureTooLargeToDecodeGivesAStockPicture) {
+    WithStockPictures();
+    WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), support::media::MakeBlackPng(7000, 7000));
+    auto list = Build(Track("Jazz", ""));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->Value("Jazz").IsNil());
+    EXPECT_NE(PictureOf(list, "Jazz"), fallback_);
+}
+
 TEST_F(GenreList, SlashInAGenreNamesAFolderInsideGenreImages) {
     WithStockPictures();
     std::string track = TrackIn("rockpop", {"cover.jpg"});

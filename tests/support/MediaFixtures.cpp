@@ -1,6 +1,7 @@
 #include "support/MediaFixtures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gio/gio.h>
 #include <gst/gst.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +113,50 @@ void ApplyTags(TagLib::File& file, TagLib::Tag& tag, const TrackTags& tags) {
     file.setProperties(map);
 }
 
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    return BigEndian(uint32_t(data.size())) + type + data + BigEndian(Crc32(type + data));
+}
+
 }  // namespace
+
+std::string MakeBlackPng(int width, int height) {
+    GZlibCompressor* z = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB, 1);
+    const std::string row(1 + 3 * std::size_t(width), '\0');  // filter byte, then RGB
+    std::string idat;
+    char out[65536];
+    for (int y = 0; y < height; ++y) {
+        const bool last = y == height - 1;
+        std::size_t at = 0;
+        for (;;) {
+            gsize read = 0, written = 0;
+            GConverterResult r = g_converter_convert(
+                G_CONVERTER(z), row.data() + at, row.size() - at, out, sizeof out,
+                last ? G_CONVERTER_INPUT_AT_END : G_CONVERTER_NO_FLAGS, &read, &written, nullptr);
+            idat.append(out, written);
+            at += read;
+            if (r == G_CONVERTER_ERROR) throw std::runtime_error("cannot compress a PNG");
+            if (r == G_CONVERTER_FINISHED || (!last && at == row.size())) break;
+        }
+    }
+    g_object_unref(z);
+    std::string header = BigEndian(uint32_t(width)) + BigEndian(uint32_t(height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", idat) +
+           PngChunk("IEND", "");
+}
 
 MediaScratch::MediaScratch() {
     std::string pattern =

@@ -37,6 +37,10 @@ struct TrackTags {
 std::string MakeCoverJpeg(int width, int height);
 std::string MakeCoverPng(int width, int height);
 
+// A PNG of width x height black pixels, made row by row so a huge one costs little memory: a
+// small file whose header claims many pixels.
+std::string MakeBlackPng(int width, int height);
+
 // An MP3 of a tone, CBR 64 kbit/s (audiotestsrc ! lamemp3enc ! id3v2mux ! filesink).
 void MakeMp3(const std::string& path, double seconds);
 // The same, then tagged with TagLib (ID3v2 only); a non-empty cover becomes an APIC frame.

@@ -115,6 +115,15 @@ Ref<Picture> Picture::FromData(const std::string& bytes) {
     return New<Picture>(surface);
 }
 
+bool Picture::TooLargeToDecode(const Ref<FolderItem>& file) {
+    return file && internal::FileTooLargeToDecode(file->Path());
+}
+
+std::string Picture::StretchedJpeg(const std::string& bytes, int width, int height,
+                                   int quality) {
+    return internal::DecodeStretchedJpeg(bytes, width, height, quality);
+}
+
 std::string Picture::ToData(Formats format, int quality) const {
     return format == Formats::JPEG ? internal::EncodeJpeg(surface_, quality)
                                    : internal::EncodePng(surface_);

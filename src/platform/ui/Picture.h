@@ -42,8 +42,17 @@ class Picture : public Object {
     // Nil item: NilObjectException; missing, folder or unreadable: IOException;
     // a file that exists but cannot be decoded: Nil.
     static Ref<Picture> Open(const Ref<FolderItem>& file);
-    // Encoded bytes (JPEG or PNG); Nil when they are no picture.
+    // Encoded bytes (JPEG or PNG); Nil when they are no picture, or their header says more
+    // than 40 million pixels (a small file can claim a huge picture).
     static Ref<Picture> FromData(const std::string& bytes);
+    // The file is a picture too large to decode (Open gives Nil for it); false for a file
+    // that is no picture or cannot be read.
+    static bool TooLargeToDecode(const Ref<FolderItem>& file);
+    // The JPEG of the picture in bytes stretched over width x height (its aspect ratio not
+    // kept), decoded at the smallest scale covering that size; empty when FromData would give
+    // Nil. Cheaper than decoding whole and drawing it smaller.
+    static std::string StretchedJpeg(const std::string& bytes, int width, int height,
+                                     int quality);
     // Writes the whole picture and replaces the file; False on failure, never raises.
     bool Save(const Ref<FolderItem>& file, Formats format, int quality = 80) const;
     // The encoded bytes (for covers kept in memory); empty on failure.

@@ -14,6 +14,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
 
 namespace {
 
@@ -213,6 +214,41 @@ TEST(DrawingPicture, FileWiderOrTallerThanAPictureDecodesToNil) {
     EXPECT_TRUE(Picture::FromData(PngOfSize(32767, 1)));
     EXPECT_FALSE(Picture::FromData(PngOfSize(40000, 1)));
     EXPECT_FALSE(Picture::FromData(PngOfSize(1, 32768)));
+}
+
+// A small file whose header claims more than 40 million pixels is not decoded at all.
+TEST(DrawingPicture, APictureOfMoreThanFortyMillionPixelsIsNotDecoded) {
+    struct Case {
+        int width, height;
+        bool decoded;
+    };
+    for (const Case& c : {Case{6400, 6400, false}, Case{16000, 16000, false},
+                          Case{8000, 5001, false}, Case{2000, 2000, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string png = support::media::MakeBlackPng(c.width, c.height);
+        EXPECT_LT(png.size(), 4000000u);  // a few megabytes at most
+        EXPECT_EQ(static_cast<bool>(Picture::FromData(png)), c.decoded);
+        EXPECT_EQ(Picture::StretchedJpeg(png, 300, 300, 30).empty(), !c.decoded);
+        support::media::MediaScratch scratch;
+        support::media::WriteTextFile(scratch.Path("p.png"), png);
+        EXPECT_EQ(Picture::TooLargeToDecode(FolderItem::FromPath(scratch.Path("p.png"))),
+                  !c.decoded);
+    }
+}
+
+// A cover is decoded at the smallest scale that covers the size asked for, then stretched.
+TEST(DrawingPicture, AStretchedJpegHasTheSizeAskedForWhateverItsSource) {
+    for (const std::string& bytes :
+         {support::media::MakeCoverJpeg(1000, 1000), support::media::MakeCoverJpeg(3000, 1000),
+          support::media::MakeCoverPng(600, 400), support::media::MakeCoverJpeg(100, 50)}) {
+        const std::string jpeg = Picture::StretchedJpeg(bytes, 300, 300, 30);
+        auto back = Picture::FromData(jpeg);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Width(), 300);
+        EXPECT_EQ(back->Height(), 300);
+        EXPECT_EQ(jpeg.rfind("\xFF\xD8", 0), 0u);
+    }
+    EXPECT_TRUE(Picture::StretchedJpeg("not a picture", 300, 300, 30).empty());
 }
 
 TEST_F(DrawingPictureFiles, OpenDecodesAFileAtItsOwnSize) {

@@ -14,14 +14,47 @@ constexpr int kMaxSide = 32767;
 
 struct LoaderState {
     bool rejected = false;
+    int width = 0, height = 0;  // a size to decode at; 0: the picture's own
 };
 
-// Refuses sizes a picture cannot have before the loader allocates anything for them.
+bool TooLarge(int width, int height) {
+    return width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+           int64_t(width) * height > kMaxPicturePixels;
+}
+
+// Refuses sizes a picture cannot have before the loader allocates anything for them (a size
+// of 0 ends the load at once; any other is allocated at full size first), and asks for the
+// size wanted, which a JPEG decodes at the smallest scale covering it.
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-        static_cast<LoaderState*>(data)->rejected = true;
-        gdk_pixbuf_loader_set_size(loader, 1, 1);
+    auto* state = static_cast<LoaderState*>(data);
+    if (TooLarge(width, height)) {
+        state->rejected = true;
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+    } else if (state->width > 0 && state->height > 0) {
+        gdk_pixbuf_loader_set_size(loader, state->width, state->height);
     }
+}
+
+// The pixbuf of the bytes (a new reference), decoded at the state's size; null when they are
+// no picture, are damaged or too large.
+GdkPixbuf* LoadPixbuf(std::string_view bytes, LoaderState& state) {
+    if (bytes.empty()) return nullptr;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &state);
+    GError* error = nullptr;
+    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
+                                      bytes.size(), &error);
+    g_clear_error(&error);
+    // Always closed, also after a failed write, so the loader ends cleanly.
+    ok = gdk_pixbuf_loader_close(loader, &error) && ok;
+    g_clear_error(&error);
+    GdkPixbuf* pb = nullptr;
+    if (ok && !state.rejected) {
+        pb = gdk_pixbuf_loader_get_pixbuf(loader);
+        if (pb) g_object_ref(pb);
+    }
+    g_object_unref(loader);
+    return pb;
 }
 
 cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pb) {
@@ -114,24 +147,44 @@ bool IsArgbImage(cairo_surface_t* surface) {
 
 }  // namespace
 
+bool FileTooLargeToDecode(const std::string& path) {
+    int width = 0, height = 0;
+    return gdk_pixbuf_get_file_info(path.c_str(), &width, &height) && TooLarge(width, height);
+}
+
 cairo_surface_t* DecodePicture(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     LoaderState state;
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &state);
-    GError* error = nullptr;
-    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
-                                      bytes.size(), &error);
-    g_clear_error(&error);
-    // Always closed, also after a failed write, so the loader ends cleanly.
-    ok = gdk_pixbuf_loader_close(loader, &error) && ok;
-    g_clear_error(&error);
-    cairo_surface_t* surface = nullptr;
-    if (ok && !state.rejected) {
-        if (GdkPixbuf* pb = gdk_pixbuf_loader_get_pixbuf(loader)) surface = SurfaceFromPixbuf(pb);
-    }
-    g_object_unref(loader);
+    GdkPixbuf* pb = LoadPixbuf(bytes, state);
+    if (!pb) return nullptr;
+    cairo_surface_t* surface = SurfaceFromPixbuf(pb);
+    g_object_unref(pb);
     return surface;
+}
+
+std::string DecodeStretchedJpeg(std::string_view bytes, int width, int height, int quality) {
+    if (width < 1 || height < 1) return {};
+    LoaderState state;
+    state.width = width;
+    state.height = height;
+    GdkPixbuf* pb = LoadPixbuf(bytes, state);
+    if (!pb) return {};
+    if (gdk_pixbuf_get_colorspace(pb) != GDK_COLORSPACE_RGB ||
+        gdk_pixbuf_get_bits_per_sample(pb) != 8) {
+        g_object_unref(pb);
+        return {};
+    }
+    GdkPixbuf* out = pb;
+    if (gdk_pixbuf_get_has_alpha(pb)) {
+        // Transparent pixels over black, as a JPEG of a picture with alpha always is.
+        out = gdk_pixbuf_composite_color_simple(pb, width, height, GDK_INTERP_BILINEAR, 255, 8,
+                                                0x000000, 0x000000);
+        g_object_unref(pb);
+    } else if (gdk_pixbuf_get_width(pb) != width || gdk_pixbuf_get_height(pb) != height) {
+        out = gdk_pixbuf_scale_simple(pb, width, height, GDK_INTERP_BILINEAR);
+        g_object_unref(pb);
+    }
+    std::string q = std::to_string(std::clamp(quality, 0, 100));
+    return SaveToBuffer(out, "jpeg", "quality", q.c_str());
 }
 
 std::string EncodeJpeg(cairo_surface_t* surface, int quality) {
