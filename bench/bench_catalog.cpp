@@ -1,5 +1,5 @@
 // The catalog's two long jobs. The full scan of 2,000 generated MP3 files, 1,600 of them with a
-// 600 x 600 cover, one file at a time and with files read ahead on worker threads, with the
+// cover of 300 to 3000 px (some PNG), one file at a time and with files read ahead on worker threads, with the
 // share of each kind of work; beside it, in the same run, a bare TagLib loop over the same
 // files and the cover work alone. Then loading a 20,000-track catalog with its genre list,
 // against a bare pugixml load of the same file.
@@ -9,9 +9,13 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gio/gio.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -35,6 +39,16 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kFiles = 2000;
 constexpr int kTracks = 20000;
+
+// One tag picture of each kind the scan meets: a side in pixels, JPEG or PNG.
+const std::string& CoverOf(int side, bool png) {
+    static std::map<std::pair<int, bool>, std::string> made;
+    std::string& bytes = made[{side, png}];
+    if (bytes.empty())
+        bytes = png ? support::media::MakeCoverPng(side, side)
+                    : support::media::MakeCoverJpeg(side, side);
+    return bytes;
+}
 
 struct Library {
     support::media::MediaScratch scratch;
@@ -63,7 +77,13 @@ struct Library {
             tags.year = 1960 + i % 60;
             std::string cover;
             if (i % 5 != 4) {
-                cover = support::media::MakeCoverJpeg(600, 600);
+                // Mixed as in a real library: mostly small, some large, some PNG.
+                static const std::pair<int, bool> kinds[] = {
+                    {300, false}, {500, false}, {600, false}, {1000, false},
+                    {300, false}, {500, false}, {600, true},  {1000, false},
+                    {500, false}, {600, false}, {300, false}, {3000, false}};
+                const auto [side, png] = kinds[covers.size() % std::size(kinds)];
+                cover = CoverOf(side, png);
                 covers.push_back(cover);
             }
             support::media::TagMp3(path, tags, cover);
@@ -165,7 +185,7 @@ void BM_TagLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_TagLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Decoding, stretching to 300 x 300 and encoding the 1,600 covers on one core.
+// Decoding, stretching to 300 x 300 and encoding the 1,600 mixed covers on one core.
 void BM_CoverWork(benchmark::State& state) {
     Library& lib = Files();
     for (auto _ : state) {
@@ -178,6 +198,43 @@ void BM_CoverWork(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CoverWork)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scan's cover work for one picture.
+void BM_CoverOfSize(benchmark::State& state) {
+    const std::string& bytes = CoverOf(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(catalog::ScanCoverJpeg(bytes).size());
+}
+
+// The floor for it: GdkPixbuf decoding at the target scale (a PNG has no scaled decode, so
+// it decodes whole) and the same JPEG save.
+void BM_CoverFloorOfSize(benchmark::State& state) {
+    const std::string& bytes = CoverOf(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(),
+                                                               gssize(bytes.size()), nullptr);
+        GdkPixbuf* pb = gdk_pixbuf_new_from_stream_at_scale(in, catalog::kCoverSide,
+                                                            catalog::kCoverSide, FALSE, nullptr,
+                                                            nullptr);
+        g_object_unref(in);
+        gchar* out = nullptr;
+        gsize size = 0;
+        if (!pb || !gdk_pixbuf_save_to_buffer(pb, &out, &size, "jpeg", nullptr, "quality", "30",
+                                              nullptr))
+            state.SkipWithError("floor failed");
+        benchmark::DoNotOptimize(size);
+        g_free(out);
+        if (pb) g_object_unref(pb);
+    }
+}
+
+// Side by side, each size's pair one after the other.
+void CoverSizes(benchmark::internal::Benchmark* b) {
+    for (auto [side, png] : {std::pair{300, 0}, {500, 0}, {600, 0}, {1000, 0}, {3000, 0},
+                             {600, 1}, {1000, 1}})
+        b->Args({side, png});
+}
+BENCHMARK(BM_CoverOfSize)->Apply(CoverSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CoverFloorOfSize)->Apply(CoverSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 struct BigCatalog {
     support::media::MediaScratch scratch;
