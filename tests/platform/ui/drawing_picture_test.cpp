@@ -14,6 +14,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -276,11 +277,20 @@ TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {
     EXPECT_FALSE(Picture::Open(Item("empty.png")));
     EXPECT_FALSE(Picture::Open(Item("junk.jpg")));
 
-    if (::geteuid() != 0) {  // root reads anything
-        WriteFile("locked.png", Stripes()->ToData(Picture::Formats::PNG));
-        ::chmod((dir_ + "/locked.png").c_str(), 0);
-        EXPECT_THROW(Picture::Open(Item("locked.png")), platform::IOException);
-    }
+    // Root reads anything: the open runs as uid 65534 in a child.
+    WriteFile("locked.png", Stripes()->ToData(Picture::Formats::PNG));
+    ::chmod((dir_ + "/locked.png").c_str(), 0);
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(test::ExitCodeAsNobody([&] {
+                  try {
+                      Picture::Open(Item("locked.png"));
+                      return 1;
+                  } catch (platform::IOException&) {
+                      return 0;
+                  }
+              }),
+              0)
+        << "an unreadable file must raise IOException";
 }
 
 TEST_F(DrawingPictureFiles, JpegSaveRoundTripsWithTransparentPixelsBlack) {
@@ -328,16 +338,19 @@ TEST_F(DrawingPictureFiles, SaveFailuresReturnFalseAndLeaveNothingBehind) {
     fs::create_directory(dir_ + "/taken.jpg");
     EXPECT_FALSE(p->Save(Item("taken.jpg"), Picture::Formats::JPEG, 80));
     EXPECT_FALSE(p->Save(Ref<FolderItem>(), Picture::Formats::JPEG, 80));
-    if (::geteuid() != 0) {
-        fs::create_directory(dir_ + "/ro");
-        WriteFile("ro/old.jpg", "old");
-        ::chmod((dir_ + "/ro").c_str(), 0555);
-        EXPECT_FALSE(p->Save(Item("ro/old.jpg"), Picture::Formats::JPEG, 80));
-        ::chmod((dir_ + "/ro").c_str(), 0755);
-        std::ifstream in(dir_ + "/ro/old.jpg");
-        std::string kept((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(kept, "old");
-    }
+    // A folder its user may not write in, as uid 65534 in a child when run as root.
+    fs::create_directory(dir_ + "/ro");
+    WriteFile("ro/old.jpg", "old");
+    ::chmod((dir_ + "/ro").c_str(), 0555);
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(test::ExitCodeAsNobody(
+                  [&] { return p->Save(Item("ro/old.jpg"), Picture::Formats::JPEG, 80) ? 1 : 0; }),
+              0)
+        << "a save into a read-only folder must fail";
+    ::chmod((dir_ + "/ro").c_str(), 0755);
+    std::ifstream in(dir_ + "/ro/old.jpg");
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "old");
     // Only the folders made above remain.
     for (auto& e : fs::directory_iterator(dir_)) EXPECT_TRUE(e.is_directory()) << e.path();
 }
