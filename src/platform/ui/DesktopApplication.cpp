@@ -32,6 +32,7 @@ int g_longWork = 0;
 bool g_heldQuit = false;
 std::vector<std::weak_ptr<Object>> g_heldCloses;
 std::function<bool(const std::string&)> g_keyClaim;
+std::vector<std::function<void()>> g_heldExits;
 
 DesktopApplication::Backend ChosenBackend() {
     if (g_choice) return *g_choice;
@@ -79,6 +80,7 @@ void ResetApplicationState() {
     g_heldQuit = false;
     g_heldCloses.clear();
     g_keyClaim = nullptr;
+    g_heldExits.clear();
     SetExitStatus(0);
 }
 
@@ -203,11 +205,14 @@ void DesktopApplication::EndLongWork() {
     if (g_longWork == 0 || --g_longWork > 0) return;
     std::vector<std::weak_ptr<Object>> closes;
     closes.swap(g_heldCloses);
+    std::vector<std::function<void()>> exits;
+    exits.swap(g_heldExits);
     for (auto& weak : closes) {
         if (auto o = weak.lock()) {
             if (auto* w = dynamic_cast<DesktopWindow*>(o.get())) internal::WindowAccess::CloseRequested(*w);
         }
     }
+    for (auto& exit : exits) internal::Enter("App.HeldExit", exit);
     if (g_heldQuit) {
         g_heldQuit = false;
         Quit();
@@ -220,8 +225,17 @@ void DesktopApplication::SetKeyClaim(std::function<bool(const std::string& key)>
     g_keyClaim = std::move(claim);
 }
 
+void DesktopApplication::WhenLongWorkEnds(std::function<void()> exit) {
+    internal::CheckMainThread();
+    if (g_longWork > 0) {
+        g_heldExits.push_back(std::move(exit));
+        return;
+    }
+    exit();
+}
+
 bool DesktopApplication::CloseOrQuitHeld() {
-    if (g_heldQuit) return true;
+    if (g_heldQuit || !g_heldExits.empty()) return true;
     for (const auto& weak : g_heldCloses)
         if (!weak.expired()) return true;
     return false;

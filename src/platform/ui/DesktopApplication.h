@@ -84,8 +84,11 @@ public:
     // true) reaches no window and no control. For keys that mean one thing wherever the focus
     // is, such as a coin acceptor's. Nullptr removes it.
     static void SetKeyClaim(std::function<bool(const std::string& key)> claim);
-    // A close or a Quit is being held for the long work: work that can stop early (a scan)
-    // stops at its next step, so the program can go.
+    // Any other way out (the program's own exit button, a shutdown): runs at once, or while
+    // long work is in progress is held, like a close, and run when the last long work ends.
+    static void WhenLongWorkEnds(std::function<void()> exit);
+    // A close, a Quit or another way out is being held for the long work: work that can stop
+    // early (a scan) stops at its next step, so the program can go.
     static bool CloseOrQuitHeld();
 
     // Requests only; recorded for tests.

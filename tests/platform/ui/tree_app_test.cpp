@@ -113,6 +113,41 @@ TEST(TreeApp, LongWorkHoldsAWindowManagerCloseAndAQuitUntilItEnds) {
     EXPECT_EQ(appClosing, 1);
 }
 
+TEST(TreeApp, LongWorkHoldsEveryWayOutAndShowsItHeldUntilItEnds) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    Lines order;
+    // No long work: the way out is taken at once.
+    DesktopApplication::WhenLongWorkEnds([&] { order.push_back("at once"); });
+    EXPECT_EQ(order, (Lines{"at once"}));
+    EXPECT_FALSE(DesktopApplication::CloseOrQuitHeld());
+
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    for (const Case& c :
+         {Case{"exit button",
+               [&] {
+                   DesktopApplication::WhenLongWorkEnds([&] { order.push_back("exit button"); });
+               }},
+          Case{"window manager", [&] { driver.CloseButton(*win); }},
+          Case{"quit", [] { DesktopApplication::Quit(); }}}) {
+        SCOPED_TRACE(c.name);
+        DesktopApplication::BeginLongWork();
+        EXPECT_FALSE(DesktopApplication::CloseOrQuitHeld());
+        c.ask();
+        EXPECT_TRUE(DesktopApplication::CloseOrQuitHeld());
+        DesktopApplication::BeginLongWork();  // nested work: held until the last one ends
+        DesktopApplication::EndLongWork();
+        EXPECT_TRUE(DesktopApplication::CloseOrQuitHeld());
+        DesktopApplication::EndLongWork();
+        EXPECT_FALSE(DesktopApplication::CloseOrQuitHeld());
+    }
+    EXPECT_EQ(order, (Lines{"at once", "exit button"}));
+    EXPECT_TRUE(win->IsClosed());
+}
+
 TEST(TreeApp, AWindowManagerCloseIsRefusedWithoutACloseButton) {
     test::OffscreenDriver driver;
     auto win = OpenWindow([](TestWindow& w) { w.SetHasCloseButton(false); });
