@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "browse/TileTouch.h"
@@ -35,6 +36,9 @@ class FlatValueBar;
 class Keyboard;
 class Player;
 class TileContainer;
+namespace settings {
+class PowerOff;
+}
 
 // Used by groups 6 to 8.
 namespace platform {
@@ -780,4 +784,6 @@ class MainWindow : public platform::DesktopWindow {
     // The operator's pictures stay decoded while their file is unchanged.
     mainwindow::OperatorPictureCache mBackgroundPictures;
     mainwindow::OperatorPictureCache mLogoPictures;
+    // The exit button's shutdown, made on its first use.
+    std::shared_ptr<settings::PowerOff> mPowerOff;
 };

@@ -9,10 +9,12 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Pages.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/Shell.h"
+#include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/FolderItemDialog.h"
+#include "player/Player.h"
+#include "settings/PowerOff.h"
 
 using mainwindow::DrawFace;
 using platform::DesktopCanvas;
@@ -124,11 +126,26 @@ void MainWindow::ExitButton_Paint(DesktopCanvas*, Graphics& g, const PaintAreas&
 }
 bool MainWindow::ExitButton_MouseDown(DesktopUIControl*, int, int) {
     if (Store()["CloseButtonShutsdown"].BooleanValue()) {
-        auto shell = platform::New<platform::Shell>();
-        shell->Execute("sudo shutdown now");
+        if (!mPowerOff) {
+            settings::PowerOff::Steps steps;
+            steps.beforeCommand = [this] {
+                Store()["Volume"] = Player1()->Volume();
+                Store().Save();
+            };
+            steps.failed = [this] {
+                MessageContainer1()->SetMessage("Shutdown failed");
+                MessageContainer1()->ShowMessage();
+            };
+            mPowerOff = std::make_shared<settings::PowerOff>(std::move(steps));
+        }
+        mPowerOff->Request();
         return false;
     }
-    Close();
+    // Like every other way out, held while a scan or an import runs.
+    std::weak_ptr<platform::Object> self = weak_from_this();
+    platform::DesktopApplication::WhenLongWorkEnds([self] {
+        if (auto w = std::dynamic_pointer_cast<MainWindow>(self.lock())) w->Close();
+    });
     return false;
 }
 

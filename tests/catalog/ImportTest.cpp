@@ -119,6 +119,18 @@ class Import : public ::testing::Test {
         W().UpdateTimer_Action(nullptr);
     }
     std::string Banner() { return W().MessageContainer1()->Message(); }
+    // Three tracks on a drive that was out and is back: the next watch tick imports them.
+    void ThreeTracksOnTheDriveInserted() {
+        for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
+        fs::rename(drive_, scratch_.Path("out"));
+        W().UpdateTimer_Action(nullptr);
+        fs::rename(scratch_.Path("out"), drive_);
+    }
+    void RunImport() {
+        driver_->RunPending();
+        W().UpdateTimer_Action(nullptr);
+    }
+    void ExitButtonDuringTheImport(bool power);
     static Ref<platform::TagLibTag> TagsOf(const std::string& path) {
         return platform::TagLibFileRef::Open(FolderItem::FromPath(path))->tags();
     }
@@ -573,6 +585,39 @@ TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/" + std::to_string(i) + ".mp3"));
 }
+
+// The exit button touched while the import copies: nothing happens until the import has
+// written its catalog, then the window closes or the shutdown command runs.
+void Import::ExitButtonDuringTheImport(bool power) {
+    MainWindow& w = W();
+    auto shell = std::make_shared<platform::FakeShellRunner>();
+    platform::SetShellRunner(shell);
+    (*PreferencesModule::Preferences())["CloseButtonShutsdown"] = power;
+    ThreeTracksOnTheDriveInserted();
+    bool asked = false, heldAfter = true;
+    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+        Ref<ScanDialog> d = ScanDialog::OpenInstance();
+        if (!d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
+        if (asked) {
+            heldAfter = heldAfter && !w.IsClosed() && shell->Commands().empty();
+            return;
+        }
+        asked = true;
+        w.ExitButton_MouseDown(nullptr, 0, 0);
+    });
+    RunImport();
+    probe.reset();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(heldAfter);
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='G']")->Length(), 3);
+    EXPECT_EQ(w.IsClosed(), !power);
+    EXPECT_EQ(shell->Commands(), power ? Texts{"sudo shutdown now"} : Texts{});
+    EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+}
+
+TEST_F(Import, TheExitButtonSetToCloseWaitsForTheImport) { ExitButtonDuringTheImport(false); }
+
+TEST_F(Import, TheExitButtonSetToPowerWaitsForTheImport) { ExitButtonDuringTheImport(true); }
 
 TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
     std::string tracks;
