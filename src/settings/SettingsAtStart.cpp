@@ -10,6 +10,7 @@
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Dispatch.h"
 #include "platform/core/Text.h"
 #include "platform/ui/DesktopLabel.h"
 #include "player/Player.h"
@@ -107,10 +108,12 @@ void ApplyPopularMenusAndLanguage(MainWindow& w) {
     } catch (...) {
     }
 
-    w.SetMenuSwitches();
-    w.SetMenuButtons();
-    w.RefreshMenu1();
-    w.SetPercentLabels();
+    // Each on its own guard: one failing control leaves the rest of the menu and the
+    // language file to be set up.
+    platform::Dispatch("GetSettings.SetMenuSwitches", [&w] { w.SetMenuSwitches(); });
+    platform::Dispatch("GetSettings.SetMenuButtons", [&w] { w.SetMenuButtons(); });
+    platform::Dispatch("GetSettings.RefreshMenu1", [&w] { w.RefreshMenu1(); });
+    platform::Dispatch("GetSettings.SetPercentLabels", [&w] { w.SetPercentLabels(); });
 
     if (Stored("LanguageFile").StringValue().empty()) return;
     try {

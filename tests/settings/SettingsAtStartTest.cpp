@@ -8,8 +8,11 @@
 #include "controls/FlatToggleButton.h"
 #include "controls/FlatToggleSwitch.h"
 #include "controls/FlatValueBar.h"
+#include "keyboard/Keyboard.h"
+#include "language/LanguageLines.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Pair.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -297,6 +300,34 @@ TEST_F(SettingsAtStartTest, MissingControlEndsTheLoaderWhereItFails) {
     EXPECT_TRUE(Toggle("AllGenresTickBox")) << "later steps do not run";
     EXPECT_TRUE(Toggle("WednesdayToggleButton"));
     EXPECT_FALSE(Window().Popular);
+}
+
+TEST_F(SettingsAtStartTest, AFailingMenuStepSkipsNeitherTheOtherMenuStepsNorTheLanguageFile) {
+    struct Case {
+        const char* step;
+        const char* missing;  // a control only that step uses
+    };
+    for (const Case& c :
+         {Case{"SetMenuSwitches", "ShowCloseButton"}, Case{"SetMenuButtons", "BgmButton"},
+          Case{"RefreshMenu1", "LayoutCanvas1"}, Case{"SetPercentLabels", "PercentLabel1"}}) {
+        SCOPED_TRACE(c.step);
+        TearDown();
+        SetUp();
+        const std::string language = (root_ / "Deutsch.txt").string();
+        languagetest::WriteLines(language, languagetest::GoodLines());
+        Unregister(c.missing);
+        EXPECT_NO_THROW(
+            StartWith("\"LanguageFile\": \"" + language +
+                      "\", \"ShowCloseButton\": false, \"CloseButtonShutsdown\": true"));
+        EXPECT_EQ((*Window().Keyboard1()->Keys())[0]->Left().StringValue(), "k1");
+        if (std::string(c.missing) != "ShowCloseButton")
+            EXPECT_TRUE(Switch("CloseButtonShutsdown")) << "the switches were set";
+        if (std::string(c.missing) != "BgmButton")
+            EXPECT_FALSE(Control<platform::DesktopCanvas>("ExitButton").Visible())
+                << "the buttons were set";
+        if (std::string(c.missing) != "PercentLabel1")
+            EXPECT_EQ(LabelText("PercentLabel2"), "Credit/s") << "the labels were set";
+    }
 }
 
 TEST_F(SettingsAtStartTest, MissingWeekdayToggleMattersOnlyWhenItsDayIsOff) {
