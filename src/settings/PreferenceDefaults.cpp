@@ -4,17 +4,13 @@
 #include <type_traits>
 
 #include "app/Prefs.h"
+#include "settings/FactoryPin.h"
 
 namespace settings {
 
 namespace {
 
 using namespace std::string_view_literals;
-
-// The upper-case hexadecimal MD5 digest of the factory PIN, 12345, which the operator is told
-// to change. It must be the digest of a real five-digit PIN, or nobody could ever open the
-// menu editor.
-constexpr std::string_view kFactoryPinDigest = "827CCB0EEA8A706C4C34A16891F84E7B";
 
 constexpr std::array<PreferenceDefault, 108> kDefaults{{
     // The application's name.

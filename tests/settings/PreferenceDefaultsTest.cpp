@@ -25,6 +25,11 @@ TEST(PreferenceDefaultsTest, EveryKeyOnceAndNoFullScreen) {
     EXPECT_EQ(keys.count("FullScreen"), 0u) << "it has no default";
 }
 
+// The build's factory PIN (a build setting), as the defaults hold it.
+std::string FactoryPinDigest() {
+    return platform::EncodeHex(platform::Crypto::MD5(ZELVORA_TEST_FACTORY_PIN));
+}
+
 struct Row {
     int place;  // from 1, as written
     const char* key;
@@ -60,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{69, "UpdateAlbumName", "New"}, Row{73, "ShowHomeFullscreen", false},
                       Row{76, "ShowHomeMode", true}, Row{80, "ShowHomeCoinOp", false},
                       Row{81, "ShowJukeboxBgm", true}, Row{90, "ShowJukeboxCoinOp", true},
-                      Row{92, "CloseButtonShutsdown", false},
-                      Row{94, "Pin", "827CCB0EEA8A706C4C34A16891F84E7B"},
+                      Row{92, "CloseButtonShutsdown", false}, Row{94, "Pin", FactoryPinDigest()},
                       Row{99, "ScrollAmount", 200}, Row{100, "GameState", false},
                       Row{102, "ShowVideo", true}, Row{108, "ShowLogo", true}),
     [](const auto& info) { return std::string(info.param.key); });
@@ -83,9 +87,10 @@ TEST(PreferenceDefaultsTest, PathsAndPinsAsAFirstRunLeavesThem) {
     EXPECT_EQ(DefaultValue(PreferenceDefaults()[93]).StringValue(),
               DefaultValue(PreferenceDefaults()[94]).StringValue())
         << "Pin and Pin2 start alike";
-    // The factory PIN must be one that can be typed, or the menu editor could never be opened.
-    EXPECT_EQ(DefaultValue(PreferenceDefaults()[93]).StringValue(),
-              platform::EncodeHex(platform::Crypto::MD5("12345")));
+    // The factory PIN the build was set up with, five digits that can be typed, or the menu
+    // editor could never be opened.
+    EXPECT_EQ(std::string(ZELVORA_TEST_FACTORY_PIN).size(), 5u);
+    EXPECT_EQ(DefaultValue(PreferenceDefaults()[93]).StringValue(), FactoryPinDigest());
 }
 
 TEST(PreferenceDefaultsTest, AssignDefaultsWritesEachKeyInOrder) {
