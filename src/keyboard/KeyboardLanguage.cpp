@@ -1,12 +1,13 @@
 // The keyboard's language members: the built-in English set and the operator's language file,
 // applied to the keys and to the fixed captions of the main window the keyboard lies on.
-#include <vector>
+#include <optional>
 
 #include "keyboard/Keyboard.h"
 #include "keyboard/LanguageFile.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/core/Utf8.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/TextInputStream.h"
+#include "platform/io/RegularFile.h"
 #include "platform/ui/DesktopLabel.h"
 
 using namespace platform;
@@ -33,14 +34,11 @@ void ApplyCaptions(MainWindow& w, const language::LanguageSet& set) {
     w.Label13()->SetText(set.credit);
 }
 
-std::vector<std::string> ReadLanguageLines(const Ref<FolderItem>& file) {
-    Ref<TextInputStream> in = TextInputStream::Open(file);
-    in->SetEncoding(TextEncoding::UTF8);
-    std::vector<std::string> lines;
-    lines.reserve(language::kLanguageFileLines);
-    for (int n = 1; n <= language::kLanguageFileLines; ++n) lines.push_back(in->ReadLine());
-    in->Close();
-    return lines;
+// The whole file, read without waiting on a FIFO or a device and only up to its limit: a file
+// longer than any language file gives the built-in set.
+std::optional<language::LanguageSet> ReadLanguageFile(const Ref<FolderItem>& file) {
+    return language::ParseLanguageText(
+        SanitizeUtf8(ReadRegularFile(file->Path(), language::kMaxLanguageFileBytes)));
 }
 
 // The keys first, each list emptied and refilled in place, then the captions. A keyboard on
@@ -66,7 +64,7 @@ void Keyboard::Load(const std::string& path) {
     Ref<FolderItem> file = FolderItem::FromPath(path);
     try {
         std::optional<language::LanguageSet> set;
-        if (file->Exists()) set = language::ParseLanguageLines(ReadLanguageLines(file));
+        if (file->Exists()) set = ReadLanguageFile(file);
         if (set)
             ApplySet(*this, *set);
         else

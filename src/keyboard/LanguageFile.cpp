@@ -5,6 +5,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
 
 namespace language {
 
@@ -58,19 +59,40 @@ Caption SizedCaption(const platform::Array<std::string>& fields) {
     return {Field(fields, 1), size};
 }
 
+// A line whose text is malformed keeps the built-in entry; the line's format still counts.
+template <class T>
+T OrBuiltIn(T fromFile, const std::string& text, const T& builtIn) {
+    return IsMalformedText(text) ? builtIn : fromFile;
+}
+
 LanguageSet Parse(const Lines& lines) {
+    const LanguageSet& builtIn = BuiltInLanguageSet();
     LanguageSet set;
     set.keys.reserve(44);
-    for (int n = 2; n <= 45; ++n) set.keys.push_back(KeyFromLine(lines.Fields(n)));
-    set.artist = SizedCaption(lines.Fields(48));
-    set.title = SizedCaption(lines.Fields(49));
-    set.nothingFound = Field(lines.Fields(52), 1);
-    set.popular = SizedCaption(lines.Fields(55));
-    set.reject = SizedCaption(lines.Fields(56));
-    set.search = SizedCaption(lines.Fields(57));
-    set.back = SizedCaption(lines.Fields(58));
-    set.pause = SizedCaption(lines.Fields(59));
-    set.credit = Field(lines.Fields(62), 1);
+    for (int n = 2; n <= 45; ++n) {
+        keyboard::KeyEntry key = KeyFromLine(lines.Fields(n));
+        const std::string label = key.label;
+        set.keys.push_back(
+            OrBuiltIn(std::move(key), label, builtIn.keys[static_cast<size_t>(n - 2)]));
+    }
+    auto caption = [&lines](int n, const Caption& fallback) {
+        Caption c = SizedCaption(lines.Fields(n));
+        const std::string text = c.text;
+        return OrBuiltIn(std::move(c), text, fallback);
+    };
+    auto text = [&lines](int n, const std::string& fallback) {
+        const std::string t = Field(lines.Fields(n), 1);
+        return OrBuiltIn(t, t, fallback);
+    };
+    set.artist = caption(48, builtIn.artist);
+    set.title = caption(49, builtIn.title);
+    set.nothingFound = text(52, builtIn.nothingFound);
+    set.popular = caption(55, builtIn.popular);
+    set.reject = caption(56, builtIn.reject);
+    set.search = caption(57, builtIn.search);
+    set.back = caption(58, builtIn.back);
+    set.pause = caption(59, builtIn.pause);
+    set.credit = text(62, builtIn.credit);
     return set;
 }
 
@@ -90,6 +112,17 @@ LanguageSet MakeBuiltIn() {
 }
 
 }  // namespace
+
+bool IsMalformedText(std::string_view text) {
+    int codePoints = 0, marks = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = platform::NextCodePoint(text, pos);
+        if (++codePoints > kMaxTextCodePoints) return true;
+        marks = platform::IsCombiningMark(c) ? marks + 1 : 0;
+        if (marks > kMaxMarksInARow) return true;
+    }
+    return false;
+}
 
 std::optional<LanguageSet> ParseLanguageLines(const std::vector<std::string>& lines) {
     try {

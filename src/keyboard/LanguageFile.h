@@ -2,6 +2,7 @@
 // keyboard's 44 keys and the main window's fixed captions, and the reading of the file's text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace language {
 
 // Only the first lines of a file are read: a header, the 44 keys and the caption lines.
 inline constexpr int kLanguageFileLines = 62;
+// A longer file is no language file.
+inline constexpr std::size_t kMaxLanguageFileBytes = 1024 * 1024;
 
 struct Caption {
     std::string text;
@@ -39,6 +42,12 @@ std::optional<LanguageSet> ParseLanguageText(std::string_view text);
 inline constexpr int kSmallestDrawnSize = 1;
 inline constexpr int kLargestDrawnSize = 400;
 float DrawnFontSize(int size) noexcept;
+
+// A label or caption longer than this many code points, or holding more combining marks in a
+// row, is malformed: such text takes seconds to lay out. Its line gives the built-in text.
+inline constexpr int kMaxTextCodePoints = 256;
+inline constexpr int kMaxMarksInARow = 16;
+bool IsMalformedText(std::string_view text);
 
 // The built-in English keys and captions.
 const LanguageSet& BuiltInLanguageSet();

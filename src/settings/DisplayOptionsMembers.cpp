@@ -9,10 +9,12 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
+#include "platform/io/RegularFile.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/FolderItemDialog.h"
+#include "platform/ui/Picture.h"
 #include "settings/MenuTable.h"
 
 using mainwindow::DrawFace;
@@ -38,6 +40,12 @@ void ChoosePicture(const char* folderName, const char* jukeboxKey, const char* h
         if (!file) return;
         std::string path = file->NativePath();
         if (!settings::IsPngChoice(path)) return;
+        // A FIFO, a device or a file longer than any picture is no picture: the paint could
+        // never read it. (A name that is not there yet is kept: the paint then falls back.)
+        if (file->Exists()) {
+            platform::OpenRegularFile(path);  // raises for those
+            if (file->Length() > static_cast<int64_t>(platform::Picture::kMaxFileBytes)) return;
+        }
         Store()[settings::PictureKeyFor(Store()["NavStyle"].StringValue(), jukeboxKey, homeKey)] =
             path;
     } catch (...) {

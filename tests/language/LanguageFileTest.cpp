@@ -221,3 +221,76 @@ TEST(LanguageFile, BuiltInSet) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Times(int n, const std::string& piece) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+TEST(LanguageFile, ATooLongOrTooStackedTextGivesItsLineTheBuiltInText) {
+    const std::string acute = "\xCC\x81";   // U+0301, a combining mark
+    const std::string eAcute = "\xC3\xA9";  // U+00E9, one code point
+    const LanguageSet& builtIn = language::BuiltInLanguageSet();
+    struct Case {
+        const char* name;
+        int line;
+        std::string text;
+        bool builtInText;
+    };
+    const Case cases[] = {
+        {"key label of 256 code points", 10, "x,y," + Times(256, eAcute) + ",z,39,w,", false},
+        {"key label of 257 code points", 10, "x,y," + Times(257, eAcute) + ",z,39,w,", true},
+        {"16 marks in a row", 10, "x,y,A" + Times(16, acute) + ",z,39,w,", false},
+        {"17 marks in a row", 10, "x,y,A" + Times(17, acute) + ",z,39,w,", true},
+        {"many marks, never 17 in a row", 10,
+         "x,y," + Times(10, "A" + Times(16, acute)) + ",z,39,w,", false},
+        {"artist caption too long", 48, "c," + Times(257, "x") + ",c,18", true},
+        {"nothing-found text stacked", 52, "c,O" + Times(17, acute), true},
+        {"credit caption too long", 62, "c," + Times(257, "x"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<LanguageSet> set = ParseLanguageLines(With(c.line, c.text));
+        ASSERT_TRUE(set);
+        struct Got {
+            std::string text, builtInText;
+        } got;
+        switch (c.line) {
+            case 10:
+                got = {set->keys[8].label, builtIn.keys[8].label};
+                if (c.builtInText) {
+                    EXPECT_EQ(set->keys[8].value, builtIn.keys[8].value);
+                    EXPECT_EQ(set->keys[8].size, builtIn.keys[8].size);
+                }
+                break;
+            case 48:
+                got = {set->artist.text, builtIn.artist.text};
+                EXPECT_EQ(set->artist.size, builtIn.artist.size);
+                break;
+            case 52:
+                got = {set->nothingFound, builtIn.nothingFound};
+                break;
+            default:
+                got = {set->credit, builtIn.credit};
+                break;
+        }
+        if (c.builtInText)
+            EXPECT_EQ(got.text, got.builtInText);
+        else
+            EXPECT_NE(got.text, got.builtInText);
+        // Every other line still comes from the file.
+        EXPECT_EQ(set->keys[0].label, "k1");
+        EXPECT_EQ(set->title.text, "Titel");
+    }
+}
+
+TEST(LanguageFile, ABadFormatStillFailsTheWholeFileAfterATooLongLabel) {
+    std::vector<std::string> lines = With(10, "x,y," + Times(300, "x") + ",z,39,w,");
+    lines[20] = "";
+    EXPECT_FALSE(ParseLanguageLines(lines));
+}
+
+}  // namespace

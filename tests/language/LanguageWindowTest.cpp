@@ -18,6 +18,7 @@
 #include "platform/ui/DesktopLabel.h"
 #include "settings/SettingsAtStart.h"
 #include "support/AsNobody.h"
+#include "support/WaitingFifo.h"
 
 namespace fs = std::filesystem;
 using languagetest::GoodLines;
@@ -163,6 +164,27 @@ TEST_F(LanguageWindowTest, FileThatDoesNotServeGivesTheWholeBuiltInSet) {
         EXPECT_NO_THROW(Kb().Load(path));
         ExpectBuiltInSet();
     }
+}
+
+TEST_F(LanguageWindowTest, AFifoOrAFileOverOneMebibyteGivesTheBuiltInSetAtOnce) {
+    MakePrefs();
+    test::WaitingFifo fifo((language_ / "fifo.txt").string());
+    // Good lines first, then padding to 2 MB: only the length makes it no language file.
+    std::vector<std::string> big = GoodLines();
+    big.push_back(std::string(2'000'000, ','));
+    const std::string bigFile = File("big.txt", big);
+    for (const std::string& path : {fifo.Path(), bigFile}) {
+        SCOPED_TRACE(path);
+        Kb().Load(File("Deutsch.txt", GoodLines()));
+        EXPECT_NO_THROW(Kb().Load(path));
+        ExpectBuiltInSet();
+        // The same through the language button.
+        Kb().Load(File("Deutsch.txt", GoodLines()));
+        Driver().QueueDialogReply({0, path});
+        EXPECT_TRUE(Window().LanguageButton_MouseDown(Window().LanguageButton().get(), 5, 5));
+        ExpectBuiltInSet();
+    }
+    EXPECT_FALSE(fifo.LetAReaderGo());
 }
 
 TEST_F(LanguageWindowTest, UnreadableFileGivesTheBuiltInSet) {

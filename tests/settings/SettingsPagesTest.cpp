@@ -26,6 +26,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "settings/MenuTable.h"
+#include "support/WaitingFifo.h"
 
 namespace fs = std::filesystem;
 using platform::DesktopCanvas;
@@ -178,6 +179,15 @@ TEST_F(SettingsPagesTest, ExitButtonShutsDownOrClosesTheWindow) {
     EXPECT_EQ(shell->Commands().size(), 1u);
     EXPECT_TRUE(Window().IsClosed());
     platform::SetShellRunner(nullptr);
+}
+
+TEST_F(SettingsPagesTest, TheFactoryPinOfTheBuildTypedOnTheSearchPageOpensTheMenu) {
+    Start();
+    ASSERT_FALSE(Stored("RequirePin").BooleanValue());
+    Window().OpenSearch();
+    Window().SearchText()->SetText(ZELVORA_TEST_FACTORY_PIN);
+    Window().Search();
+    EXPECT_EQ(Page(), 1);
 }
 
 // ---- card settings ----
@@ -542,6 +552,30 @@ TEST_F(SettingsPagesTest, PictureChoosersStoreAPngPathUnderTheStylesKey) {
     w.SelectLogoImageButton_Pressed(nullptr);
     EXPECT_EQ(Stored("HomeLogoImage").StringValue(), "/pics/logo.png");
     EXPECT_TRUE(Driver().Unhandled().empty());
+}
+
+TEST_F(SettingsPagesTest, PictureChoosersTakeNoFifoDeviceOrOverlongFile) {
+    Start();
+    PngFiletype::_Initialize();
+    MainWindow& w = Window();
+    Store()["NavStyle"] = "jukebox";
+    test::WaitingFifo fifo((root_ / "fifo.png").string());
+    const std::string huge = (root_ / "huge.png").string();
+    std::ofstream(huge) << "png";
+    fs::resize_file(huge, platform::Picture::kMaxFileBytes + 1);  // sparse
+    const std::string device = (root_ / "null.png").string();
+    fs::create_symlink("/dev/null", device);
+    for (const std::string& path : {fifo.Path(), huge, device}) {
+        SCOPED_TRACE(path);
+        Driver().QueueDialogReply({0, path});
+        w.SelectBackImageButton_Pressed(nullptr);
+        EXPECT_EQ(Stored("JukeboxBackImage").StringValue(), "");
+    }
+    // Stored before, a FIFO is painted as the built-in background without waiting on it.
+    Store()["JukeboxBackImage"] = fifo.Path();
+    Store()["ShowBackImage"] = true;
+    Driver().Render(w);
+    EXPECT_FALSE(fifo.LetAReaderGo());
 }
 
 TEST_F(SettingsPagesTest, PictureChooserWithoutAStoreEndsSilently) {

@@ -43,6 +43,8 @@ std::string SanitizeUtf8(std::string_view s) {
     return out;
 }
 
+bool IsCombiningMark(char32_t c) noexcept { return g_unichar_ismark(static_cast<gunichar>(c)); }
+
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());

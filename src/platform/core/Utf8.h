@@ -18,6 +18,9 @@ bool IsValidUtf8(std::string_view s) noexcept;
 // The text with every invalid byte replaced by U+FFFD (valid text comes back unchanged).
 std::string SanitizeUtf8(std::string_view s);
 
+// Unicode's marks (Mn, Mc, Me): drawn on the character before them.
+bool IsCombiningMark(char32_t c) noexcept;
+
 std::u32string DecodeUtf8(std::string_view s);
 // Surrogates and values above U+10FFFF become U+FFFD.
 std::string EncodeUtf8(char32_t codePoint);

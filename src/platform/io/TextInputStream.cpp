@@ -12,6 +12,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Utf8.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -26,15 +27,9 @@ constexpr size_t kChunk = 64 * 1024;
 
 Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file) {
     const std::string& path = file->Path();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail("Cannot open", path, errno);
-    struct stat st;
-    int err = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
-    if (err) {
-        ::close(fd);
-        Fail("Cannot open", path, err);
-    }
-    return New<TextInputStream>(fd, path);
+    // Never waits on a FIFO or reads on from a device: only regular files are text files here.
+    internal::FileDescriptor fd = OpenRegularFile(path);
+    return New<TextInputStream>(fd.Release(), path);
 }
 
 TextInputStream::TextInputStream(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}

@@ -12,6 +12,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 #include "platform/io/internal/FileDescriptor.h"
 #include "platform/io/internal/PathText.h"
 #include "platform/ui/Graphics.h"
@@ -22,31 +23,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxSide = 32767;
-
-[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int err) {
-    throw IOException(what + " \"" + path + "\": " + std::strerror(err), err);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) ThrowErrno("Cannot open", path, errno);
-    struct stat st;
-    if (::fstat(fd.Get(), &st) != 0) ThrowErrno("Cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) ThrowErrno("Cannot open", path, EISDIR);
-    std::string bytes;
-    if (st.st_size > 0) bytes.reserve(size_t(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno("Cannot read", path, errno);
-        }
-        if (n == 0) break;
-        bytes.append(buf, size_t(n));
-    }
-    return bytes;
-}
 
 // Writes a temporary file beside target and renames it over target. Returns 0 or errno.
 int WriteReplacing(const std::string& target, const std::string& bytes) {
@@ -105,8 +81,8 @@ Ref<Graphics> Picture::Graphics() {
 void Picture::Changed() { scaled_->Drop(); }
 
 Ref<Picture> Picture::Open(const Ref<FolderItem>& file) {
-    std::string path = file->Path();
-    return FromData(ReadWholeFile(path));
+    // A FIFO, a device or a file longer than any picture raises instead of stalling the caller.
+    return FromData(ReadRegularFile(file->Path(), kMaxFileBytes));
 }
 
 Ref<Picture> Picture::FromData(const std::string& bytes) {

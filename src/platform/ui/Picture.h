@@ -2,6 +2,7 @@
 // decoded from PNG or JPEG and saved as JPEG.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,9 +39,12 @@ class Picture : public Object {
     // A context drawing into this picture (a new one per call).
     Ref<platform::Graphics> Graphics();
 
+    // The longest file Open reads.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
     // PNG, JPEG and the other formats the system decodes, at their own pixel size.
-    // Nil item: NilObjectException; missing, folder or unreadable: IOException;
-    // a file that exists but cannot be decoded: Nil.
+    // Nil item: NilObjectException; missing, folder, no regular file (a FIFO, a device), longer
+    // than kMaxFileBytes or unreadable: IOException; a file that exists but cannot be decoded:
+    // Nil. Never waits.
     static Ref<Picture> Open(const Ref<FolderItem>& file);
     // Encoded bytes (JPEG or PNG); Nil when they are no picture, or their header says more
     // than 40 million pixels (a small file can claim a huge picture).

@@ -16,6 +16,7 @@
 #include "platform/ui/Picture.h"
 #include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
+#include "support/WaitingFifo.h"
 
 namespace {
 
@@ -291,6 +292,18 @@ TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {
               }),
               0)
         << "an unreadable file must raise IOException";
+}
+
+TEST_F(DrawingPictureFiles, OnlyARegularFileWithinTheLimitIsOpenedAndNothingWaits) {
+    test::WaitingFifo fifo(dir_ + "/fifo.png");
+    // A good picture padded past the limit (sparse: nothing big is written).
+    WriteFile("huge.png", Stripes()->ToData(Picture::Formats::PNG));
+    fs::resize_file(dir_ + "/huge.png", Picture::kMaxFileBytes + 1);
+    for (const std::string& path : {fifo.Path(), dir_ + "/huge.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(Picture::Open(FolderItem::FromPath(path)), platform::IOException);
+    }
+    EXPECT_FALSE(fifo.LetAReaderGo());
 }
 
 TEST_F(DrawingPictureFiles, JpegSaveRoundTripsWithTransparentPixelsBlack) {

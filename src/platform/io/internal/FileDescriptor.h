@@ -27,6 +27,12 @@ public:
     ~FileDescriptor() { Close(); }
 
     int Get() const noexcept { return fd_; }
+    // Gives the descriptor up without closing it.
+    int Release() noexcept {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     explicit operator bool() const noexcept { return fd_ >= 0; }
     // 0 on success, -1 with errno set (as close(2)); closing twice is harmless.
     int Close() noexcept {

@@ -1,0 +1,62 @@
+#include "platform/io/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Exceptions.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
+    throw IOException(std::string(what) + " \"" + path + "\": " + std::strerror(err), err);
+}
+
+}  // namespace
+
+internal::FileDescriptor OpenRegularFile(const std::string& path) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd) Fail("Cannot open", path, errno);
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0) Fail("Cannot open", path, errno);
+    if (S_ISDIR(st.st_mode)) Fail("Cannot open", path, EISDIR);
+    if (!S_ISREG(st.st_mode)) Fail("Not a regular file:", path, EINVAL);
+    // Reads of a regular file never wait anyway; blocking mode as any other descriptor.
+    int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t limit) {
+    internal::FileDescriptor fd = OpenRegularFile(path);
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0) Fail("Cannot read", path, errno);
+    if (static_cast<unsigned long long>(st.st_size) > limit) Fail("Too long:", path, EFBIG);
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t have = 0;
+    // One byte more than the limit tells a file that grew past it since fstat.
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > limit) Fail("Too long:", path, EFBIG);
+            bytes.resize(std::min(limit + 1, std::max<std::size_t>(bytes.size() * 2, 65536)));
+        }
+        ssize_t n = ::read(fd.Get(), bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read", path, errno);
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    if (have > limit) Fail("Too long:", path, EFBIG);
+    bytes.resize(have);
+    return bytes;
+}
+
+}  // namespace platform

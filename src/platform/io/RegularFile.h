@@ -1,0 +1,22 @@
+// Opening and reading files whose path comes from outside (settings, dialogs): the open never
+// waits (a FIFO or a device is refused, not waited on), only a regular file is read, and no
+// more than a limit is taken in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/io/internal/FileDescriptor.h"
+
+namespace platform {
+
+// The file opened for reading without waiting, when it is a regular file. A folder: IOException
+// with EISDIR; a FIFO, device or socket: IOException with EINVAL; missing or unreadable:
+// IOException with errno.
+internal::FileDescriptor OpenRegularFile(const std::string& path);
+
+// The whole file when it holds at most limit bytes; longer: IOException with EFBIG (nothing
+// past the limit is read). The other failures as OpenRegularFile.
+std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
+}  // namespace platform
