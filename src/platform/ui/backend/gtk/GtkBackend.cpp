@@ -70,6 +70,7 @@ public:
         width_ = w;
         height_ = h;
         if (w > 0 && h > 0) gtk_window_resize(GTK_WINDOW(top_), w, h);
+        HoldFixedSize();
     }
 
     void SetPosition(int x, int y) override { gtk_window_move(GTK_WINDOW(top_), x, y); }
@@ -105,6 +106,8 @@ public:
         gtk_window_set_decorated(win, decorated);
         gtk_window_set_deletable(win, s.hasCloseButton);
         gtk_window_set_resizable(win, s.resizeable);
+        resizeable_ = s.resizeable;
+        HoldFixedSize();
         if (s.type != DesktopWindow::kTypeDocument) {
             gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_DIALOG);
             gtk_window_set_keep_above(win, TRUE);
@@ -146,6 +149,15 @@ public:
     bool Mapped() const { return mapped_; }
 
 private:
+  // GTK sizes a window that cannot be resized by what its content asks for and ignores the
+  // size set on it: the drawing surface asks for exactly the window's size.
+  void HoldFixedSize() {
+      if (!resizeable_ && width_ > 0 && height_ > 0)
+          gtk_widget_set_size_request(area_, width_, height_);
+      else
+          gtk_widget_set_size_request(area_, -1, -1);
+  }
+
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
         auto* self = static_cast<GtkNative*>(data);
         std::vector<IntRect> rects;
@@ -265,6 +277,7 @@ private:
     int width_ = 0, height_ = 0;
     GdkEventSequence* touch_ = nullptr;
     bool mapped_ = false;
+    bool resizeable_ = true;
 };
 
 class GtkBackend final : public Backend {
@@ -368,6 +381,15 @@ GtkWindow* DialogParent() {
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (GtkWindow* g = NativeWindowOf(**it)) return g;
     return nullptr;
+}
+
+void ToplevelSize(DesktopWindow& w, int& width, int& height) {
+    width = height = 0;
+    auto* n = internal::NativeOf(w);
+    GdkWindow* gw = n ? gtk_widget_get_window(n->Top()) : nullptr;
+    if (!gw) return;
+    // On X11 this asks the X server.
+    gdk_window_get_geometry(gw, nullptr, nullptr, &width, &height);
 }
 
 bool IsMapped(DesktopWindow& w) {

@@ -14,6 +14,8 @@ namespace platform::gtkbackend {
 unsigned long NativeWindowId(DesktopWindow& w);
 // The X11 window id of the top-level window (0 when not realised or not on X11).
 unsigned long ToplevelWindowId(DesktopWindow& w);
+// The size of the top-level window as the X server has it (0 x 0 when not realised).
+void ToplevelSize(DesktopWindow& w, int& width, int& height);
 // Whether the native window is mapped (shown on the screen).
 bool IsMapped(DesktopWindow& w);
 // The pixels the window shows now, read back from the screen; Nil when not mapped.
