@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 out=$2
+type_keysym=$3  # types one key symbol at the focused window
 rm -rf "$out"
 mkdir -p "$out/home/Zelvora"
 export HOME="$out/home"
@@ -21,20 +22,30 @@ cd "$out/program"
 pid=$!
 trap 'kill -KILL $pid 2>/dev/null || true' EXIT
 
+visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+# The box: a visible window of the program other than the main window, still there half a
+# second later (a window seen while it is being mapped, or before its title is set, is not it).
 box=""
 for _ in $(seq 1 150); do
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+  candidate=""
+  for w in $(visible); do
     [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == Zelvora* ]] && continue
-    box=$w
+    candidate=$w
   done
-  [[ -n "$box" ]] && break
+  if [[ -n "$candidate" ]]; then
+    sleep 0.5
+    if visible | grep -qx "$candidate" &&
+       [[ "$(xdotool getwindowname "$candidate" 2>/dev/null)" != Zelvora* ]]; then
+      box=$candidate
+      break
+    fi
+  fi
   kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
   sleep 0.1
 done
 [[ -n "$box" ]] || { echo "no message box appeared"; exit 1; }
-sleep 0.5
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool type --window "$box" --delay 50 "¾"
+"$type_keysym" threequarters
 for _ in $(seq 1 50); do
   grep -q '"Credit": 1' "$pref" && break
   sleep 0.1
