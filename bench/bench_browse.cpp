@@ -24,6 +24,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
+#include "BenchJukebox.h"
 
 namespace {
 
@@ -43,21 +44,10 @@ Ref<Picture> Cover(int i) {
 
 // A program folder with a catalog of `tracks` tracks in `albums` albums of one genre, each
 // album in its own folder with a cover, each track with its own 300 × 300 cover (quality 30).
-struct Library {
-    std::string dir;
+struct Library : bench::ProgramFolder {
     Ref<XmlDocument> doc;
 
-    Library(int tracks, int albums) {
-        char tmpl[] = "/tmp/zelvora-bench-browse-XXXXXX";
-        dir = std::string(::mkdtemp(tmpl)) + "/";
-        fs::create_directories(dir + "Catalog");
-        fs::create_directories(dir + "Genre Images");
-        fs::create_directories(dir + "Resources");
-        SetProgramFolder(dir);
-        std::ofstream(dir + "Resources/zvc.png", std::ios::binary)
-            << Cover(0)->ToData(Picture::Formats::PNG);
-        std::ofstream(dir + "Catalog/zvc.jpg", std::ios::binary)
-            << Cover(1)->ToData(Picture::Formats::JPEG, 30);
+    Library(int tracks, int albums) : bench::ProgramFolder("browse", Cover) {
         std::string xml = "<Catalog>";
         for (int i = 0; i < tracks; ++i) {
             const int a = i % albums;
@@ -80,36 +70,12 @@ struct Library {
         doc = New<XmlDocument>();
         doc->LoadXml(xml);
     }
-    ~Library() {
-        SetProgramFolder("");
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
 };
 
 // The main window with the library as its catalog, the browse settings of a first run and
 // automatic tile size in two rows.
-struct Jukebox {
-    test::OffscreenDriver driver;
-    Ref<MainWindow> win;
-
-    explicit Jukebox(const Library& lib) {
-        PreferencesModule::Initialize("Zelvora");
-        auto& p = *PreferencesModule::Preferences();
-        p["TileSpacing"] = 10;
-        p["AutoTitleCards"] = true;
-        p["NavStyle"] = "jukebox";
-        win = DesktopWindow::Make<MainWindow>();
-        win->DoneLoading = true;  // no start sequence: the library is put in directly
-        MainWindow::Doc = lib.doc;
-        driver.RunPending();
-    }
-    ~Jukebox() {
-        win->Close();
-        driver.RunPending();
-        MainWindow::Doc = nullptr;
-        PreferencesModule::Preferences() = nullptr;
-    }
+struct Jukebox : bench::Jukebox {
+    explicit Jukebox(const Library& lib) : bench::Jukebox(lib.doc) { driver.RunPending(); }
     Ref<DesktopScrollbar> Scroll() { return win->Lookup<DesktopScrollbar>("Scrollbar1"); }
 };
 

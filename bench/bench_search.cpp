@@ -18,10 +18,10 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
+#include "BenchJukebox.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace platform;
 
 Ref<Picture> Cover(int i) {
@@ -41,21 +41,10 @@ const char* const kWords[] = {
     "Forest", "Glass", "Hollow", "Island", "Jungle", "Kingdom", "Meadow", "Night", "Orchid",
     "Solar"};
 
-struct Library {
-    std::string dir;
+struct Library : bench::ProgramFolder {
     Ref<XmlDocument> doc;
 
-    Library(int tracks, int loves) {
-        char tmpl[] = "/tmp/zelvora-bench-search-XXXXXX";
-        dir = std::string(::mkdtemp(tmpl)) + "/";
-        fs::create_directories(dir + "Catalog");
-        fs::create_directories(dir + "Genre Images");
-        fs::create_directories(dir + "Resources");
-        SetProgramFolder(dir);
-        std::ofstream(dir + "Resources/zvc.png", std::ios::binary)
-            << Cover(0)->ToData(Picture::Formats::PNG);
-        std::ofstream(dir + "Catalog/zvc.jpg", std::ios::binary)
-            << Cover(1)->ToData(Picture::Formats::JPEG, 30);
+    Library(int tracks, int loves) : bench::ProgramFolder("search", Cover) {
         std::string xml = "<Catalog>";
         for (int i = 0; i < tracks; ++i) {
             const std::string id = std::to_string(i);
@@ -73,26 +62,10 @@ struct Library {
         doc = New<XmlDocument>();
         doc->LoadXml(xml + "</Catalog>");
     }
-    ~Library() {
-        SetProgramFolder("");
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
 };
 
-struct Jukebox {
-    test::OffscreenDriver driver;
-    Ref<MainWindow> win;
-
-    explicit Jukebox(const Library& lib) {
-        PreferencesModule::Initialize("Zelvora");
-        auto& p = *PreferencesModule::Preferences();
-        p["TileSpacing"] = 10;
-        p["AutoTitleCards"] = true;
-        p["NavStyle"] = "jukebox";
-        win = DesktopWindow::Make<MainWindow>();
-        win->DoneLoading = true;  // no start sequence: the library is put in directly
-        MainWindow::Doc = lib.doc;
+struct Jukebox : bench::Jukebox {
+    explicit Jukebox(const Library& lib) : bench::Jukebox(lib.doc) {
         auto genres = New<Dictionary>();
         for (int g = 0; g < 12; ++g) genres->SetValue("Genre " + std::to_string(g), Cover(g));
         win->GenreList = genres;
@@ -100,12 +73,6 @@ struct Jukebox {
         win->MakeTiles();
         driver.RunPending();
         driver.Render(*win);
-    }
-    ~Jukebox() {
-        win->Close();
-        driver.RunPending();
-        MainWindow::Doc = nullptr;
-        PreferencesModule::Preferences() = nullptr;
     }
     // The search page with the text typed, as the guest leaves it before the search key.
     void Typed(const std::string& text) {
