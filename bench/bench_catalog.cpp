@@ -33,6 +33,7 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
+#include "GeneratedLibrary.h"
 
 namespace {
 
@@ -61,34 +62,7 @@ struct Library {
         program = scratch.Path("program/");
         fs::create_directories(program + "Catalog");
         support::media::WriteTextFile(program + "Catalog/zvc.jpg", "fallback");
-        std::string base = scratch.Path("base.mp3");
-        support::media::MakeMp3(base, 1.0);
-        for (int i = 0; i < kFiles; ++i) {
-            std::string folder = music + "Artist " + std::to_string(i % 40) + "/Album " +
-                                 std::to_string(i % 160) + "/";
-            fs::create_directories(folder);
-            std::string path = folder + "track " + std::to_string(i) + ".mp3";
-            fs::copy_file(base, path);
-            support::media::TrackTags tags;
-            tags.title = "Title " + std::to_string(i);
-            tags.artist = "Artist " + std::to_string(i % 40);
-            tags.album = "Album " + std::to_string(i % 160);
-            tags.genre = "Genre " + std::to_string(i % 25);
-            tags.year = 1960 + i % 60;
-            std::string cover;
-            if (i % 5 != 4) {
-                // Mixed as in a real library: mostly small, some large, some PNG.
-                static const std::pair<int, bool> kinds[] = {
-                    {300, false}, {500, false}, {600, false}, {1000, false},
-                    {300, false}, {500, false}, {600, true},  {1000, false},
-                    {500, false}, {600, false}, {300, false}, {3000, false}};
-                const auto [side, png] = kinds[covers.size() % std::size(kinds)];
-                cover = CoverOf(side, png);
-                covers.push_back(cover);
-            }
-            support::media::TagMp3(path, tags, cover);
-            paths.push_back(path);
-        }
+        paths = bench::MakeLibrary(music, kFiles, &covers);
         for (const std::string& path : paths) TagLib::FileRef warm(path.c_str(), false);
     }
 };

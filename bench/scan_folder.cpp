@@ -13,41 +13,14 @@
 #include "catalog/ReadAhead.h"
 #include "platform/core/Array.h"
 #include "platform/ui/DesktopApplication.h"
-#include "support/MediaFixtures.h"
+#include "GeneratedLibrary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int Make(const std::string& music, int files) {
-    support::media::MediaScratch scratch;
-    const std::string base = scratch.Path("base.mp3");
-    support::media::MakeMp3(base, 1.0);
-    const std::pair<int, bool> kinds[] = {{300, false}, {500, false}, {600, false},
-                                          {1000, false}, {300, false}, {500, false},
-                                          {600, true},   {1000, false}, {500, false},
-                                          {600, false}, {300, false}, {3000, false}};
-    std::string covers[std::size(kinds)];
-    for (std::size_t k = 0; k < std::size(kinds); ++k)
-        covers[k] = kinds[k].second ? support::media::MakeCoverPng(kinds[k].first, kinds[k].first)
-                                    : support::media::MakeCoverJpeg(kinds[k].first, kinds[k].first);
-    int withCover = 0;
-    for (int i = 0; i < files; ++i) {
-        const std::string folder = music + "/Artist " + std::to_string(i % 40) + "/Album " +
-                                   std::to_string(i % 160) + "/";
-        fs::create_directories(folder);
-        const std::string path = folder + "track " + std::to_string(i) + ".mp3";
-        fs::copy_file(base, path, fs::copy_options::overwrite_existing);
-        support::media::TrackTags tags;
-        tags.title = "Title " + std::to_string(i);
-        tags.artist = "Artist " + std::to_string(i % 40);
-        tags.album = "Album " + std::to_string(i % 160);
-        tags.genre = "Genre " + std::to_string(i % 25);
-        tags.year = 1960 + i % 60;
-        std::string cover;
-        if (i % 5 != 4) cover = covers[withCover++ % std::size(kinds)];
-        support::media::TagMp3(path, tags, cover);
-    }
+    bench::MakeLibrary(music + "/", files);
     return 0;
 }
 

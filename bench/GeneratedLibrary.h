@@ -1,0 +1,58 @@
+// A generated library like a real one, for the scan benchmarks: MP3s in artist and album
+// folders, four in five with a tag picture of mixed size (mostly small, some large, some PNG).
+#pragma once
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/MediaFixtures.h"
+
+namespace bench {
+
+// Writes `files` tracks below music (ending in "/") and returns their paths in order; covers,
+// when given, receives each tag picture used, in order.
+inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
+                                            std::vector<std::string>* covers = nullptr) {
+    static const std::pair<int, bool> kKinds[] = {
+        {300, false}, {500, false}, {600, false}, {1000, false}, {300, false}, {500, false},
+        {600, true},  {1000, false}, {500, false}, {600, false}, {300, false}, {3000, false}};
+    std::map<std::pair<int, bool>, std::string> made;
+    support::media::MediaScratch scratch;
+    const std::string base = scratch.Path("base.mp3");
+    support::media::MakeMp3(base, 1.0);
+    std::vector<std::string> paths;
+    int withCover = 0;
+    for (int i = 0; i < files; ++i) {
+        const std::string folder = music + "Artist " + std::to_string(i % 40) + "/Album " +
+                                   std::to_string(i % 160) + "/";
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "track " + std::to_string(i) + ".mp3";
+        std::filesystem::copy_file(base, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        support::media::TrackTags tags;
+        tags.title = "Title " + std::to_string(i);
+        tags.artist = "Artist " + std::to_string(i % 40);
+        tags.album = "Album " + std::to_string(i % 160);
+        tags.genre = "Genre " + std::to_string(i % 25);
+        tags.year = 1960 + i % 60;
+        std::string cover;
+        if (i % 5 != 4) {
+            const auto kind = kKinds[withCover++ % std::size(kKinds)];
+            std::string& bytes = made[kind];
+            if (bytes.empty())
+                bytes = kind.second ? support::media::MakeCoverPng(kind.first, kind.first)
+                                    : support::media::MakeCoverJpeg(kind.first, kind.first);
+            cover = bytes;
+            if (covers) covers->push_back(cover);
+        }
+        support::media::TagMp3(path, tags, cover);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+}  // namespace bench
