@@ -5,6 +5,8 @@
 #include "WindowFixture.h"
 #include "app/Prefs.h"
 #include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Picture.h"
+#include "support/MediaFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace windowtest;
@@ -114,6 +116,45 @@ TEST_F(PaintTest, UnusableOperatorFilesGiveTheBuiltInPicture) {
         Prefs()["JukeboxLogoImage"] = path;
         EXPECT_TRUE(SameColour(Background(), kJukeboxBack)) << path;
         EXPECT_TRUE(SameColour(Centre(), kJukeboxLogo)) << path;
+    }
+}
+
+// A small file whose header claims 256 million pixels: the window is drawn pixel for pixel as
+// with no picture chosen, and the picture is never decoded (a gigabyte if it were).
+TEST_F(PaintTest, AnOversizedOperatorPictureActsAsIfNoneWereChosen) {
+    const std::string huge = (root_ / "huge.png").string();
+    support::media::WriteTextFile(huge, support::media::MakeBlackPng(16000, 16000));
+    const std::string good = WritePicture(root_ / "good.png", 30, 20, Color::RGB(90, 90, 90));
+    auto shot = [this] {
+        Window().Refresh();
+        return Driver().Render(Window());
+    };
+    auto samePixels = [](const platform::Picture& a, const platform::Picture& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
+        return true;
+    };
+    struct Case {
+        const char* style;
+        const char* key;
+    };
+    for (const Case& c : {Case{"jukebox", "JukeboxBackImage"}, Case{"jukebox", "JukeboxLogoImage"},
+                          Case{"home", "HomeBackImage"}, Case{"home", "HomeLogoImage"}}) {
+        SCOPED_TRACE(c.key);
+        Prefs()["NavStyle"] = c.style;
+        Window().SetNavStyle(c.style, true);
+        Prefs()[c.key] = "";
+        const auto none = shot();
+        Prefs()[c.key] = good;
+        EXPECT_FALSE(samePixels(*none, *shot())) << "a good picture there shows";
+        Prefs()[c.key] = huge;
+        const long before = ResidentKb();
+        EXPECT_TRUE(samePixels(*none, *shot()));
+        EXPECT_TRUE(samePixels(*none, *shot())) << "the next paint too";
+        EXPECT_LT(ResidentKb() - before, 100 * 1024);
+        Prefs()[c.key] = "";
     }
 }
 

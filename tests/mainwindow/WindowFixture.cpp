@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
@@ -79,5 +82,11 @@ std::string WindowTest::WritePicture(const fs::path& path, int w, int h, Color c
 }
 
 Color WindowTest::PixelAt(int x, int y) { return test::PixelAt(Driver(), Window(), x, y); }
+
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
 
 }  // namespace windowtest

@@ -61,4 +61,7 @@ class WindowTest : public ::testing::Test {
 
 using test::SameColour;
 
+// The resident memory of this process, in kB (to show that a picture was not decoded).
+long ResidentKb();
+
 }  // namespace windowtest
