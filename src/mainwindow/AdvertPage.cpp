@@ -53,16 +53,21 @@ void MainWindow::GetAdlist() {
 void MainWindow::GetAdImage() {
     platform::DesktopCanvas& canvas = *AdCanvas();
     platform::Random random;
+    auto showBuiltIn = [&] {
+        canvas.SetBackdrop(BuiltInAdvert(random.InRange(0, mainwindow::kBuiltInAdverts - 1)));
+    };
     try {
-        if (AdList.Count() == 0) {
-            canvas.SetBackdrop(BuiltInAdvert(random.InRange(0, mainwindow::kBuiltInAdverts - 1)));
-            return;
-        }
-        Ref<FolderItem> file = AdList[random.InRange(0, AdList.LastIndex())];
+        if (AdList.Count() == 0) return showBuiltIn();
+        // A picture too large to decode is skipped (its header alone is read).
+        const int shown = mainwindow::AdvertToShow(
+            random.InRange(0, AdList.LastIndex()), AdList.Count(),
+            [this](int i) { return Picture::TooLargeToDecode(AdList[i]); });
+        if (shown < 0) return showBuiltIn();
+        Ref<FolderItem> file = AdList[shown];
         if (!file->Exists()) return;  // a deleted file leaves the current advert
         canvas.SetBackdrop(Picture::Open(file));
     } catch (const platform::RuntimeException&) {
-        canvas.SetBackdrop(BuiltInAdvert(random.InRange(0, mainwindow::kBuiltInAdverts - 1)));
+        showBuiltIn();
     }
 }
 

@@ -8,4 +8,12 @@ bool IsAdvertPath(std::string_view path) {
     return platform::EndsWithIgnoreCase(path, ".jpg") || platform::EndsWithIgnoreCase(path, ".png");
 }
 
+int AdvertToShow(int drawn, int count, const std::function<bool(int)>& tooLarge) {
+    for (int k = 0; k < count; ++k) {
+        const int i = (drawn + k) % count;
+        if (!tooLarge(i)) return i;
+    }
+    return -1;
+}
+
 }  // namespace mainwindow

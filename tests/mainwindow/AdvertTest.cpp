@@ -11,6 +11,7 @@
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Timer.h"
+#include "support/MediaFixtures.h"
 
 namespace fs = std::filesystem;
 using namespace windowtest;
@@ -99,6 +100,47 @@ TEST_F(AdvertTest, FailuresOfTheChosenFile) {
     Script({indexOf("text.png")});
     w.GetAdImage();
     EXPECT_TRUE(SameColour(PixelAt(500, 300), kAdvert1));
+}
+
+// A small file whose header claims more than 40 million pixels is never decoded: the choice
+// goes on to the next listed advert (round to the first) that is not too large, and when every
+// one is, to a built-in advert.
+TEST_F(AdvertTest, AnOversizedAdvertIsSkipped) {
+    fs::create_directories(Folder());
+    const std::string huge = support::media::MakeBlackPng(16000, 16000);
+    support::media::WriteTextFile((Folder() / "huge1.png").string(), huge);
+    support::media::WriteTextFile((Folder() / "huge2.png").string(), huge);
+    WritePicture(Folder() / "good.png", 8, 6, kAdvert3);
+    MainWindow& w = Window();
+    w.GetAdlist();
+    ASSERT_EQ(w.AdList.Count(), 3);
+    ShowPage(5);
+    const long before = ResidentKb();
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        SCOPED_TRACE(w.AdList[drawn]->Name());
+        w.AdCanvas()->SetBackdrop(Pictures::Advert1());
+        Script({drawn});
+        w.GetAdImage();
+        ASSERT_TRUE(Backdrop());
+        EXPECT_EQ(Backdrop()->Width(), 8);
+        EXPECT_TRUE(SameColour(PixelAt(500, 300), kAdvert3));
+    }
+    // The good one made too large as well: no operator advert is left.
+    support::media::WriteTextFile((Folder() / "good.png").string(), huge);
+    const struct {
+        int drawn, r;
+        platform::Ref<platform::Picture> shown;
+        platform::Color colour;
+    } cases[] = {{0, 1, Pictures::Advert2(), kAdvert2}, {2, 2, Pictures::Advert3(), kAdvert3}};
+    for (const auto& c : cases) {
+        Script({c.drawn, c.r});
+        w.GetAdImage();
+        EXPECT_EQ(Backdrop().get(), c.shown.get()) << c.drawn;
+        EXPECT_TRUE(SameColour(PixelAt(500, 300), c.colour)) << c.drawn;
+    }
+    EXPECT_LT(ResidentKb() - before, 100 * 1024);  // nothing was decoded
+    for (const std::string& e : Driver().Unhandled())
+        EXPECT_EQ(e.find("AdCanvas"), std::string::npos) << e;
 }
 
 TEST_F(AdvertTest, TheAdvertIsStretchedOverTheCanvas) {

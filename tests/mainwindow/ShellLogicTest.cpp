@@ -191,3 +191,19 @@ TEST(Adverts, WhichNamesAreAdverts) {
     };
     for (const Case& c : cases) EXPECT_EQ(IsAdvertPath(c.path), c.advert) << c.path;
 }
+
+TEST(Adverts, TheDrawnAdvertOrTheNextThatIsNotTooLarge) {
+    struct Case {
+        const char* tooLarge;  // one letter per listed advert: 'x' too large
+        int drawn, shown;
+    } cases[] = {
+        {"...", 1, 1},  {".x.", 1, 2}, {"..x", 2, 0}, {"x.x", 2, 1},
+        {"xxx", 0, -1}, {"x", 0, -1},  {".", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string_view large(c.tooLarge);
+        EXPECT_EQ(AdvertToShow(c.drawn, int(large.size()), [&](int i) { return large[i] == 'x'; }),
+                  c.shown)
+            << c.tooLarge << " " << c.drawn;
+    }
+}
