@@ -8,9 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "LoopPass.h"
 #include "Readings.h"
 #include "RecordingShell.h"
 #include "app/Prefs.h"
+#include "catalog/ScanDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -113,7 +115,16 @@ DriveSession::DriveSession(MainWindow& window, Surface& surface, std::istream& s
       target_(&window),
       shell_(shell) {}
 
+DriveSession::~DriveSession() = default;
+
 bool DriveSession::NextLine(std::string& line) {
+    if (running_) {
+        // Held steps take their own lines only, never the script's.
+        if (running_->empty()) return false;
+        line = running_->front();
+        running_->pop_front();
+        return true;
+    }
     if (!lookahead_.empty()) {
         line = lookahead_.front();
         lookahead_.pop_front();
@@ -137,6 +148,7 @@ bool DriveSession::RunWhile(const std::function<bool()>& more) {
 void DriveSession::Run() {
     surface_.SetTarget(window_);
     RunWhile([] { return true; });
+    ReportUnrun();
 }
 
 void DriveSession::RunModal(platform::DesktopWindow& modal) {
@@ -279,6 +291,16 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         need(0);
         return std::to_string(window_.PagePanel1()->SelectedPanelIndex());
     }
+    if (step == "when") {
+        if (w.size() < 3 || w[1] != "progress")
+            throw std::invalid_argument("when progress TEXT, its steps, then end");
+        return Hold(After(line, 2));
+    }
+    if (step == "progress") {
+        need(0);
+        platform::Ref<ScanDialog> dialog = ScanDialog::OpenInstance();
+        return dialog ? dialog->ScanLabel()->Text() : "(none)";
+    }
     if (step == "pref") {
         need(1);
         auto& store = PreferencesModule::Preferences();
@@ -334,13 +356,56 @@ std::string DriveSession::Signal(const std::string& name) {
     return "quit";
 }
 
+std::string DriveSession::Hold(const std::string& start) {
+    Held held{start, {}};
+    for (std::string line;;) {
+        if (!NextLine(line)) throw std::invalid_argument("when progress: no \"end\" line");
+        std::vector<std::string> words = Words(line);
+        if (words.size() == 1 && words[0] == "end") break;
+        held.lines.push_back(line);
+    }
+    const size_t n = held.lines.size();
+    held_.push_back(std::move(held));
+    if (!heldWatch_) heldWatch_ = std::make_unique<LoopPass>([this] { RunHeld(); });
+    return "held " + std::to_string(n) + (n == 1 ? " step" : " steps");
+}
+
+void DriveSession::RunHeld() {
+    if (running_ || finished_) return;
+    platform::Ref<ScanDialog> dialog = ScanDialog::OpenInstance();
+    if (!dialog) return;
+    const std::string shown = dialog->ScanLabel()->Text();
+    for (auto it = held_.begin(); it != held_.end(); ++it) {
+        if (shown.rfind(it->start, 0) != 0) continue;
+        Held held = std::move(*it);
+        held_.erase(it);
+        out_ << "(progress \"" << shown << "\": the held steps run)" << std::endl;
+        running_ = &held.lines;
+        RunWhile([&held] { return !held.lines.empty(); });
+        running_ = nullptr;
+        break;
+    }
+    // Destroyed from its own look: the main loop keeps the source until the look returns.
+    if (held_.empty()) heldWatch_.reset();
+}
+
+void DriveSession::ReportUnrun() {
+    for (const Held& held : held_) {
+        failed_ = true;
+        out_ << "when progress " << held.start
+             << ": error: the progress window never showed it" << std::endl;
+    }
+    held_.clear();
+    heldWatch_.reset();
+}
+
 std::optional<platform::DialogReply> DriveSession::Answer(const platform::DialogRequest& request) {
     if (auto reply = Match(request)) return reply;
     std::string line;
     while (!finished_ && NextLine(line)) {
         std::vector<std::string> words = Words(line);
         if (!words.empty() && words[0][0] != '#' && words[0] != "answer") {
-            lookahead_.push_front(line);
+            (running_ ? *running_ : lookahead_).push_front(line);
             break;
         }
         std::string printed = Step(line);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -45,12 +46,14 @@ class Surface {
 };
 
 class RecordingShell;
+class LoopPass;
 
 class DriveSession {
   public:
     // shell: the recording shell, or nullptr when commands run on the system's shell.
     DriveSession(MainWindow& window, Surface& surface, std::istream& script, std::ostream& out,
                  RecordingShell* shell);
+    ~DriveSession();
 
     // Runs the script's lines on the main window until quit or the end of the script.
     void Run();
@@ -72,6 +75,11 @@ class DriveSession {
         std::string kind;  // "folder", "file" or "button"
         std::string value;
     };
+    // Steps held until the progress window shows a line that begins with `start`.
+    struct Held {
+        std::string start;
+        std::deque<std::string> lines;
+    };
     std::string Execute(const std::vector<std::string>& words, const std::string& rest);
     // Runs lines while more() holds; false at the end of the script.
     bool RunWhile(const std::function<bool()>& more);
@@ -80,6 +88,12 @@ class DriveSession {
     std::string DriveIn(const std::string& dir);
     std::string DriveOut();
     std::string Signal(const std::string& name);
+    std::string Hold(const std::string& start);
+    // From a pass of the main loop: runs the first held steps whose line the progress window
+    // shows.
+    void RunHeld();
+    // At the script's end: held steps that never ran fail the script.
+    void ReportUnrun();
 
     MainWindow& window_;
     Surface& surface_;
@@ -88,6 +102,9 @@ class DriveSession {
     platform::DesktopWindow* target_;
     std::deque<Pending> answers_;
     std::deque<std::string> lookahead_;
+    std::deque<Held> held_;
+    std::unique_ptr<LoopPass> heldWatch_;
+    std::deque<std::string>* running_ = nullptr;  // the held steps being run, whose lines come first
     RecordingShell* shell_;
     std::string driveIn_;  // the mount folder of the drive put in, "" for none
     bool finished_ = false;

@@ -56,6 +56,14 @@
 //                                     until "drive in" puts it back                 the path
 //   signal TERM                       the signal (TERM, INT or HUP) is sent to the program,
 //                                     which takes it through its main loop     quit/still running
+//   when progress TEXT                the lines after it, up to a line "end", are held; they
+//                                     run once, printed as they run, in a pass of the main
+//                                     loop (one a later step's long work makes: a scan, an
+//                                     import) while the progress window's line begins with
+//                                     TEXT. Held steps that never ran fail the script at its
+//                                     end                                    held N steps
+//   progress                          the progress window's line; (none) when it is closed
+//                                                                                      LINE
 //   shot FILE.png                     the window's pixels                                 WxH
 //   quit                              the program quits as through its main loop           ok
 // Lines starting with # are comments. The script ends when the program quits or the script
