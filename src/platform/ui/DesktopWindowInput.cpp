@@ -38,14 +38,19 @@ int LocalY(const DesktopUIControl& c, int y) { return y - c.WindowTop(); }
 
 void WindowAccess::Press(DesktopWindow& w, int x, int y) {
     DesktopWindow::Impl& s = *w.impl_;
-    if (w.closed_ || InputBlocked(&w) || s.touchDown) return;  // a second finger is ignored
+    if (w.closed_ || InputBlocked(&w)) return;
+    // A second finger is ignored; a finger that came up while its MouseDown still runs has
+    // ended its touch.
+    if (s.touchDown && !(s.press && s.press->released)) return;
     DispatchScope scope;
     Ref<DesktopWindow> keep = w.SelfAs<DesktopWindow>();
     s.touchDown = true;
     s.lastX = x;
     s.lastY = y;
-    s.inPress = true;
-    s.releasedDuringPress = false;
+    DesktopWindow::Impl::Press mine;
+    DesktopWindow::Impl::Press* outer = s.press;
+    s.press = &mine;
+    const unsigned touch = ++s.touches;
 
     Ref<DesktopUIControl> taker;
     bool stopped = false;
@@ -70,17 +75,18 @@ void WindowAccess::Press(DesktopWindow& w, int x, int y) {
     bool windowTook = false;
     if (!taker && !stopped && !w.closed_)
         EnterBool("Window.MouseDown", [&] { return windowTook = w.Event_MouseDown(x, y); });
-    s.inPress = false;
+    s.press = outer;
 
     if (w.closed_) return;
-    if (s.releasedDuringPress) {
-        // The touch ended while MouseDown ran (a modal loop inside it): release at once.
-        s.touchDown = false;
+    if (mine.released) {
+        // The touch ended while MouseDown ran (a modal loop or long work inside it): release
+        // at once. A touch taken since keeps the window's touch state.
+        if (s.touches == touch) s.touchDown = false;
         if (taker && !taker->IsClosed()) {
             DesktopUIControl* raw = taker.get();
-            Enter("MouseUp", [&] { TreeAccess::MouseUp(*raw, LocalX(*raw, s.lastX), LocalY(*raw, s.lastY)); });
+            Enter("MouseUp", [&] { TreeAccess::MouseUp(*raw, LocalX(*raw, mine.upX), LocalY(*raw, mine.upY)); });
         } else if (windowTook) {
-            Enter("Window.MouseUp", [&] { w.Event_MouseUp(s.lastX, s.lastY); });
+            Enter("Window.MouseUp", [&] { w.Event_MouseUp(mine.upX, mine.upY); });
         }
         return;
     }
@@ -113,8 +119,10 @@ void WindowAccess::Release(DesktopWindow& w, int x, int y) {
     DesktopWindow::Impl& s = *w.impl_;
     s.lastX = x;
     s.lastY = y;
-    if (s.inPress) {
-        s.releasedDuringPress = true;
+    if (s.press && !s.press->released) {
+        s.press->released = true;
+        s.press->upX = x;
+        s.press->upY = y;
         return;
     }
     if (!s.touchDown) return;
@@ -133,8 +141,10 @@ void WindowAccess::Release(DesktopWindow& w, int x, int y) {
 
 void WindowAccess::CaptureBroken(DesktopWindow& w) {
     DesktopWindow::Impl& s = *w.impl_;
-    if (s.inPress) {
-        s.releasedDuringPress = true;
+    if (s.press && !s.press->released) {
+        s.press->released = true;
+        s.press->upX = s.lastX;
+        s.press->upY = s.lastY;
         return;
     }
     s.touchDown = false;

@@ -194,6 +194,36 @@ TEST(TreeTouch, AModalLoopInsideMouseDownStillEndsTheTouch) {
     EXPECT_EQ(s.log.lines, (Lines{"Below:Down 10,10", "Below:Up 10,10"}));
 }
 
+// Long work inside a MouseDown (a scan) serves the events meanwhile. While its finger is still
+// down, another finger is ignored; once it has come up, the next touch is taken at once, and the
+// first control's MouseUp comes when its MouseDown returns.
+TEST(TreeTouch, ATouchAfterTheFingerCameUpDuringALongMouseDownIsTaken) {
+    test::OffscreenDriver driver;
+    Scene s;
+    Build(s);
+    s.childTakes = true;
+    s.below->MouseDown.Unbind();
+    s.below->MouseDown.Bind([&](DesktopUIControl*, int x, int y) {
+        s.log.Add("Below", "Down", x, y);
+        driver.Press(*s.win, 70, 70);  // a second finger
+        driver.Release(*s.win, 20, 20);
+        driver.Press(*s.win, 75, 75);  // the next touch
+        driver.Drag(*s.win, 80, 80);
+        driver.Release(*s.win, 80, 80);
+        s.log.Add("Below", "Work done", x, y);
+        return true;
+    });
+    driver.Press(*s.win, 20, 20);
+    EXPECT_EQ(s.log.lines, (Lines{"Below:Down 10,10", "Child:Down 15,15", "Child:Drag 20,20",
+                                  "Child:Up 20,20", "Below:Work done 10,10", "Below:Up 10,10"}));
+    // The window is back to one touch at a time.
+    s.log.lines.clear();
+    driver.Press(*s.win, 70, 70);
+    driver.Press(*s.win, 20, 20);
+    driver.Release(*s.win, 70, 70);
+    EXPECT_EQ(s.log.lines, (Lines{"Child:Down 10,10", "Child:Up 10,10"}));
+}
+
 TEST(TreeTouch, OnlyTheFirstFingerCountsAndHoverFollowsThePointer) {
     test::OffscreenDriver driver;
     Scene s;

@@ -17,8 +17,14 @@ struct DesktopWindow::Impl {
     DesktopUIControl* capture = nullptr;
     bool windowCapture = false;
     bool touchDown = false;
-    bool inPress = false;             // MouseDown handlers are running
-    bool releasedDuringPress = false;  // the touch ended meanwhile (a modal loop ran inside)
+    // A touch whose MouseDown handlers are running. Its finger may come up meanwhile (a modal
+    // loop or long work inside serves the events); the next touch is then taken and has its own.
+    struct Press {
+        bool released = false;
+        int upX = 0, upY = 0;
+    };
+    Press* press = nullptr;  // the innermost one running
+    unsigned touches = 0;    // touches taken so far
     int lastX = 0, lastY = 0;
     DesktopUIControl* hover = nullptr;
     std::vector<std::string> keysDown;
