@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Numbers.h"
@@ -30,41 +35,141 @@ std::shared_ptr<internal::XmlHandle> DocumentHandle(std::shared_ptr<internal::Xm
     throw IOException("Cannot read \"" + path + "\": " + std::strerror(err), err);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+// A buffer from pugixml's allocator, so that a document can parse it in place and keep it.
+class ParseBuffer {
+public:
+    ParseBuffer() = default;
+    ParseBuffer(const ParseBuffer&) = delete;
+    ParseBuffer& operator=(const ParseBuffer&) = delete;
+    ~ParseBuffer() {
+        if (data_) pugi::get_memory_deallocation_function()(data_);
+    }
+
+    char* Data() const noexcept { return data_; }
+    std::size_t Size() const noexcept { return size_; }
+    std::size_t Capacity() const noexcept { return capacity_; }
+    void Grow(std::size_t capacity) {
+        char* bigger = static_cast<char*>(pugi::get_memory_allocation_function()(capacity));
+        if (!bigger) throw std::bad_alloc();
+        if (size_ > 0) std::memcpy(bigger, data_, size_);
+        if (data_) pugi::get_memory_deallocation_function()(data_);
+        data_ = bigger;
+        capacity_ = capacity;
+    }
+    void Added(std::size_t n) noexcept { size_ += n; }
+    // Hands the bytes over to whoever frees them with pugixml's deallocator.
+    char* Release() noexcept {
+        char* data = data_;
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+        return data;
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
+// The whole file, read straight into one buffer of its size (and one byte more, to meet the
+// end without growing); a file that grows while it is read is still read whole.
+void ReadWholeFile(const std::string& path, ParseBuffer& buffer) {
     internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd) ThrowRead(path, errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) ThrowRead(path, errno);
     if (S_ISDIR(st.st_mode)) ThrowRead(path, EISDIR);
-    std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    buffer.Grow(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 1);
     for (;;) {
-        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+        if (buffer.Size() == buffer.Capacity()) buffer.Grow(buffer.Capacity() * 2);
+        ssize_t n = ::read(fd.Get(), buffer.Data() + buffer.Size(),
+                           buffer.Capacity() - buffer.Size());
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowRead(path, errno);
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+        buffer.Added(static_cast<std::size_t>(n));
     }
-    return bytes;
+}
+
+// A name's hash, never 0 (0 marks an empty slot below).
+uint64_t HashOfName(const char* name) noexcept {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
+        h = (h ^ *c) * 1099511628211ull;
+    return h | 1;
+}
+
+struct NamedAttribute {
+    uint64_t hash;
+    const char* name;
+};
+
+// Whether two of one element's attributes have the same name. Hashes are compared first, so
+// the names themselves only when they very likely match.
+bool NameGivenTwice(std::vector<NamedAttribute>& names) {
+    if (names.size() <= 32) {
+        for (std::size_t i = 1; i < names.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (names[i].hash == names[j].hash &&
+                    std::strcmp(names[i].name, names[j].name) == 0)
+                    return true;
+        return false;
+    }
+    std::sort(names.begin(), names.end(), [](const NamedAttribute& a, const NamedAttribute& b) {
+        return a.hash != b.hash ? a.hash < b.hash : std::strcmp(a.name, b.name) < 0;
+    });
+    for (std::size_t i = 1; i < names.size(); ++i)
+        if (names[i].hash == names[i - 1].hash &&
+            std::strcmp(names[i].name, names[i - 1].name) == 0)
+            return true;
+    return false;
 }
 
 // What pugixml accepts but XML does not: more than one root element, or an attribute given
-// twice in one element. Nullptr when neither.
-const char* WellFormednessFault(const pugi::xml_document& doc) {
+// twice in one element. Nullptr when neither. The same walk notes the attribute names the
+// store's elements carry.
+const char* WellFormednessFault(const pugi::xml_document& doc, internal::XmlStore& store) {
     int roots = 0;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && ++roots > 1) return "more than one root element";
     const char* fault = nullptr;
+    std::vector<NamedAttribute> names;
+    // The hashes of names already noted, one per slot: a catalog's dozen names each find
+    // theirs, and the set is only touched for a name not seen yet (or one whose slot another
+    // took).
+    std::array<uint64_t, 64> noted{};
     internal::ForEachInSubtree(doc, [&](pugi::xml_node n) {
         if (fault) return;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-                if (std::strcmp(a.name(), b.name()) == 0) fault = "an attribute given twice";
+        names.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            const uint64_t hash = HashOfName(name);
+            uint64_t& slot = noted[hash % noted.size()];
+            if (slot != hash) {
+                store.attributeNames.emplace(name);
+                slot = hash;
+            }
+            names.push_back({hash, name});
+        }
+        if (names.size() > 1 && NameGivenTwice(names)) fault = "an attribute given twice";
     });
     return fault;
+}
+
+// A fresh store holding what pugixml made of the text, or XmlException saying why not.
+std::shared_ptr<internal::XmlStore> Parsed(pugi::xml_parse_result result,
+                                           std::shared_ptr<internal::XmlStore> fresh,
+                                           const std::string& source) {
+    if (!result) {
+        throw XmlException("Cannot read XML from " + source + ": " + result.description() +
+                               " at byte " + Str(static_cast<int64_t>(result.offset)) + ".",
+                           static_cast<int>(result.status));
+    }
+    // pugixml lets these through; they are not well-formed, and saving would keep them.
+    if (const char* fault = WellFormednessFault(fresh->main->doc, *fresh))
+        throw XmlException("Cannot read XML from " + source + ": " + fault + ".");
+    return fresh;
 }
 
 }  // namespace
@@ -74,24 +179,21 @@ XmlDocument::~XmlDocument() = default;
 
 void XmlDocument::LoadXml(const Ref<FolderItem>& file) {
     const std::string& path = file->Path();
-    Replace(ReadWholeFile(path), "\"" + path + "\"");
+    ParseBuffer buffer;
+    ReadWholeFile(path, buffer);
+    auto fresh = std::make_shared<internal::XmlStore>();
+    // Parsed where it was read: the document keeps the buffer, even when the parse fails.
+    const std::size_t size = buffer.Size();
+    pugi::xml_parse_result result = fresh->main->doc.load_buffer_inplace_own(
+        buffer.Release(), size, pugi::parse_default, pugi::encoding_auto);
+    handle_ = DocumentHandle(Parsed(result, std::move(fresh), "\"" + path + "\""));
 }
 
-void XmlDocument::LoadXml(const std::string& text) { Replace(text, "the text"); }
-
-void XmlDocument::Replace(const std::string& buffer, const std::string& source) {
+void XmlDocument::LoadXml(const std::string& text) {
     auto fresh = std::make_shared<internal::XmlStore>();
     pugi::xml_parse_result result = fresh->main->doc.load_buffer(
-        buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!result) {
-        throw XmlException("Cannot read XML from " + source + ": " + result.description() +
-                               " at byte " + Str(static_cast<int64_t>(result.offset)) + ".",
-                           static_cast<int>(result.status));
-    }
-    // pugixml lets these through; they are not well-formed, and saving would keep them.
-    if (const char* fault = WellFormednessFault(fresh->main->doc))
-        throw XmlException("Cannot read XML from " + source + ": " + fault + ".");
-    handle_ = DocumentHandle(std::move(fresh));
+        text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    handle_ = DocumentHandle(Parsed(result, std::move(fresh), "the text"));
 }
 
 Ref<XmlNode> XmlDocument::DocumentElement() const {

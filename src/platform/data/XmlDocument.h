@@ -35,9 +35,6 @@ public:
     // is renamed over it), so a failed save leaves the old file whole. Failure: XmlException;
     // a Nil file NilObjectException.
     void SaveXml(const Ref<FolderItem>& file) const;
-
-private:
-    void Replace(const std::string& buffer, const std::string& source);
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // XmlNode over pugixml: every access checks the handle first, since pugixml frees removed nodes.
 #include "platform/data/XmlNode.h"
 
+#include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -121,12 +123,16 @@ std::string XmlNode::GetAttribute(const std::string& name) const {
 }
 
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {
-    pugi::xml_node& n = Checked().node;
+    XmlHandle& h = Checked();
+    pugi::xml_node& n = h.node;
     if (n.type() != pugi::node_element) throw XmlException("Only elements have attributes.");
     if (!internal::IsXmlName(name))
         throw XmlException("\"" + name + "\" is not a valid attribute name.");
     pugi::xml_attribute attr = n.attribute(name.c_str());
-    if (!attr) attr = n.append_attribute(name.c_str());
+    if (!attr) {
+        attr = n.append_attribute(name.c_str());
+        h.store->attributeNames.insert(name);
+    }
     attr.set_value(value.c_str());
 }
 
@@ -229,14 +235,69 @@ void XmlNode::RemoveChild(const Ref<XmlNode>& node) {
     parent.node.remove_child(gone);
 }
 
+namespace {
+
+// The wanted attributes' values of one element. A name that no element of the store has is
+// never looked for: a whole-document walk then costs no more than the names that can be there.
+class AttributePicker {
+public:
+    AttributePicker(std::vector<std::string> names, const internal::XmlStore& store)
+        : names_(std::move(names)), values_(names_.size()) {
+        for (const std::string& name : names_) present_.push_back(store.MayHaveAttribute(name));
+    }
+
+    // Each search goes on from where the one before stopped, so names asked in the order the
+    // element holds them are found in one pass over its attributes.
+    const std::string_view* Pick(pugi::xml_node element) {
+        pugi::xml_attribute hint;
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            values_[i] = present_[i] ? element.attribute(names_[i].c_str(), hint).value() : "";
+        return values_.data();
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<bool> present_;
+    std::vector<std::string_view> values_;
+};
+
+// Calls visit on every element named `element` strictly below root, in document order.
+template <class F>
+void ForEachNamedBelow(pugi::xml_node root, const std::string& element, F&& visit) {
+    const char* wanted = element.c_str();
+    pugi::xml_node cur = root.first_child();
+    if (!cur) return;
+    for (;;) {
+        // Only elements (and processing instructions) have names; a text's is "".
+        const char* name = cur.name();
+        if (name[0] == wanted[0] && std::strcmp(name, wanted) == 0 &&
+            cur.type() == pugi::node_element)
+            visit(cur);
+        if (pugi::xml_node child = cur.first_child()) {
+            cur = child;
+            continue;
+        }
+        for (;;) {
+            if (pugi::xml_node next = cur.next_sibling()) {
+                cur = next;
+                break;
+            }
+            cur = cur.parent();
+            if (cur == root) return;
+        }
+    }
+}
+
+}  // namespace
+
 void XmlNode::ForEachElement(
     const std::string& element, const std::string& first, const std::string& second,
     const std::function<void(std::string_view, std::string_view)>& visit) const {
     const XmlHandle& h = Checked();
-    const pugi::xml_node root = h.node;
-    internal::ForEachInSubtree(root, [&](pugi::xml_node n) {
-        if (n != root && n.type() == pugi::node_element && element == n.name())
-            visit(n.attribute(first.c_str()).value(), n.attribute(second.c_str()).value());
+    AttributePicker picker({first, second}, *h.store);
+    ForEachNamedBelow(h.node, element, [&](pugi::xml_node n) {
+        const std::string_view* values = picker.Pick(n);
+        visit(values[0], values[1]);
     });
 }
 
@@ -244,14 +305,8 @@ void XmlNode::ForEachElement(
     const std::string& element, const std::vector<std::string>& attributes,
     const std::function<void(const std::string_view* values)>& visit) const {
     const XmlHandle& h = Checked();
-    const pugi::xml_node root = h.node;
-    std::vector<std::string_view> values(attributes.size());
-    internal::ForEachInSubtree(root, [&](pugi::xml_node n) {
-        if (n == root || n.type() != pugi::node_element || element != n.name()) return;
-        for (std::size_t i = 0; i < attributes.size(); ++i)
-            values[i] = n.attribute(attributes[i].c_str()).value();
-        visit(values.data());
-    });
+    AttributePicker picker(attributes, *h.store);
+    ForEachNamedBelow(h.node, element, [&](pugi::xml_node n) { visit(picker.Pick(n)); });
 }
 
 Ref<XmlNodeList> XmlNode::Xql(const std::string& expression) const {

@@ -77,6 +77,7 @@ public:
                         const std::string& second,
                         const std::function<void(std::string_view, std::string_view)>& visit) const;
     // The same with any number of attributes: visit gets their values in the order named.
+    // Naming them in the order the elements hold them makes the walk quickest.
     void ForEachElement(const std::string& element, const std::vector<std::string>& attributes,
                         const std::function<void(const std::string_view* values)>& visit) const;
 

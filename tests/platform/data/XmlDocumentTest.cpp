@@ -79,6 +79,43 @@ TEST(XmlDocument, LoadsFilesAndTellsBadXmlFromUnreadableFiles) {
     EXPECT_EQ(doc->DocumentElement()->ChildCount(), 1);  // still the last good load
 }
 
+// A file is read whole whatever its size and encoding, and an attribute given twice is found
+// among many.
+TEST(XmlDocument, ReadsLargeAndUtf16FilesAndFindsATwiceGivenAttributeAmongMany) {
+    ScratchFolder dir;
+    auto doc = New<XmlDocument>();
+    std::string big = "<Catalog>";
+    for (int i = 0; i < 5000; ++i) big += "<Track Path=\"/m/" + std::to_string(i) + ".mp3\"/>";
+    big += "</Catalog>";
+    ASSERT_GT(big.size(), 65536u);
+    doc->LoadXml(FolderItem::FromPath(dir.Write("big.xml", big)));
+    EXPECT_EQ(doc->DocumentElement()->ChildCount(), 5000);
+    EXPECT_EQ(doc->DocumentElement()->LastChild()->GetAttribute("Path"), "/m/4999.mp3");
+
+    std::string utf16 = "\xFF\xFE";  // little-endian, with its byte order mark
+    for (char c : std::string("<Catalog><Track Genre=\"Pop\"/></Catalog>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    doc->LoadXml(FolderItem::FromPath(dir.Write("utf16.xml", utf16)));
+    EXPECT_EQ(doc->Xql("//Track[@Genre='Pop']")->Length(), 1);
+
+    for (int twice : {-1, 0, 39}) {
+        std::string many = "<Catalog><Track";
+        for (int i = 0; i < 40; ++i) many += " a" + std::to_string(i) + "=\"v\"";
+        if (twice >= 0) many += " a" + std::to_string(twice) + "=\"w\"";
+        many += "/></Catalog>";
+        if (twice < 0) {
+            EXPECT_NO_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("many.xml", many))));
+            EXPECT_EQ(doc->DocumentElement()->FirstChild()->AttributeCount(), 40);
+        } else {
+            EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("many.xml", many))),
+                         XmlException)
+                << twice;
+        }
+    }
+}
+
 TEST(XmlDocument, BuildsACatalogWithAttributesInTheOrderSet) {
     auto doc = New<XmlDocument>();
     EXPECT_TRUE(doc->DocumentElement().IsNil());

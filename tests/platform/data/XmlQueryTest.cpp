@@ -173,3 +173,36 @@ TEST(XmlQuery, ForEachElementVisitsWhatTheDescendantQuerySelects) {
         [&](std::string_view, std::string_view path) { visited.emplace_back(path); });
     EXPECT_EQ(visited, (std::vector<std::string>{"/b"})) << "below the node only";
 }
+
+// The many-attribute visit reads each element's attributes in one walk: any order, absent ones
+// "", the first of a name asked twice, and names that came into the document only after it was
+// loaded (set on a track, or on an element made and then appended).
+TEST(XmlQuery, ForEachElementFindsEveryAttributeWhereverItStands) {
+    auto doc = New<XmlDocument>();
+    doc->LoadXml(std::string(R"(<Catalog><Track Path="/a" Genre="Rock" Year="1"/>)"
+                             R"(<Track Genre="Pop" Title="t" Path="/b"/><Track/></Catalog>)"));
+    auto visit = [&] {
+        std::vector<std::string> seen;
+        doc->ForEachElement("Track", {"Genre", "Path", "Extra", "Path", "Never"},
+                            [&](const std::string_view* v) {
+                                seen.push_back(std::string(v[0]) + "|" + std::string(v[1]) + "|" +
+                                               std::string(v[2]) + "|" + std::string(v[3]) + "|" +
+                                               std::string(v[4]));
+                            });
+        return seen;
+    };
+    EXPECT_EQ(visit(), (std::vector<std::string>{"Rock|/a||/a|", "Pop|/b||/b|", "||||"}));
+
+    doc->DocumentElement()->Child(2)->SetAttribute("Extra", "x");
+    auto made = doc->CreateElement("Track");
+    made->SetAttribute("Path", "/c");
+    made->SetAttribute("Never", "");
+    doc->DocumentElement()->AppendChild(made);
+    EXPECT_EQ(visit(), (std::vector<std::string>{"Rock|/a||/a|", "Pop|/b||/b|", "||x||",
+                                                 "|/c||/c|"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(doc->Xql("//Track")->Item(i)->GetAttribute("Never"), "");
+
+    // A later load starts again from what its own text holds.
+    doc->LoadXml(std::string(R"(<Catalog><Track Extra="e" Path="/d"/></Catalog>)"));
+    EXPECT_EQ(visit(), (std::vector<std::string>{"|/d|e|/d|"}));
+}

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data/XmlNodeList.h"
@@ -21,6 +23,14 @@
 namespace platform::internal {
 
 struct XmlHandle;
+
+// Hashes names as they stand, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
 
 // One pugixml document: the main one of a store, or a detached element's own tree.
 struct XmlTree {
@@ -45,6 +55,14 @@ struct XmlStore {
     }
     // Stamps node and everything below it as removed (before pugixml frees them).
     void MarkRemoved(const pugi::xml_node& node);
+
+    // Every attribute name that an element of the store has had (kept by loading and by
+    // SetAttribute), so that a walk over a large document need not look for one no element
+    // carries, such as a name added only for rare files.
+    std::unordered_set<std::string, NameHash, std::equal_to<>> attributeNames;
+    bool MayHaveAttribute(std::string_view name) const {
+        return attributeNames.find(name) != attributeNames.end();
+    }
 };
 
 // What an XmlNode stands for.
@@ -71,9 +89,15 @@ void ForEachInSubtree(pugi::xml_node root, F&& f) {
             cur = child;
             continue;
         }
-        while (cur != root && !cur.next_sibling()) cur = cur.parent();
-        if (cur == root) return;
-        cur = cur.next_sibling();
+        // Up to the first ancestor with a next sibling; each step asks pugixml once.
+        for (;;) {
+            if (cur == root) return;
+            if (pugi::xml_node next = cur.next_sibling()) {
+                cur = next;
+                break;
+            }
+            cur = cur.parent();
+        }
     }
 }
 
