@@ -1,9 +1,11 @@
 // GetBgmList from a catalog document, and the genre query on its own.
 #include "BgmFixture.h"
 #include "bgm/BgmList.h"
+#include "catalog/CatalogDocument.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNodeList.h"
 
 namespace {
 
@@ -118,6 +120,37 @@ TEST_F(GetBgmListTest, NoCatalogFailsAfterEmptying) {
     EXPECT_THROW(Window().GetBgmList(), platform::NilObjectException);
     Choose("");
     EXPECT_NO_THROW(Window().GetBgmList());  // nothing to look up
+}
+
+// The one walk gives what one query per genre gives, whatever order a file's attributes stand
+// in: PathBytes before or after Path or far from it, a PathBytes that is not whole hex, a Track
+// below another element, a genre asked twice or absent.
+TEST(AppendGenrePaths, ListsWhatOneQueryPerGenreLists) {
+    auto doc = New<XmlDocument>();
+    doc->LoadXml(std::string(
+        "<Catalog>"
+        "<Track Path='/a/1.mp3' Genre='Rock'/>"
+        "<Track Genre='Pop' Title='t' Path='/a/2.mp3'/>"
+        "<Track PathBytes='2f612f33' Genre='Rock' Path='/a/x.mp3'/>"
+        "<Track Path='/a/y.mp3' Genre='Pop' Year='1' PathBytes='2f612f34'/>"
+        "<Track Path='/a/5.mp3' PathBytes='2f6' Genre='Rock'/>"
+        "<Box><Track Genre='Pop' Path='/a/6.mp3'/></Box>"
+        "<Track Path='/a/7.mp3'/>"
+        "<Track Path='/a/8.mp3' Genre='rock'/>"
+        "</Catalog>"));
+    const std::vector<std::string> genres{"Pop", "Rock", "Jazz", "", "Pop"};
+    Array<std::string> walked;
+    bgm::AppendGenrePaths(doc.get(), genres, walked);
+    V queried;
+    for (const std::string& genre : genres) {
+        if (genre.empty()) continue;
+        auto nodes = doc->Xql(bgm::GenreTracksQuery(genre));
+        for (int i = 0; i < nodes->Length(); ++i)
+            queried.push_back(catalog::TrackFilePath(*nodes->Item(i)));
+    }
+    EXPECT_EQ(walked.Items(), queried);
+    EXPECT_EQ(walked.Items(), (V{"/a/2.mp3", "/a/4", "/a/6.mp3", "/a/1.mp3", "/a/3", "/a/5.mp3",
+                                 "/a/2.mp3", "/a/4", "/a/6.mp3"}));
 }
 
 TEST(GenreTracksQuery, QuotesTheNameAsOneLiteral) {

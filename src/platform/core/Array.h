@@ -25,6 +25,8 @@ class Array : public Object {
     int LastIndex() const noexcept { return Count() - 1; }
 
     void Add(T value) { items_.push_back(std::move(value)); }
+    // Room for n items in all, so that adding up to that many moves nothing.
+    void Reserve(int n) { items_.reserve(static_cast<std::size_t>(std::max(n, 0))); }
     void AddRow(T value) { Add(std::move(value)); }
     // Inserts before index i; i may be Count() to append.
     void AddAt(int i, T value) {
