@@ -100,18 +100,20 @@ TEST(XmlDocument, ReadsLargeAndUtf16FilesAndFindsATwiceGivenAttributeAmongMany) 
     doc->LoadXml(FolderItem::FromPath(dir.Write("utf16.xml", utf16)));
     EXPECT_EQ(doc->Xql("//Track[@Genre='Pop']")->Length(), 1);
 
-    for (int twice : {-1, 0, 39}) {
+    struct Case {
+        int count, twice;  // twice: the attribute given again at the end, -1 for none
+    };
+    for (Case c : {Case{40, -1}, {40, 0}, {40, 39}, {100, -1}, {100, 7}, {100, 99}}) {
         std::string many = "<Catalog><Track";
-        for (int i = 0; i < 40; ++i) many += " a" + std::to_string(i) + "=\"v\"";
-        if (twice >= 0) many += " a" + std::to_string(twice) + "=\"w\"";
+        for (int i = 0; i < c.count; ++i) many += " a" + std::to_string(i) + "=\"v\"";
+        if (c.twice >= 0) many += " a" + std::to_string(c.twice) + "=\"w\"";
         many += "/></Catalog>";
-        if (twice < 0) {
-            EXPECT_NO_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("many.xml", many))));
-            EXPECT_EQ(doc->DocumentElement()->FirstChild()->AttributeCount(), 40);
+        const auto file = FolderItem::FromPath(dir.Write("many.xml", many));
+        if (c.twice < 0) {
+            EXPECT_NO_THROW(doc->LoadXml(file)) << c.count;
+            EXPECT_EQ(doc->DocumentElement()->FirstChild()->AttributeCount(), c.count);
         } else {
-            EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("many.xml", many))),
-                         XmlException)
-                << twice;
+            EXPECT_THROW(doc->LoadXml(file), XmlException) << c.count << " " << c.twice;
         }
     }
 }
