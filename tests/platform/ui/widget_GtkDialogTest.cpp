@@ -3,6 +3,7 @@
 // display.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -125,15 +126,42 @@ TEST_F(GtkDialogTest, FileChooserFiltersByTheRegisteredTypeAndCancelGivesNil) {
     ClearRegisteredFileTypes();
 }
 
+std::string SelectedFile(GtkDialog* dlg) {
+    gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dlg));
+    std::string s = name ? name : "";
+    g_free(name);
+    return s;
+}
+
 TEST_F(GtkDialogTest, SelectFolderGivesTheChosenFolder) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelvora-folder-dialog";
+    // A folder of its own: another run on the machine must not remove it meanwhile.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zelvora-folder-dialog-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
     std::filesystem::create_directories(dir / "Music");
     Ref<SelectFolderDialog> d = New<SelectFolderDialog>();
     d->SetActionButtonCaption("Select");
     d->SetInitialFolder(FolderItem::FromPath(dir.string()));
     std::string target = (dir / "Music").string();
     Responder r{GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkDialog* dlg) {
-                    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(dlg), target.c_str());
+                    // Opening the folder, as a user does, then Select. The chooser checks
+                    // a folder it is sent to in the background and may still be settling on
+                    // the first one: send it again until it has stayed in the folder a while.
+                    const gint64 giveUp = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+                    gint64 settledSince = 0;
+                    while (g_get_monotonic_time() < giveUp) {
+                        const gint64 now = g_get_monotonic_time();
+                        if (SelectedFile(dlg) != target) {
+                            settledSince = 0;
+                            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dlg), target.c_str());
+                        } else if (!settledSince) {
+                            settledSince = now;
+                        } else if (now - settledSince > G_USEC_PER_SEC / 5) {
+                            break;
+                        }
+                        const gint64 next = now + G_USEC_PER_SEC / 20;
+                        while (g_get_monotonic_time() < next) g_main_context_iteration(nullptr, FALSE);
+                    }
                     gtk_dialog_response(dlg, GTK_RESPONSE_ACCEPT);
                 }};
     RespondLater(r);
