@@ -18,7 +18,7 @@
 
 #include "MusicLibrary.h"
 #include "WindowProgram.h"
-#include "YieldProbe.h"
+#include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/ScanDialog.h"
@@ -225,8 +225,11 @@ TEST_F(Import, AMixedDriveBecomesTheNextImportAlbumWithTagsWrittenBack) {
     auto thumb = platform::Picture::Open(FolderItem::FromPath(program_ + "Catalog/" + id + ".jpg"));
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->Width(), 64);
-    for (const std::string& other : ids)
-        if (other != id) EXPECT_FALSE(fs::exists(program_ + "Catalog/" + other + ".jpg"));
+    for (const std::string& other : ids) {
+        if (other != id) {
+            EXPECT_FALSE(fs::exists(program_ + "Catalog/" + other + ".jpg"));
+        }
+    }
     // The copies carry the catalog's genre and album; the drive's own files are untouched.
     for (const std::string& path : paths) {
         EXPECT_EQ(TagsOf(path)->Genre(), "New");
@@ -429,7 +432,7 @@ TEST_F(Import, TheCopyOfALargeFileServesTheWindowOnTheWay) {
     fs::rename(scratch_.Path("out"), drive_);
     // A pass of the event loop while the copy's temporary file is in the album folder.
     bool servedMidCopy = false;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(music_ + "Imported/Live", ec))
             if (e.path().filename().string().rfind(".big.mp3", 0) == 0) servedMidCopy = true;
@@ -518,7 +521,7 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
     fs::rename(scratch_.Path("out"), drive_);
     Texts labels;
     std::vector<double> bars;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         if (Ref<ScanDialog> d = ScanDialog::OpenInstance()) {
             const std::string text = d->ScanLabel()->Text();
             if (text.rfind("Copying", 0) != 0 && text.rfind("Reading", 0) != 0) return;
@@ -544,7 +547,7 @@ TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
     W().UpdateTimer_Action(nullptr);
     fs::rename(scratch_.Path("out"), drive_);
     bool asked = false;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (asked || !d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
         asked = true;
@@ -570,7 +573,7 @@ TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
     fs::rename(scratch_.Path("out"), drive_);
     driver_->QueueDialogReply(platform::DialogReply{0, {}});  // "Yes", were it asked
     bool pressed = false;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (pressed || !d || d->ScanLabel()->Text() != "Reading tags %33") return;
         pressed = true;
@@ -595,7 +598,7 @@ void Import::ExitButtonDuringTheImport(bool power) {
     (*PreferencesModule::Preferences())["CloseButtonShutsdown"] = power;
     ThreeTracksOnTheDriveInserted();
     bool asked = false, heldAfter = true;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (!d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
         if (asked) {
@@ -928,7 +931,7 @@ TEST_F(Import, ARefreshWhileTheListIsReadIsIgnored) {
     fake->SetResponse("lsblk -o MOUNTPOINT", r);
     platform::SetShellRunner(fake);
     bool pressed = false;
-    auto probe = std::make_unique<catalogtest::YieldProbe>([&] {
+    auto probe = std::make_unique<test::LoopPass>([&] {
         if (pressed || fake->Commands().empty()) return;
         pressed = true;
         W().RefreshButton_MouseDown(nullptr, 0, 0);

@@ -13,7 +13,7 @@
 
 #include "MusicLibrary.h"
 #include "WindowProgram.h"
-#include "YieldProbe.h"
+#include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogStaging.h"
@@ -85,7 +85,7 @@ class ScanWindow : public ::testing::Test {
     }
     // Records the window at every yield of the scan; `also` runs after each record.
     void Watch(std::function<void(const Moment&)> also = {}) {
-        probe_ = std::make_unique<catalogtest::YieldProbe>([this, also] {
+        probe_ = std::make_unique<test::LoopPass>([this, also] {
             Moment m;
             if (Ref<ScanDialog> d = ScanDialog::OpenInstance()) {
                 m.progress = d;
@@ -157,7 +157,7 @@ class ScanWindow : public ::testing::Test {
     std::unique_ptr<test::OffscreenDriver> driver_;
     Ref<MainWindow> window_;
     Ref<platform::XmlDocument> oldDoc_;
-    std::unique_ptr<catalogtest::YieldProbe> probe_;
+    std::unique_ptr<test::LoopPass> probe_;
     std::vector<Moment> moments_;
 };
 

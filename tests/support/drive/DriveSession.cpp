@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "LoopPass.h"
+#include "support/LoopPass.h"
 #include "Readings.h"
 #include "RecordingShell.h"
 #include "app/Prefs.h"
@@ -366,7 +366,7 @@ std::string DriveSession::Hold(const std::string& start) {
     }
     const size_t n = held.lines.size();
     held_.push_back(std::move(held));
-    if (!heldWatch_) heldWatch_ = std::make_unique<LoopPass>([this] { RunHeld(); });
+    if (!heldWatch_) heldWatch_ = std::make_unique<test::LoopPass>([this] { RunHeld(); }, "zelvora-drive held steps");
     return "held " + std::to_string(n) + (n == 1 ? " step" : " steps");
 }
 

@@ -16,6 +16,10 @@
 #include "platform/ui/ApplicationDialogs.h"
 
 class MainWindow;
+namespace test {
+class LoopPass;
+}
+
 namespace platform {
 class DesktopWindow;
 }
@@ -46,7 +50,6 @@ class Surface {
 };
 
 class RecordingShell;
-class LoopPass;
 
 class DriveSession {
   public:
@@ -103,7 +106,7 @@ class DriveSession {
     std::deque<Pending> answers_;
     std::deque<std::string> lookahead_;
     std::deque<Held> held_;
-    std::unique_ptr<LoopPass> heldWatch_;
+    std::unique_ptr<test::LoopPass> heldWatch_;
     std::deque<std::string>* running_ = nullptr;  // the held steps being run, whose lines come first
     RecordingShell* shell_;
     std::string driveIn_;  // the mount folder of the drive put in, "" for none

@@ -1,0 +1,23 @@
+// A look taken at the program once per pass of the main loop, including the passes a long job
+// makes itself (its DoEvents while it scans or imports), so a test or a drive script can see
+// the window and act while the job runs on the main thread.
+#pragma once
+
+#include <functional>
+
+namespace test {
+
+class LoopPass {
+  public:
+    explicit LoopPass(std::function<void()> look, const char* name = "zelvora test loop pass");
+    ~LoopPass();
+    LoopPass(const LoopPass&) = delete;
+    LoopPass& operator=(const LoopPass&) = delete;
+
+    struct Source;
+
+  private:
+    Source* source_;
+};
+
+}  // namespace test
