@@ -6,16 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Numbers.h"
+#include "platform/data/internal/XmlCheck.h"
 #include "platform/data/internal/XmlStore.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
@@ -92,100 +89,6 @@ void ReadWholeFile(const std::string& path, ParseBuffer& buffer) {
     }
 }
 
-// An attribute name read as its length and two 8-byte words, its first and last eight bytes
-// (which overlap in a short name; below eight bytes the tail is 0 and the head zero-padded). For
-// names of up to 16 bytes, which are all a catalog has, these equal exactly when the names do,
-// so most names are compared without touching their bytes again.
-struct NameKey {
-    const char* name;
-    std::size_t length;
-    uint64_t head, tail, hash;
-
-    NameKey() noexcept : name(""), length(0), head(0), tail(0), hash(0) {}
-    explicit NameKey(const char* n) noexcept : name(n), length(0), head(0), tail(0) {
-        while (length < 8 && name[length]) {
-            head |= uint64_t{static_cast<unsigned char>(name[length])} << (8 * length);
-            ++length;
-        }
-        if (length == 8) {
-            length += std::strlen(name + 8);
-            std::memcpy(&tail, name + length - 8, 8);
-        }
-        uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + length) * 0xC2B2AE3D27D4EB4Full;
-        for (std::size_t i = 8; i + 8 < length; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, name + i, 8);
-            h = (h ^ word) * 0x100000001B3ull;
-        }
-        h ^= h >> 32;
-        h *= 0xD6E8FEB86659FD93ull;
-        h ^= h >> 29;
-        hash = h;
-    }
-
-    bool SameName(const NameKey& o) const noexcept {
-        if (length != o.length || head != o.head || tail != o.tail) return false;
-        return length <= 16 || std::strcmp(name, o.name) == 0;
-    }
-};
-
-// Whether two of one element's attributes have the same name. Names are compared only when
-// their hashes match; a bit per hash value tells which earlier names can match at all.
-bool NameGivenTwice(std::vector<NameKey>& names) {
-    if (names.size() <= 64) {
-        std::array<uint64_t, 4> seen{};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const unsigned bit = static_cast<unsigned>(names[i].hash >> 56);
-            uint64_t& word = seen[bit / 64];
-            const uint64_t mask = uint64_t{1} << (bit % 64);
-            if (word & mask)
-                for (std::size_t j = 0; j < i; ++j)
-                    if (names[i].hash == names[j].hash && names[i].SameName(names[j]))
-                        return true;
-            word |= mask;
-        }
-        return false;
-    }
-    std::sort(names.begin(), names.end(), [](const NameKey& a, const NameKey& b) {
-        return a.hash != b.hash ? a.hash < b.hash : std::strcmp(a.name, b.name) < 0;
-    });
-    for (std::size_t i = 1; i < names.size(); ++i)
-        if (names[i].hash == names[i - 1].hash && names[i].SameName(names[i - 1])) return true;
-    return false;
-}
-
-// What pugixml accepts but XML does not: more than one root element, or an attribute given
-// twice in one element. Nullptr when neither. The same walk notes the attribute names the
-// store's elements carry.
-const char* WellFormednessFault(const pugi::xml_document& doc, internal::XmlStore& store) {
-    int roots = 0;
-    for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && ++roots > 1) return "more than one root element";
-    const char* fault = nullptr;
-    std::vector<NameKey> names;
-    // Names already noted, by hash, one per slot (their text is the set's own copy): a
-    // catalog's dozen names each find theirs, and the set is only touched for a name not seen
-    // yet, or one whose slot another name took.
-    std::array<NameKey, 64> noted{};
-    internal::ForEachInSubtree(doc, [&](pugi::xml_node n) {
-        if (fault) return;
-        names.clear();
-        // Past the last attribute the handle is empty and its name "" (no attribute's is):
-        // one call per step saved on a walk over every attribute of the document.
-        for (pugi::xml_attribute a = n.first_attribute();; a = a.next_attribute()) {
-            const char* name = a.name();
-            if (!*name && !a) break;
-            const NameKey key(name);
-            NameKey& slot = noted[key.hash % noted.size()];
-            if (!slot.SameName(key))
-                slot = NameKey(store.attributeNames.emplace(key.name).first->c_str());
-            names.push_back(key);
-        }
-        if (names.size() > 1 && NameGivenTwice(names)) fault = "an attribute given twice";
-    });
-    return fault;
-}
-
 // A fresh store holding what pugixml made of the text, or XmlException saying why not.
 std::shared_ptr<internal::XmlStore> Parsed(pugi::xml_parse_result result,
                                            std::shared_ptr<internal::XmlStore> fresh,
@@ -196,7 +99,7 @@ std::shared_ptr<internal::XmlStore> Parsed(pugi::xml_parse_result result,
                            static_cast<int>(result.status));
     }
     // pugixml lets these through; they are not well-formed, and saving would keep them.
-    if (const char* fault = WellFormednessFault(fresh->main->doc, *fresh))
+    if (const char* fault = internal::WellFormednessFault(fresh->main->doc, *fresh))
         throw XmlException("Cannot read XML from " + source + ": " + fault + ".");
     return fresh;
 }

@@ -92,6 +92,25 @@ TEST(XmlDocument, ReadsLargeAndUtf16FilesAndFindsATwiceGivenAttributeAmongMany) 
     EXPECT_EQ(doc->DocumentElement()->ChildCount(), 5000);
     EXPECT_EQ(doc->DocumentElement()->LastChild()->GetAttribute("Path"), "/m/4999.mp3");
 
+    // A fault or a name counts wherever it stands among many elements alike.
+    for (int at : {0, 2600, 4999}) {
+        std::string twice = big;
+        const std::string track = "<Track Path=\"/m/" + std::to_string(at) + ".mp3\"";
+        twice.replace(twice.find(track), track.size(), track + " Rare=\"1\" Path=\"x\"");
+        EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("twice.xml", twice))),
+                     XmlException)
+            << at;
+        std::string rare = big;
+        rare.replace(rare.find(track), track.size(),
+                     track + " Rare=\"" + std::to_string(at) + "\"");
+        doc->LoadXml(FolderItem::FromPath(dir.Write("rare.xml", rare)));
+        std::vector<std::string> found;
+        doc->ForEachElement("Track", {"Path", "Rare"}, [&](const std::string_view* v) {
+            if (!v[1].empty()) found.emplace_back(v[1]);
+        });
+        EXPECT_EQ(found, std::vector<std::string>{std::to_string(at)});
+    }
+
     std::string utf16 = "\xFF\xFE";  // little-endian, with its byte order mark
     for (char c : std::string("<Catalog><Track Genre=\"Pop\"/></Catalog>")) {
         utf16 += c;
