@@ -2,7 +2,9 @@
 // five digits, "OK" handing back the digest, "X" and the time-out handing back nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "Keypad.h"
 #include "pin/AskPin.h"
@@ -171,15 +173,58 @@ TEST_F(PinDialogTest, ASecondDialogStartsEmptyWithItsOwnCount) {
     EXPECT_TRUE(second->IsClosed());
 }
 
+// The pixels of one area of a render, row by row.
+std::vector<uint32_t> Area(const platform::Picture& shot, int left, int top, int width, int height) {
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) pixels.push_back(shot.PixelAt(x, y));
+    return pixels;
+}
+
+int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
 TEST_F(PinDialogTest, RendersMaskedDigitsUnderTheWarning) {
     PinDialog& d = *Open();
+    auto render = [&] {
+        d.Refresh();
+        Ref<platform::Picture> shot = driver_.Render(d);
+        EXPECT_TRUE(shot);
+        return shot;
+    };
+    const int fx = d.TextField1()->Left(), fy = d.TextField1()->Top();
+    const int fw = d.TextField1()->Width(), fh = d.TextField1()->Height();
+    const int mx = d.MessageLabel()->Left(), my = d.MessageLabel()->Top();
+    const int mw = d.MessageLabel()->Width(), mh = d.MessageLabel()->Height();
+
+    Ref<platform::Picture> blank = render();
     d.MessageLabel()->SetText(pin::kChangePinWarning);
+    Ref<platform::Picture> warned = render();
+    ASSERT_EQ(warned->Width(), 304);
+    // The warning is drawn in its label, on both of its lines.
+    EXPECT_GT(Differing(Area(*blank, mx, my, mw, mh / 2), Area(*warned, mx, my, mw, mh / 2)), 100);
+    EXPECT_GT(Differing(Area(*blank, mx, my + mh / 2, mw, mh - mh / 2),
+                        Area(*warned, mx, my + mh / 2, mw, mh - mh / 2)), 100);
+
     pintest::TapDigits(driver_, d, "123");
-    Ref<platform::Picture> shot = driver_.Render(d);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 304);
-    const fs::path png = fs::temp_directory_path() / "zelvora-pin-dialog.png";
-    EXPECT_TRUE(driver_.SavePng(d, png.string()));
+    Ref<platform::Picture> typed = render();
+    // The digits show in the field and nowhere else: the warning stays as it was.
+    EXPECT_GT(Differing(Area(*warned, fx, fy, fw, fh), Area(*typed, fx, fy, fw, fh)), 20);
+    EXPECT_EQ(Differing(Area(*warned, mx, my, mw, mh), Area(*typed, mx, my, mw, mh)), 0);
+    EXPECT_TRUE(driver_.SavePng(d, (fs::temp_directory_path() / "zelvora-pin-dialog.png").string()));
+
+    // Masked: three other digits draw the very same field, a fourth digit a longer row.
+    d.TextField1()->SetText("");
+    pintest::TapDigits(driver_, d, "908");
+    Ref<platform::Picture> other = render();
+    EXPECT_EQ(Entry(), "908");
+    EXPECT_EQ(Differing(Area(*typed, fx, fy, fw, fh), Area(*other, fx, fy, fw, fh)), 0)
+        << "the digits themselves are drawn";
+    pintest::TapDigits(driver_, d, "7");
+    EXPECT_GT(Differing(Area(*other, fx, fy, fw, fh), Area(*render(), fx, fy, fw, fh)), 5);
 }
 
 }  // namespace
