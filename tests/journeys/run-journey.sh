@@ -27,14 +27,23 @@ mp3() { "$drive" --mp3 "$@"; }
 while IFS= read -r line || [[ -n "$line" ]]; do
   case "$line" in
     '$ '*) eval "${line#\$ }" ;;
+    '@ not root') not_root=1 ;;
     '? '*) printf '%s\n' "${line#\? }" >>after.sh ;;
     '=> '* | '=~ '* | '!> '* | '!~ '*) printf '%s\n' "$line" >>expected.txt ;;
     *) printf '%s\n' "$line" >>steps.txt ;;
   esac
 done <"$journey"
 
+# "@ not root": the program runs as a user without root's rights (as the jukebox does), so
+# that a folder it may not read stays unread. As root, that is uid 65534 owning the journey's
+# folder; the checks afterwards still run as root.
+run=("$drive")
+if [[ -n "${not_root:-}" && $(id -u) -eq 0 ]]; then
+  chown -R 65534:65534 . 2>/dev/null || true
+  run=(env HOME="$out/home" setpriv --reuid=65534 --regid=65534 --clear-groups "$drive")
+fi
 status=0
-"$drive" home program steps.txt >output.txt 2>stderr.txt || status=$?
+"${run[@]}" home program steps.txt >output.txt 2>stderr.txt || status=$?
 cat output.txt
 fail() {
   echo "JOURNEY FAILED: $*"
