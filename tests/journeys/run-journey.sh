@@ -41,6 +41,13 @@ run=("$drive")
 if [[ -n "${not_root:-}" && $(id -u) -eq 0 ]]; then
   chown -R 65534:65534 . 2>/dev/null || true
   run=(env HOME="$out/home" setpriv --reuid=65534 --regid=65534 --clear-groups "$drive")
+  # A build under a folder that user may not enter (root's home) cannot run it: skipped.
+  if ! "${run[@]:2}" --mp3 "$out/home/.reach.mp3" 1 t a b g >/dev/null 2>&1 ||
+     ! setpriv --reuid=65534 --regid=65534 --clear-groups test -r "$out/program/Zelvora Resources"; then
+    echo "SKIPPED: uid 65534 cannot reach the build at $drive"
+    exit 77
+  fi
+  rm -f "$out/home/.reach.mp3"
 fi
 status=0
 "${run[@]}" home program steps.txt >output.txt 2>stderr.txt || status=$?
