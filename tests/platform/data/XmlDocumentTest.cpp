@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScratchFolder.h"
@@ -135,6 +138,22 @@ TEST(XmlDocument, ReadsLargeAndUtf16FilesAndFindsATwiceGivenAttributeAmongMany) 
             EXPECT_THROW(doc->LoadXml(file), XmlException) << c.count << " " << c.twice;
         }
     }
+}
+
+// A file whose size is not known before it is read (a pipe) is read to its end.
+TEST(XmlDocument, ReadsAPipeToItsEnd) {
+    ScratchFolder dir;
+    const std::string fifo = dir / "pipe.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string text = "<Catalog>";
+    for (int i = 0; i < 3000; ++i) text += "<Track Path=\"/m/" + std::to_string(i) + ".mp3\"/>";
+    text += "</Catalog>";
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << text; });
+    auto doc = New<XmlDocument>();
+    EXPECT_NO_THROW(doc->LoadXml(FolderItem::FromPath(fifo)));
+    writer.join();
+    ASSERT_TRUE(doc->DocumentElement());
+    EXPECT_EQ(doc->DocumentElement()->ChildCount(), 3000);
 }
 
 TEST(XmlDocument, BuildsACatalogWithAttributesInTheOrderSet) {
