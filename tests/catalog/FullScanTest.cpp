@@ -131,13 +131,15 @@ class LibraryScan : public ScanTest {
   protected:
     static void SetUpTestSuite() {
         library_ = new MediaScratch;
-        files_ = new std::vector<LibraryFile>(catalogtest::MakeMusicLibrary(library_->Dir()));
+        fs::create_directories(library_->Path("music"));  // its linked folder lies beside it
+        files_ =
+            new std::vector<LibraryFile>(catalogtest::MakeMusicLibrary(library_->Path("music")));
     }
     static void TearDownTestSuite() {
         delete files_;
         delete library_;
     }
-    static std::string Music() { return library_->Dir() + "/"; }
+    static std::string Music() { return library_->Path("music/"); }
     static const LibraryFile* Expected(const std::string& path) {
         for (const LibraryFile& f : *files_)
             if (Music() + f.relativePath == path) return &f;

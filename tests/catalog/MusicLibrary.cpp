@@ -1,7 +1,11 @@
 #include "MusicLibrary.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "catalog/FileDiscovery.h"
 
@@ -29,12 +33,32 @@ void WriteMp3(const std::string& path, const TrackTags& tags, const std::string&
 }
 
 std::vector<std::string> WalkOrder(const std::string& folder) {
+    // Linked folders are followed, each real folder once; the folder and those above it are
+    // never entered again.
+    std::set<std::pair<dev_t, ino_t>> entered;
+    for (fs::path up = fs::canonical(folder); !up.empty(); up = up.parent_path()) {
+        struct stat st;
+        if (::stat(up.c_str(), &st) == 0) entered.insert({st.st_dev, st.st_ino});
+        if (up == up.root_path()) break;
+    }
     std::vector<std::string> paths;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        if (catalog::IsMediaFile(e.path().string(), e.is_directory()))
-            paths.push_back(e.path().string());
+    for (auto it = fs::recursive_directory_iterator(
+             folder, fs::directory_options::follow_directory_symlink);
+         it != fs::recursive_directory_iterator(); ++it) {
+        struct stat st;
+        if (it->is_directory() && ::stat(it->path().c_str(), &st) == 0 &&
+            !entered.insert({st.st_dev, st.st_ino}).second)
+            it.disable_recursion_pending();
+        if (catalog::IsMediaFile(it->path().string(), it->is_directory()))
+            paths.push_back(it->path().string());
     }
     return paths;
+}
+
+std::string ElsewhereFolder(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    return f + " elsewhere";
 }
 
 std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
@@ -140,6 +164,47 @@ std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
     }
     for (const char* other : {"notes.txt", "cover.jpg", "song.mp3.txt", "song.m4a"})
         support::media::WriteTextFile(root + "/Mixed Bag/" + other, "x");
+
+    // Genres and albums that differ only in letter case, and an album of the same name in
+    // another genre.
+    struct Tagged {
+        const char* file;
+        const char* title;
+        const char* artist;
+        const char* album;
+        const char* genre;
+    };
+    const Tagged club[] = {
+        {"Jazz Club/one.mp3", "One", "Ann", "Live", "Jazz"},
+        {"Jazz Club/two.mp3", "Two", "Bob", "LIVE", "jazz"},
+        {"Jazz Club/four.mp3", "Four", "Dee", "Kind of Blue", "jazz"},
+        {"Pop Live/three.mp3", "Three", "Cy", "Live", "Pop"},
+    };
+    for (const Tagged& t : club)
+        add(t.file, TrackTags{t.title, t.artist, t.album, t.genre, 0, {}}, {},
+            {"", true, false, t.title, t.artist, t.album, t.genre, "0"});
+    // Titles and artists as they are written, and as they are stored; a title in CJK script.
+    struct Written {
+        const char *file, *title, *artist, *storedTitle, *storedArtist;
+    };
+    const Written written[] = {
+        {"Written/dont stop.mp3", "Don't Stop", "O'Brien", "Dont Stop", "OBrien"},
+        {"Written/hello.mp3", "Hello, Goodbye", "The Band", "Hello Goodbye", "The Band"},
+        {"Written/svefn.mp3", "Svefn-g-englar", "Sigur", "Svefngenglar", "Sigur"},
+        {"Written/日本.mp3", "日本の歌", "歌手", "日本の歌", "歌手"},
+    };
+    for (const Written& t : written)
+        add(t.file, TrackTags{t.title, t.artist, "Odds", "Pop", 0, {}}, jpeg,
+            {"", true, false, t.storedTitle, t.storedArtist, "Odds", "Pop", "0"});
+
+    // A linked folder whose real folder lies outside, and a link back to the music folder
+    // (a loop the walk must not enter).
+    const std::string elsewhere = ElsewhereFolder(root);
+    fs::create_directories(elsewhere);
+    WriteMp3(elsewhere + "/far.mp3", TrackTags{"Far Away", "Links", "Elsewhere", "jazz", 0, {}});
+    fs::create_directory_symlink(elsewhere, root + "/Linked");
+    files.push_back({"Linked/far.mp3", true, false, "Far Away", "Links", "Elsewhere", "jazz", "0"});
+    fs::create_directory_symlink(root, root + "/Mixed Bag/loop");
     return files;
 }
 

@@ -1,6 +1,7 @@
 // A generated music folder for the scan tests: real MP3 (and one MP4) files with tags and
 // covers, in nested folders with odd names, beside files that are not media, not audio, or
-// carry a broken tag picture.
+// carry a broken tag picture; genres and albums that differ only in letter case, titles with
+// punctuation and in CJK script, a name that is not UTF-8, a linked folder and a link loop.
 // Each file's expected catalog values are kept with it.
 #pragma once
 
@@ -20,14 +21,17 @@ struct LibraryFile {
 };
 
 // Writes the library into folder (which must exist) and returns the files the scan finds, in
-// no particular order.
+// no particular order. The linked folder's real folder is made beside it, at
+// ElsewhereFolder(folder).
 std::vector<LibraryFile> MakeMusicLibrary(const std::string& folder);
+std::string ElsewhereFolder(const std::string& folder);
 
 // One small MP3 with tags (and a cover when given), copied from a file encoded once per run.
 void WriteMp3(const std::string& path, const support::media::TrackTags& tags,
               const std::string& cover = {});
 
-// The media files below folder in the order a recursive walk reports them.
+// The media files below folder in the order a recursive walk reports them, linked folders
+// followed as the scan follows them.
 std::vector<std::string> WalkOrder(const std::string& folder);
 
 }  // namespace catalogtest
