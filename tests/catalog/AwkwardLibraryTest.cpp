@@ -440,8 +440,10 @@ TEST_F(AwkwardLibrary, UnreadableFolderFailsTheScanNamesItAndKeepsTheCatalog) {
     const std::string locked = Music() + "Locked";
     fs::create_directories(locked);
     catalogtest::WriteMp3(locked + "/hidden.mp3", {"Hidden", "", "", "Pop", 0, {}});
-    // Everything the scan reads and writes is the unprivileged user's, but the locked folder.
+    // Everything the scan reads and writes is the unprivileged user's, but the locked folder
+    // (run by another user, the test's files are its own already).
     for (const std::string& top : {scratch_.Dir(), library_->Dir()}) {
+        if (::geteuid() != 0) break;
         ASSERT_EQ(::lchown(top.c_str(), test::kNobody, test::kNobody), 0);
         for (const auto& e : fs::recursive_directory_iterator(top))
             ASSERT_EQ(::lchown(e.path().c_str(), test::kNobody, test::kNobody), 0);
