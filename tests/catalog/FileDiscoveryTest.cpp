@@ -9,6 +9,7 @@
 
 #include "MusicLibrary.h"
 #include "catalog/FileDiscovery.h"
+#include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -84,17 +85,18 @@ TEST_F(Discovery, BaseThatCannotBeOpenedFailsWithoutTouchingTheProgressWindow) {
     EXPECT_EQ(list_.Count(), 0);
 }
 
-// Folders without read permission, seen by a user the permissions apply to: the test itself
-// when it is not root, else a child process that gives up root first.
+// Folders without read permission, seen by a user the permissions apply to (a child given
+// uid 65534 when the test runs as root): 3 when the walk fails, 4 when it completes.
 int WalkAsUnprivileged(const std::string& base) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
-    platform::Array<std::string> list;
-    catalog::ScanHooks hooks;
-    FileDiscovery walk(base, list, hooks);
-    FileDiscovery::State state = walk.Run();
-    return state == FileDiscovery::State::Failed      ? 3
-           : state == FileDiscovery::State::Completed ? 4
-                                                      : 5;
+    return test::ExitCodeAsNobody([&] {
+        platform::Array<std::string> list;
+        catalog::ScanHooks hooks;
+        FileDiscovery walk(base, list, hooks);
+        FileDiscovery::State state = walk.Run();
+        return state == FileDiscovery::State::Failed      ? 3
+               : state == FileDiscovery::State::Completed ? 4
+                                                          : 5;
+    });
 }
 
 TEST_F(Discovery, UnreadableFolderAtTheBaseOrBelowFailsTheWalk) {
@@ -104,13 +106,11 @@ TEST_F(Discovery, UnreadableFolderAtTheBaseOrBelowFailsTheWalk) {
     fs::permissions(scratch_.Path("locked"), fs::perms(0755));
     fs::permissions(scratch_.Path("locked/ok"), fs::perms(0755));
     fs::permissions(scratch_.Path("locked/closed"), fs::perms::none);
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(::_exit(WalkAsUnprivileged(scratch_.Path("locked"))), ::testing::ExitedWithCode(3),
-                "");
-    EXPECT_EXIT(::_exit(WalkAsUnprivileged(scratch_.Path("locked/closed"))),
-                ::testing::ExitedWithCode(3), "");
-    EXPECT_EXIT(::_exit(WalkAsUnprivileged(scratch_.Path("locked/ok"))),
-                ::testing::ExitedWithCode(4), "");
+    // A forked child, not a death test: a death test's child makes a scratch folder of its own
+    // and never removes it.
+    EXPECT_EQ(WalkAsUnprivileged(scratch_.Path("locked")), 3);
+    EXPECT_EQ(WalkAsUnprivileged(scratch_.Path("locked/closed")), 3);
+    EXPECT_EQ(WalkAsUnprivileged(scratch_.Path("locked/ok")), 4);
     fs::permissions(scratch_.Path("locked/closed"), fs::perms(0755));
 }
 

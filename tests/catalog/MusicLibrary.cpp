@@ -16,9 +16,10 @@ using support::media::TrackTags;
 namespace {
 
 const std::string& BaseMp3() {
-    static support::media::MediaScratch* scratch = new support::media::MediaScratch;
+    // Removed when the test program ends (by the process that made it).
+    static support::media::MediaScratch scratch;
     static const std::string path = [] {
-        std::string p = scratch->Path("base.mp3");
+        std::string p = scratch.Path("base.mp3");
         support::media::MakeMp3(p, 0.2);
         return p;
     }();

@@ -1,5 +1,7 @@
 #include "support/MediaFixtures.h"
 
+#include <unistd.h>
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 #include <gst/gst.h>
@@ -163,11 +165,18 @@ MediaScratch::MediaScratch() {
         (std::filesystem::temp_directory_path() / "zelvora-media-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
     dir_ = pattern;
+    owner_ = ::getpid();
 }
 
 MediaScratch::~MediaScratch() {
+    if (::getpid() != owner_) return;
+    // The program's own background deletion may still be emptying a folder in it: an entry it
+    // took first stops one pass, so go again.
     std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    for (int pass = 0; pass < 20 && std::filesystem::exists(dir_, ec); ++pass) {
+        std::filesystem::remove_all(dir_, ec);
+        if (ec) ::usleep(10 * 1000);
+    }
 }
 
 std::string MakeCoverJpeg(int width, int height) { return Encode(width, height, "jpeg"); }

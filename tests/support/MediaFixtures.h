@@ -10,7 +10,8 @@
 
 namespace support::media {
 
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
+// A fresh folder under the system's temporary folder, removed with its contents at the end by
+// the process that made it (a forked child that ends never takes its parent's folder).
 class MediaScratch {
   public:
     MediaScratch();
@@ -24,6 +25,7 @@ class MediaScratch {
 
   private:
     std::string dir_;
+    long owner_;
 };
 
 struct TrackTags {
