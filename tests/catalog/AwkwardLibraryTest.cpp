@@ -76,17 +76,9 @@ Texts Sorted(Texts t) {
 class AwkwardLibrary : public ::testing::Test {
   protected:
     // The library is made once; each test scans it into a program folder of its own.
-    static void SetUpTestSuite() {
-        library_ = new support::media::MediaScratch;
-        fs::create_directories(library_->Path("music"));
-        files_ =
-            new std::vector<LibraryFile>(catalogtest::MakeMusicLibrary(library_->Path("music")));
-    }
-    static void TearDownTestSuite() {
-        delete files_;
-        delete library_;
-    }
-    static std::string Music() { return library_->Path("music/"); }
+    static void SetUpTestSuite() { library_ = new catalogtest::SharedMusicLibrary; }
+    static void TearDownTestSuite() { delete library_; }
+    static std::string Music() { return library_->Music(); }
 
     void SetUp() override {
         program_ = catalogtest::MakeWindowProgram(scratch_);
@@ -148,7 +140,7 @@ class AwkwardLibrary : public ::testing::Test {
     template <typename F>
     static Paths FilesWhere(F holds) {
         Paths out;
-        for (const LibraryFile& f : *files_)
+        for (const LibraryFile& f : library_->Files())
             if (f.recorded && holds(f)) out.insert(f.relativePath);
         return out;
     }
@@ -177,16 +169,14 @@ class AwkwardLibrary : public ::testing::Test {
         PressKey("search");
     }
 
-    static support::media::MediaScratch* library_;
-    static std::vector<LibraryFile>* files_;
+    static catalogtest::SharedMusicLibrary* library_;
     support::media::MediaScratch scratch_;
     std::string program_;
     std::vector<platform::FakeMediaPlayer*> engines_;
     std::unique_ptr<test::OffscreenDriver> driver_;
     Ref<MainWindow> window_;
 };
-support::media::MediaScratch* AwkwardLibrary::library_ = nullptr;
-std::vector<LibraryFile>* AwkwardLibrary::files_ = nullptr;
+catalogtest::SharedMusicLibrary* AwkwardLibrary::library_ = nullptr;
 
 TEST_F(AwkwardLibrary, OnlyFilesThatHoldAudioAreCataloguedEachOnce) {
     ScanThroughTheWindow();
@@ -316,7 +306,7 @@ TEST_F(AwkwardLibrary, EveryGenreAndAlbumTileReachesExactlyItsTracks) {
     ScanThroughTheWindow();
     // A track without a genre has no genre tile, one without an album name no album tile.
     std::map<std::string, std::set<std::string>> albumsOfGenre;
-    for (const LibraryFile& f : *files_) {
+    for (const LibraryFile& f : library_->Files()) {
         if (!f.recorded || f.genre.empty()) continue;
         std::set<std::string>& albums = albumsOfGenre[Key(f.genre)];
         if (!f.album.empty()) albums.insert(Key(f.album));

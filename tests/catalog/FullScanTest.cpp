@@ -129,28 +129,18 @@ class ScanTest : public ::testing::Test {
 // The library is made once for the tests that only read it.
 class LibraryScan : public ScanTest {
   protected:
-    static void SetUpTestSuite() {
-        library_ = new MediaScratch;
-        fs::create_directories(library_->Path("music"));  // its linked folder lies beside it
-        files_ =
-            new std::vector<LibraryFile>(catalogtest::MakeMusicLibrary(library_->Path("music")));
-    }
-    static void TearDownTestSuite() {
-        delete files_;
-        delete library_;
-    }
-    static std::string Music() { return library_->Path("music/"); }
+    static void SetUpTestSuite() { library_ = new catalogtest::SharedMusicLibrary; }
+    static void TearDownTestSuite() { delete library_; }
+    static std::string Music() { return library_->Music(); }
     static const LibraryFile* Expected(const std::string& path) {
-        for (const LibraryFile& f : *files_)
+        for (const LibraryFile& f : library_->Files())
             if (Music() + f.relativePath == path) return &f;
         return nullptr;
     }
 
-    static MediaScratch* library_;
-    static std::vector<LibraryFile>* files_;
+    static catalogtest::SharedMusicLibrary* library_;
 };
-MediaScratch* LibraryScan::library_ = nullptr;
-std::vector<LibraryFile>* LibraryScan::files_ = nullptr;
+catalogtest::SharedMusicLibrary* LibraryScan::library_ = nullptr;
 
 TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) {
     // Left from before: an old cover, a stray file and a folder of the operator's.
@@ -167,7 +157,7 @@ TEST_F(LibraryScan, CatalogHoldsEveryAudioFileInWalkOrderWithItsValuesAndCover) 
     for (const std::string& path : catalogtest::WalkOrder(Music()))
         if (Expected(path)->recorded) expectedOrder.push_back(path);
     ASSERT_GE(expectedOrder.size(), 45u);
-    EXPECT_EQ(result.found, static_cast<int>(files_->size()));  // given up ones included
+    EXPECT_EQ(result.found, static_cast<int>(library_->Files().size()));  // given up ones included
     EXPECT_EQ(result.recorded, static_cast<int>(expectedOrder.size()));
     EXPECT_EQ(result.unreadableCovers, 1);
 

@@ -209,4 +209,9 @@ std::vector<LibraryFile> MakeMusicLibrary(const std::string& root) {
     return files;
 }
 
+SharedMusicLibrary::SharedMusicLibrary() {
+    fs::create_directories(scratch_.Path("music"));
+    files_ = MakeMusicLibrary(scratch_.Path("music"));
+}
+
 }  // namespace catalogtest

@@ -26,6 +26,20 @@ struct LibraryFile {
 std::vector<LibraryFile> MakeMusicLibrary(const std::string& folder);
 std::string ElsewhereFolder(const std::string& folder);
 
+// The library made once for a suite of tests that only read it: "music/" in a scratch folder
+// of its own (its linked folder's real folder lies beside it there).
+class SharedMusicLibrary {
+  public:
+    SharedMusicLibrary();
+    std::string Music() const { return scratch_.Path("music/"); }
+    const std::string& Dir() const { return scratch_.Dir(); }
+    const std::vector<LibraryFile>& Files() const { return files_; }
+
+  private:
+    support::media::MediaScratch scratch_;
+    std::vector<LibraryFile> files_;
+};
+
 // One small MP3 with tags (and a cover when given), copied from a file encoded once per run.
 void WriteMp3(const std::string& path, const support::media::TrackTags& tags,
               const std::string& cover = {});
