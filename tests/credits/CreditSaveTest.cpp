@@ -12,6 +12,7 @@
 #include "CreditsWindow.h"
 #include "app/Prefs.h"
 #include "credits/CreditCount.h"
+#include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,25 @@ TEST_F(CreditSaveTest, PercentCoinsKeepTheirPartInMemoryOnly) {
     Window().PressKey("\u00BE");
     EXPECT_EQ(CreditOnDisk(), 1);
     EXPECT_EQ(ReadFile(Pref()).find("PartCredit"), std::string::npos);
+}
+
+// Only the count is written at once: a coin setting or a pick count waits for the delayed save
+// (or the next save of the count, which writes the whole store).
+TEST_F(CreditSaveTest, CoinSettingsAndPickCountsWaitForTheDelayedSave) {
+    LoadStore();
+    Window().Popular = platform::New<platform::Dictionary>();
+    const std::string before = ReadFile(Pref());
+    Window().UpButton1_MouseDown(nullptr, 0, 0);
+    Window().PercentButton2_MouseDown(nullptr, 0, 0);
+    Window().AddToPopular("30");
+    ASSERT_EQ(Prefs()["CoinVal1"].IntegerValue(), 2);
+    ASSERT_EQ(Prefs()["Popular"].StringValue(), "30,1");
+    EXPECT_EQ(ReadFile(Pref()), before);
+    Window().PressKey("\u00BE");
+    PreferencesModule::Prefs fresh("Zelvora");
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.Get("Credit").Int64Value(), 2);
+    EXPECT_EQ(fresh.Get("Popular").StringValue(), "30,1");
 }
 
 // As an unprivileged user (root reads a file of mode 000): the file cannot be read, so a coin
