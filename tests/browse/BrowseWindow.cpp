@@ -36,14 +36,9 @@ void BrowseWindowTest::SetUp() {
     driver_ = std::make_unique<test::OffscreenDriver>();
     PreferencesModule::Initialize("Zelvora");
     auto& p = *PreferencesModule::Preferences();
-    p["NavStyle"] = "jukebox";
+    test::UseBrowsingPreferences(p);
     p["ShowBackImage"] = true;
     p["ShowLogo"] = true;
-    p["TileSpacing"] = 10;
-    p["AutoTitleCards"] = true;
-    p["TileSize"] = 250;
-    p["TileWidth"] = 200;
-    p["NavigationMethod"] = "album";
     p["Credit"] = 0;
     p["FreePlay"] = false;
     p["ShowConfirmPage"] = false;

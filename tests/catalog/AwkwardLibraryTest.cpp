@@ -86,12 +86,7 @@ class AwkwardLibrary : public ::testing::Test {
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = Prefs();
-        p["NavStyle"] = "jukebox";
-        p["TileSpacing"] = 10;
-        p["AutoTitleCards"] = true;
-        p["TileSize"] = 250;
-        p["TileWidth"] = 200;
-        p["NavigationMethod"] = "album";
+        test::UseBrowsingPreferences(p);
         p["Credit"] = 0;
         p["FreePlay"] = false;
         p["ShowConfirmPage"] = false;

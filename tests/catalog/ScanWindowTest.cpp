@@ -60,12 +60,7 @@ class ScanWindow : public ::testing::Test {
         driver_ = std::make_unique<test::OffscreenDriver>();
         PreferencesModule::Initialize("Zelvora");
         auto& p = *PreferencesModule::Preferences();
-        p["NavStyle"] = "jukebox";
-        p["TileSpacing"] = 10;
-        p["AutoTitleCards"] = true;
-        p["TileSize"] = 250;
-        p["TileWidth"] = 200;
-        p["NavigationMethod"] = "album";
+        test::UseBrowsingPreferences(p);
         p["TrackSource"] = "/the/old/music/";
         p["Popular"] = "1,4";
         window_ = test::MakeQuietWindow();

@@ -35,6 +35,17 @@ inline void WriteEveryNamedPicture(const std::string& resources, int size = 30) 
 #undef ZELVORA_TEST_PICTURE
 }
 
+// The tile preferences the window tests browse with: the jukebox style, two rows of
+// automatic cards 10 px apart, album navigation.
+inline void UseBrowsingPreferences(PreferencesModule::Prefs& p) {
+    p["NavStyle"] = "jukebox";
+    p["TileSpacing"] = 10;
+    p["AutoTitleCards"] = true;
+    p["TileSize"] = 250;
+    p["TileWidth"] = 200;
+    p["NavigationMethod"] = "album";
+}
+
 // The tests set their own preferences; the start sequence has tests of its own.
 template <typename W = MainWindow>
 platform::Ref<W> MakeQuietWindow() {
