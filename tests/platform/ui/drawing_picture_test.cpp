@@ -303,6 +303,8 @@ TEST_F(DrawingPictureFiles, OnlyARegularFileWithinTheLimitIsOpenedAndNothingWait
         SCOPED_TRACE(path);
         EXPECT_THROW(Picture::Open(FolderItem::FromPath(path)), platform::IOException);
     }
+    // The header check that comes first (for adverts) waits on nothing either.
+    EXPECT_FALSE(Picture::TooLargeToDecode(FolderItem::FromPath(fifo.Path())));
     EXPECT_FALSE(fifo.LetAReaderGo());
 }
 

@@ -1,6 +1,8 @@
 // GdkPixbuf decoding into premultiplied ARGB32 and encoding back out of it.
 #include "platform/ui/internal/PictureCodec.h"
 
+#include <sys/stat.h>
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
@@ -148,6 +150,10 @@ bool IsArgbImage(cairo_surface_t* surface) {
 }  // namespace
 
 bool FileTooLargeToDecode(const std::string& path) {
+    // The header is read by name: only a regular file, so that a FIFO or a device is never
+    // waited on (opening it as a picture then refuses it).
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     int width = 0, height = 0;
     return gdk_pixbuf_get_file_info(path.c_str(), &width, &height) && TooLarge(width, height);
 }
