@@ -30,23 +30,11 @@ std::string GenreTracksQuery(const std::string& genre) {
     return "//Track[@Genre=" + platform::XPathLiteral(genre) + "]";
 }
 
-namespace {
-
-// Looked up by the attribute text as it stands, without a copy.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-        return std::hash<std::string_view>{}(s);
-    }
-};
-
-}  // namespace
-
 void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::string>& genres,
                       platform::Array<std::string>& paths) {
     // Each chosen genre's place among the distinct ones. An empty name would pick the untagged
     // tracks.
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> bucketOf;
+    std::unordered_map<std::string, std::size_t, platform::TextHash, std::equal_to<>> bucketOf;
     for (const std::string& genre : genres)
         if (!genre.empty()) bucketOf.try_emplace(genre, bucketOf.size());
     if (bucketOf.empty()) return;

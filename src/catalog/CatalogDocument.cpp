@@ -40,26 +40,6 @@ std::string LowerHex(std::string_view bytes) {
     return hex;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The bytes of hex text; nullopt when it is not whole hex.
-std::optional<std::string> DecodeHex(std::string_view hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes += static_cast<char>(hi * 16 + lo);
-    }
-    return bytes;
-}
-
 }  // namespace
 
 std::string XmlSafeText(std::string_view text) {
@@ -80,7 +60,7 @@ std::string XmlSafeText(std::string_view text) {
 
 std::string TrackFilePath(std::string_view path, std::string_view pathBytes) {
     if (!pathBytes.empty())
-        if (std::optional<std::string> bytes = DecodeHex(pathBytes)) return *bytes;
+        if (std::optional<std::string> bytes = platform::DecodeHex(pathBytes)) return *bytes;
     return std::string(path);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "catalog/Filter.h"
+#include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
 #include "platform/data/XmlNode.h"
 
@@ -27,21 +28,14 @@ int ImportPercent(int done, int total) {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // lsblk writes a blank and other unsafe bytes of a mount point as "\x20".
 std::string DecodeHexEscapes(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
-            HexDigit(line[i + 2]) >= 0 && HexDigit(line[i + 3]) >= 0) {
-            out += static_cast<char>(HexDigit(line[i + 2]) * 16 + HexDigit(line[i + 3]));
+            platform::HexDigitValue(line[i + 2]) >= 0 && platform::HexDigitValue(line[i + 3]) >= 0) {
+            out += static_cast<char>(platform::HexDigitValue(line[i + 2]) * 16 + platform::HexDigitValue(line[i + 3]));
             i += 3;
         } else {
             out += line[i];

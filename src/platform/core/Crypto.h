@@ -1,6 +1,7 @@
 // Digests and byte encodings: MD5 over bytes (RFC 1321) and hexadecimal text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,9 @@ std::string MD5(std::string_view bytes);
 
 // Two upper-case hexadecimal digits per byte, no separators.
 std::string EncodeHex(std::string_view bytes);
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c) noexcept;
+// The bytes of hexadecimal text of either case; nullopt when it is not whole pairs of digits.
+std::optional<std::string> DecodeHex(std::string_view hex);
 
 }  // namespace platform

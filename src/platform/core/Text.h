@@ -2,6 +2,7 @@
 // byte counts as one character and is kept as it is.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,15 @@
 namespace platform {
 
 inline constexpr char EndOfLine[] = "\n";
+
+// Hashes a text as it stands, so that a set or map keyed by std::string can be searched with a
+// string_view or a C string without a copy (with std::equal_to<>).
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
 
 // Character by character after simple Unicode upper-casing; texts of different byte
 // lengths are unequal.

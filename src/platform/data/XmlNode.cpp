@@ -265,27 +265,13 @@ private:
 template <class F>
 void ForEachNamedBelow(pugi::xml_node root, const std::string& element, F&& visit) {
     const char* wanted = element.c_str();
-    pugi::xml_node cur = root.first_child();
-    if (!cur) return;
-    for (;;) {
+    internal::ForEachInSubtree(root, [&](pugi::xml_node n) {
         // Only elements (and processing instructions) have names; a text's is "".
-        const char* name = cur.name();
+        const char* name = n.name();
         if (name[0] == wanted[0] && std::strcmp(name, wanted) == 0 &&
-            cur.type() == pugi::node_element)
-            visit(cur);
-        if (pugi::xml_node child = cur.first_child()) {
-            cur = child;
-            continue;
-        }
-        for (;;) {
-            if (pugi::xml_node next = cur.next_sibling()) {
-                cur = next;
-                break;
-            }
-            cur = cur.parent();
-            if (cur == root) return;
-        }
-    }
+            n.type() == pugi::node_element && n != root)
+            visit(n);
+    });
 }
 
 }  // namespace

@@ -158,6 +158,15 @@ TEST(TreeApp, AWindowManagerCloseIsRefusedWithoutACloseButton) {
     EXPECT_TRUE(win->IsClosed());
 }
 
+// A control that keeps every key it is given.
+class TypingField : public DesktopCanvas {
+public:
+    std::string typed;
+
+protected:
+    bool HandleKeyDown(const std::string& k) override { return typed += k, true; }
+};
+
 TEST(TreeApp, KeysReachTheWindowAsTextAndKeyUpOnlyAfterKeyDown) {
     test::OffscreenDriver driver;
     auto win = OpenWindow(nullptr);
@@ -174,14 +183,7 @@ TEST(TreeApp, KeysReachTheWindowAsTextAndKeyUpOnlyAfterKeyDown) {
     EXPECT_EQ(keys, (Lines{"down 8/1", "down 9/1", "down 13/1", "down 27/1", "down 194/2", "down 195/2", "up \r"}));
 
     // A key the window does not take goes to the focused control.
-    class Field : public DesktopCanvas {
-    public:
-        std::string typed;
-
-    protected:
-        bool HandleKeyDown(const std::string& k) override { return typed += k, true; }
-    };
-    auto field = win->Make<Field>("Field", 0, 0, 10, 10);
+    auto field = win->Make<TypingField>("Field", 0, 0, 10, 10);
     field->SetFocus();
     driver.Type(*win, "a");
     driver.Type(*win, "b");
@@ -201,14 +203,7 @@ TEST(TreeApp, AClaimedKeyReachesTheClaimOnceWhateverWindowIsInFront) {
         seen.push_back("window " + k);
         return false;
     });
-    class Field : public DesktopCanvas {
-    public:
-        std::string typed;
-
-    protected:
-        bool HandleKeyDown(const std::string& k) override { return typed += k, true; }
-    };
-    auto field = win->Make<Field>("Field", 0, 0, 10, 10);
+    auto field = win->Make<TypingField>("Field", 0, 0, 10, 10);
     field->SetFocus();
     driver.Type(*win, "\xC2\xBE");
     driver.Type(*win, "a");

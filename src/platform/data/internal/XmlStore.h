@@ -18,19 +18,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/Text.h"
 #include "platform/data/XmlNodeList.h"
 
 namespace platform::internal {
 
 struct XmlHandle;
-
-// Hashes names as they stand, without a copy.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-        return std::hash<std::string_view>{}(s);
-    }
-};
 
 // One pugixml document: the main one of a store, or a detached element's own tree.
 struct XmlTree {
@@ -59,7 +52,7 @@ struct XmlStore {
     // Every attribute name that an element of the store has had (kept by loading and by
     // SetAttribute), so that a walk over a large document need not look for one no element
     // carries, such as a name added only for rare files.
-    std::unordered_set<std::string, NameHash, std::equal_to<>> attributeNames;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> attributeNames;
     bool MayHaveAttribute(std::string_view name) const {
         return attributeNames.find(name) != attributeNames.end();
     }
