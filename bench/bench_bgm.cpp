@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedCatalog.h"
 #include "bgm/BgmList.h"
-#include "catalog/CatalogDocument.h"
 #include "platform/core/Array.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
@@ -27,19 +27,7 @@ struct Catalog {
     std::vector<std::string> genres;
 
     Catalog() {
-        auto built = catalog::NewCatalogDocument();
-        for (int i = 0; i < kTracks; ++i) {
-            catalog::TagValues tags;
-            tags.title = "Title " + std::to_string(i);
-            tags.artist = "Artist " + std::to_string(i % 400);
-            tags.album = "Album " + std::to_string(i % 1600);
-            tags.genre = "Genre " + std::to_string(i % kGenres);
-            tags.year = 1960 + i % 60;
-            catalog::AppendTrack(*built, catalog::ScannedTrackFields(
-                                           "/music/Album " + std::to_string(i % 1600) + "/" +
-                                               std::to_string(i) + ".mp3",
-                                           i, "/program/", tags));
-        }
+        auto built = bench::MakeCatalog(kTracks, kGenres, "/music/", "/program/");
         auto list = platform::New<platform::Dictionary>();
         for (int g = 0; g < kGenres; ++g) list->SetValue("Genre " + std::to_string(g), 0);
         genres = bgm::ChosenGenres(true, list.get(), "");

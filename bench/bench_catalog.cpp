@@ -33,6 +33,7 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
+#include "GeneratedCatalog.h"
 #include "GeneratedLibrary.h"
 
 namespace {
@@ -222,19 +223,7 @@ struct BigCatalog {
             support::media::WriteTextFile(
                 scratch.Path("Genre Images/default" + std::to_string(n) + ".jpg"),
                 support::media::MakeCoverJpeg(240, 240));
-        auto doc = catalog::NewCatalogDocument();
-        for (int i = 0; i < kTracks; ++i) {
-            catalog::TagValues tags;
-            tags.title = "Title " + std::to_string(i);
-            tags.artist = "Artist " + std::to_string(i % 400);
-            tags.album = "Album " + std::to_string(i % 1600);
-            tags.genre = "Genre " + std::to_string(i % 40);
-            tags.year = 1960 + i % 60;
-            catalog::AppendTrack(
-                *doc, catalog::ScannedTrackFields("/music/gone/Album " + std::to_string(i % 1600) +
-                                                      "/" + std::to_string(i) + ".mp3",
-                                                  i, scratch.Dir() + "/", tags));
-        }
+        auto doc = bench::MakeCatalog(kTracks, 40, "/music/gone/", scratch.Dir() + "/");
         file = scratch.Path("Catalog/Catalog.xml");
         doc->SaveXml(platform::FolderItem::FromPath(file));
         program = platform::FolderItem::FromPath(scratch.Dir());
