@@ -234,6 +234,9 @@ TEST_F(BrowseJourney, SwipeOverTracksBuysNothing) {
     EXPECT_EQ(Prefs()["Credit"].IntegerValue(), 3);
     EXPECT_EQ(w.Player1()->TrackList().Count(), 0);
     EXPECT_EQ(Page(), 0);
+    // These files hold no audio, so a pick would be refused anyway: no pick may even be tried.
+    EXPECT_EQ(w.Lookup<MessageContainer>("MessageContainer1")->Message(), "")
+        << "a swipe was taken as a pick";
     Prefs()["ShowConfirmPage"] = true;
     TapTile(2);  // a still finger does pick
     EXPECT_EQ(Page(), 16);

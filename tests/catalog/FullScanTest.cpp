@@ -352,6 +352,9 @@ TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
         std::exit(12);
     }
+    // The operator reads the folder's own path in the message.
+    if (result.message.find("Could not read " + music + "Locked.") == std::string::npos)
+        std::exit(13);
     std::exit(0);
 }
 
