@@ -1,8 +1,10 @@
 // Loading the catalog: the two messages, what is handed over to the window, and which errors
 // pass on to the caller.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "catalog/CatalogLoad.h"
@@ -63,9 +65,21 @@ TEST_F(CatalogLoad, MalformedFilesAreUnreadableAndNothingIsInstalled) {
     }
 }
 
-TEST_F(CatalogLoad, AFolderInPlaceOfTheFileIsUnreadable) {
-    std::filesystem::create_directories(scratch_.Path("Catalog/Catalog.xml"));
-    EXPECT_EQ(Load().status, LoadStatus::Unreadable);
+// None of these is waited on or read without end.
+TEST_F(CatalogLoad, AFolderFifoOrDeviceInPlaceOfTheFileIsUnreadable) {
+    const std::string file = scratch_.Path("Catalog/Catalog.xml");
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directory(file); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove_all(scratch_.Path("Catalog"));
+        std::filesystem::create_directory(scratch_.Path("Catalog"));
+        make();
+        EXPECT_EQ(Load().status, LoadStatus::Unreadable);
+        EXPECT_FALSE(installed_);
+    }
 }
 
 TEST_F(CatalogLoad, AnyWellFormedRootLoads) {

@@ -2,7 +2,6 @@
 // failed load changes nothing and nodes of the old content stay usable.
 #include "platform/data/XmlDocument.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "platform/data/internal/XmlStore.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 #include "platform/io/internal/FileDescriptor.h"
 
 namespace platform {
@@ -68,13 +68,12 @@ private:
 };
 
 // The whole file, read straight into one buffer of its size (and one byte more, to meet the
-// end without growing); a file that grows while it is read is still read whole.
+// end without growing); a file that grows while it is read is still read whole. Only a regular
+// file: a FIFO would hold the start until a writer came, a device would never end.
 void ReadWholeFile(const std::string& path, ParseBuffer& buffer) {
-    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) ThrowRead(path, errno);
+    internal::FileDescriptor fd = OpenRegularFile(path);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) ThrowRead(path, errno);
-    if (S_ISDIR(st.st_mode)) ThrowRead(path, EISDIR);
     buffer.Grow(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 1);
     for (;;) {
         if (buffer.Size() == buffer.Capacity()) buffer.Grow(buffer.Capacity() * 2);

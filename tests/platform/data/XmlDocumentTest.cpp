@@ -5,9 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ScratchFolder.h"
@@ -140,20 +138,14 @@ TEST(XmlDocument, ReadsLargeAndUtf16FilesAndFindsATwiceGivenAttributeAmongMany) 
     }
 }
 
-// A file whose size is not known before it is read (a pipe) is read to its end.
-TEST(XmlDocument, ReadsAPipeToItsEnd) {
+// A pipe is refused at once, not waited on: nobody may ever write to it.
+TEST(XmlDocument, RefusesAPipeWithoutWaitingForAWriter) {
     ScratchFolder dir;
     const std::string fifo = dir / "pipe.xml";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string text = "<Catalog>";
-    for (int i = 0; i < 3000; ++i) text += "<Track Path=\"/m/" + std::to_string(i) + ".mp3\"/>";
-    text += "</Catalog>";
-    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << text; });
     auto doc = New<XmlDocument>();
-    EXPECT_NO_THROW(doc->LoadXml(FolderItem::FromPath(fifo)));
-    writer.join();
-    ASSERT_TRUE(doc->DocumentElement());
-    EXPECT_EQ(doc->DocumentElement()->ChildCount(), 3000);
+    EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(fifo)), IOException);
+    EXPECT_TRUE(doc->DocumentElement().IsNil());
 }
 
 TEST(XmlDocument, BuildsACatalogWithAttributesInTheOrderSet) {
