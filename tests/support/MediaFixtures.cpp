@@ -65,7 +65,7 @@ void RunPipeline(const std::string& description, const std::string& path) {
 // Buffers of 1/10 s.
 int Tenths(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 10))); }
 
-std::string Encode(int width, int height, const char* type) {
+GdkPixbuf* Gradient(int width, int height) {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
     if (!pixbuf) throw std::runtime_error("no pixbuf");
     int stride = gdk_pixbuf_get_rowstride(pixbuf);
@@ -77,6 +77,11 @@ std::string Encode(int width, int height, const char* type) {
             p[1] = static_cast<guchar>(255 * y / std::max(1, height - 1));
             p[2] = 160;
         }
+    return pixbuf;
+}
+
+// Encodes and releases the pixbuf.
+std::string Encode(GdkPixbuf* pixbuf, const char* type) {
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
@@ -179,8 +184,15 @@ MediaScratch::~MediaScratch() {
     }
 }
 
-std::string MakeCoverJpeg(int width, int height) { return Encode(width, height, "jpeg"); }
-std::string MakeCoverPng(int width, int height) { return Encode(width, height, "png"); }
+std::string MakeCoverJpeg(int width, int height) { return Encode(Gradient(width, height), "jpeg"); }
+std::string MakeCoverPng(int width, int height) { return Encode(Gradient(width, height), "png"); }
+
+std::string MakeSolidPicture(int width, int height, unsigned rgb, const char* format) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    if (!pixbuf) throw std::runtime_error("no pixbuf");
+    gdk_pixbuf_fill(pixbuf, (rgb << 8) | 0xFFu);
+    return Encode(pixbuf, format);
+}
 
 void MakeMp3(const std::string& path, double seconds) {
     RunPipeline("audiotestsrc num-buffers=" + std::to_string(Tenths(seconds)) +
@@ -210,6 +222,21 @@ void TagMp3(const std::string& path, const TrackTags& tags, const std::string& c
         id3->addFrame(frame);
     }
     if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4,
+                   TagLib::File::DoNotDuplicate))
+        throw std::runtime_error("TagLib cannot save " + path);
+}
+
+void AddMp3Picture(const std::string& path, int pictureType, const std::string& picture) {
+    TagLib::MPEG::File file(path.c_str(), false);
+    if (!file.isValid()) throw std::runtime_error("TagLib cannot open " + path);
+    auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+    frame->setMimeType(IsPng(picture)                    ? "image/png"
+                       : picture.rfind("RIFF", 0) == 0 ? "image/webp"
+                                                         : "image/jpeg");
+    frame->setType(static_cast<TagLib::ID3v2::AttachedPictureFrame::Type>(pictureType));
+    frame->setPicture(TagLib::ByteVector(picture.data(), static_cast<unsigned>(picture.size())));
+    file.ID3v2Tag(true)->addFrame(frame);
+    if (!file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3,
                    TagLib::File::DoNotDuplicate))
         throw std::runtime_error("TagLib cannot save " + path);
 }

@@ -38,6 +38,8 @@ struct TrackTags {
 // A JPEG or PNG of a colour gradient, made in memory with GdkPixbuf.
 std::string MakeCoverJpeg(int width, int height);
 std::string MakeCoverPng(int width, int height);
+// A picture of one colour (0xRRGGBB) in a GdkPixbuf format: "jpeg", "png" or "webp".
+std::string MakeSolidPicture(int width, int height, unsigned rgb, const char* format);
 
 // A PNG of width x height black pixels, made row by row so a huge one costs little memory: a
 // small file whose header claims many pixels.
@@ -50,6 +52,9 @@ void MakeMp3(const std::string& path, double seconds, const TrackTags& tags,
              const std::string& cover = {});
 // Writes tags (and a cover when given) into an existing MP3's ID3v2 tag.
 void TagMp3(const std::string& path, const TrackTags& tags, const std::string& cover = {});
+// Adds one more APIC frame of an ID3v2 picture type (3 front cover, 4 back cover, ...) after
+// the frames the MP3 holds, and saves the tag as ID3v2.3, as most taggers write it.
+void AddMp3Picture(const std::string& path, int pictureType, const std::string& picture);
 
 // An MP4 with a moving test picture (H.264, 160x120, 10 fps) and a tone (AAC); tags and a
 // cover (covr) written with TagLib.

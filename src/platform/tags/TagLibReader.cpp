@@ -21,14 +21,19 @@ TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib:
 
 std::string Bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
 
-std::string FirstApic(TagLib::MPEG::File& file) {
+// The front cover wherever it stands among the pictures (taggers often put a back cover or
+// the artist first); without one, the first picture.
+std::string FrontApic(TagLib::MPEG::File& file) {
     TagLib::ID3v2::Tag* id3 = file.ID3v2Tag(false);
     if (!id3) return {};
-    const TagLib::ID3v2::FrameList& frames = id3->frameList("APIC");
-    for (TagLib::ID3v2::Frame* frame : frames)
-        if (auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame))
-            return Bytes(picture->picture());
-    return {};
+    TagLib::ID3v2::AttachedPictureFrame* first = nullptr;
+    for (TagLib::ID3v2::Frame* frame : id3->frameList("APIC"))
+        if (auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame)) {
+            if (picture->type() == TagLib::ID3v2::AttachedPictureFrame::FrontCover)
+                return Bytes(picture->picture());
+            if (!first) first = picture;
+        }
+    return first ? Bytes(first->picture()) : std::string();
 }
 
 std::string FirstCovr(TagLib::MP4::File& file) {
@@ -79,7 +84,7 @@ class TagLibReader final : public TagReader {
 
     std::string CoverArt() const override {
         if (ref_.isNull()) return {};
-        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return FirstApic(*mpeg);
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return FrontApic(*mpeg);
         if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file())) return FirstCovr(*mp4);
         return {};
     }

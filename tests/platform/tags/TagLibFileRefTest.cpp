@@ -155,6 +155,33 @@ TEST(TagLibFileRefTest, SeveralGenresComeAsAListAndAPngCoverAsItsBytes) {
               (Texts{"Jazz", "Soul"}));
 }
 
+// With several pictures in the tag the front cover is the cover wherever it stands; without
+// one, the first picture.
+TEST(TagLibFileRefTest, TheCoverIsTheFrontPictureElseTheFirst) {
+    MediaScratch scratch;
+    const std::string red = support::media::MakeSolidPicture(8, 8, 0xFF0000, "png");
+    const std::string blue = support::media::MakeSolidPicture(8, 8, 0x0000FF, "png");
+    constexpr int kOther = 0, kFront = 3, kBack = 4, kArtist = 8;
+    struct Case {
+        std::vector<int> types;  // in tag order: red first, then blue
+        const std::string& cover;
+    } cases[] = {
+        {{kBack, kFront}, blue},
+        {{kFront, kBack}, red},
+        {{kOther, kArtist}, red},
+        {{kArtist, kFront}, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.types));
+        const std::string path = scratch.Path("pictures.mp3");
+        support::media::MakeMp3(path, 0.2, TrackTags{});
+        support::media::AddMp3Picture(path, c.types[0], red);
+        support::media::AddMp3Picture(path, c.types[1], blue);
+        const std::string cover = OpenRef(path)->CoverArt();
+        EXPECT_TRUE(cover == c.cover) << (cover == red ? "red" : cover == blue ? "blue" : "none");
+    }
+}
+
 TEST(TagLibFileRefTest, FilesTheReaderCannotHandle) {
     MediaScratch scratch;
     EXPECT_THROW(TagLibFileRef::Open(nullptr), platform::NilObjectException);
