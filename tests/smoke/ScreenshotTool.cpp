@@ -1,5 +1,7 @@
 // Takes a screenshot of one X window into a PNG and says whether it shows anything:
-// prints "<width>x<height> <distinct colours>"; exits 2 when the picture is blank.
+// prints "<width>x<height> <distinct colours> <dark pixels> <light pixels>" (of every other
+// pixel of every other row; dark and light by their luma: text on a dialog's background);
+// exits 2 when the picture is blank.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -34,14 +36,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::set<unsigned> colours;
+    long dark = 0, light = 0;
     int n = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
     const guchar* px = gdk_pixbuf_read_pixels(pb);
-    for (int y = 0; y < height && colours.size() < 1000; y += 2)
+    for (int y = 0; y < height; y += 2)
         for (int x = 0; x < width; x += 2) {
             const guchar* p = px + y * stride + x * n;
             colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+            const int luma = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
+            if (luma < 100) ++dark;
+            if (luma > 180) ++light;
         }
-    std::printf("%dx%d %zu\n", width, height, colours.size());
+    std::printf("%dx%d %zu %ld %ld\n", width, height, colours.size(), dark, light);
     g_object_unref(pb);
     return colours.size() < 2 ? 2 : 0;
 }

@@ -27,7 +27,7 @@ done
 [[ -n "$wid" ]] || { echo "no window titled Zelvora"; exit 1; }
 sleep 1  # let it paint
 
-read -r size colours < <("$shot" "$wid" "$out/screenshot.png")
+read -r size colours _ < <("$shot" "$wid" "$out/screenshot.png")
 echo "window $wid: $size, $colours colours, screenshot $out/screenshot.png"
 [[ "$size" == "983x558" ]] || { echo "unexpected size $size"; exit 1; }
 [[ "$colours" -ge 2 ]] || { echo "the screenshot is blank"; exit 1; }
