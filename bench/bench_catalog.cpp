@@ -12,6 +12,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,6 +116,40 @@ BENCHMARK(BM_FullScan)
     ->Arg(catalog::ReadAhead::DefaultWorkers())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A stop asked for while the scan reads its files (the program quits, a signal): the time from
+// the request, a tenth of the way in, until the scan has returned with its staging gone. The
+// program must be gone well within 2 s of a quit.
+void BM_ScanStop(benchmark::State& state) {
+    Library& lib = Files();
+    const int workers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int lines = 0;
+        std::chrono::steady_clock::time_point asked;
+        catalog::ScanHooks hooks;
+        hooks.yield = [] { platform::DesktopApplication::DoEvents(); };
+        hooks.progressText = [&](const std::string&) {
+            if (++lines == kFiles / 10) asked = std::chrono::steady_clock::now();
+        };
+        hooks.stopRequested = [&] { return lines >= kFiles / 10; };
+        platform::Array<std::string> tracklist;
+        catalog::ScanSettings settings{lib.music, lib.program, workers, 0};
+        {
+            catalog::FullScan scan(settings, tracklist, hooks);
+            if (scan.Run().outcome != catalog::ScanOutcome::Stopped)
+                state.SkipWithError("the scan did not stop");
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+        if (fs::exists(lib.program + "Catalog/.scan-staging"))
+            state.SkipWithError("the staging was left behind");
+    }
+}
+BENCHMARK(BM_ScanStop)
+    ->Arg(0)
+    ->Arg(catalog::ReadAhead::DefaultWorkers())
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // What a tag indexer does: every file's tag fields, property map and picture bytes.
 void BM_BareTagLib(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -228,6 +229,7 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         answers_.push_back({w[1], w[1] == "button" ? value : Absolute(value)});
         return "queued";
     }
+    if (step == "wait" && w.size() > 1 && w[1] == "until") return WaitUntil(After(line, 2));
     if (step == "advance" || step == "wait") {
         need(1);
         int ms = Number(w[1]);
@@ -317,6 +319,26 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
     throw std::invalid_argument("unknown step \"" + step + "\"");
 }
 
+std::string DriveSession::WaitUntil(const std::string& rest) {
+    const size_t at = rest.find(" =~ ");
+    if (at == std::string::npos) throw std::invalid_argument("wait until STEP =~ REGEX");
+    const std::string line = rest.substr(0, at);
+    const std::regex want(rest.substr(at + 4), std::regex::extended);
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) throw std::invalid_argument("wait until STEP =~ REGEX");
+    // Real time, as the media needs it; the bound is only reached by a program that is broken.
+    constexpr int kLongest = 60000, kStep = 20;
+    std::string result;
+    for (int waited = 0;; waited += kStep) {
+        result = Execute(words, line);
+        if (std::regex_search(result, want)) return result;
+        if (waited >= kLongest || finished_) break;
+        surface_.Wait(kStep);
+    }
+    throw std::runtime_error("still \"" + result + "\" after " + std::to_string(kLongest / 1000) +
+                             " s");
+}
+
 std::string DriveSession::DriveIn(const std::string& dir) {
     namespace fs = std::filesystem;
     if (!driveIn_.empty() && driveIn_ != dir) DriveOut();
@@ -346,14 +368,20 @@ std::string DriveSession::Signal(const std::string& name) {
         if (name == k.name) number = k.number;
     if (!number) throw std::invalid_argument("signal TERM, INT or HUP");
     ::kill(::getpid(), number);
-    // The program takes it in through its main loop.
+    // The program takes it in through its main loop; during long work (a scan) it holds the
+    // quit until the work has stopped.
+    auto gone = [this] {
+        return window_.IsClosed() || platform::DesktopApplication::Quitting();
+    };
     for (int waited = 0; waited < 2000; waited += 20) {
-        if (window_.IsClosed() || platform::DesktopApplication::Quitting()) break;
+        if (gone() || platform::DesktopApplication::CloseOrQuitHeld()) break;
         surface_.Wait(20);
     }
-    if (!window_.IsClosed() && !platform::DesktopApplication::Quitting()) return "still running";
-    finished_ = true;
-    return "quit";
+    if (gone()) {
+        finished_ = true;
+        return "quit";
+    }
+    return platform::DesktopApplication::CloseOrQuitHeld() ? "quit held" : "still running";
 }
 
 std::string DriveSession::Hold(const std::string& start) {

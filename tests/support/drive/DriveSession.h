@@ -88,6 +88,8 @@ class DriveSession {
     bool RunWhile(const std::function<bool()>& more);
     bool NextLine(std::string& line);
     std::optional<platform::DialogReply> Match(const platform::DialogRequest& request);
+    // Real time passes until STEP's result matches the regular expression: "STEP =~ REGEX".
+    std::string WaitUntil(const std::string& rest);
     std::string DriveIn(const std::string& dir);
     std::string DriveOut();
     std::string Signal(const std::string& name);

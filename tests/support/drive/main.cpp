@@ -33,6 +33,9 @@
 //                                     real time passes                                     ok
 //   wait MS                           real time passes, the main loop running and the
 //                                     program's clock going along (media plays)            ok
+//   wait until STEP =~ REGEX          real time passes as in wait (in 20 ms steps, at most a
+//                                     minute) until STEP's result matches the POSIX extended
+//                                     regular expression                  STEP's result
 //   clock YYYY-MM-DD HH:MM:SS         the program's clock shows this local time    the time
 //   size W H                          the window is resized as by its user              WxH
 //   show N                            page N of PagePanel1 made current                    ok
@@ -55,7 +58,9 @@
 //   drive out                         the drive goes: its folder is moved aside (".NAME.out")
 //                                     until "drive in" puts it back                 the path
 //   signal TERM                       the signal (TERM, INT or HUP) is sent to the program,
-//                                     which takes it through its main loop     quit/still running
+//                                     which takes it through its main loop; during a
+//                                     scan or an import the quit waits for the work to stop
+//                                                            quit, quit held or still running
 //   when progress TEXT                the lines after it, up to a line "end", are held; they
 //                                     run once, printed as they run, in a pass of the main
 //                                     loop (one a later step's long work makes: a scan, an
