@@ -85,6 +85,8 @@ GstBusSyncReply OnBusSync(GstBus*, GstMessage* message, gpointer data) {
         default:
             break;
     }
+    // Dropped messages are ours to release: each holds its element, and so the pipeline.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/Movie.h"
 #include "support/MediaFixtures.h"
+#include "support/ProcessCounts.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class MediaPlayerTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         setenv("ZELVORA_AUDIO_SINK", "fakesink", 0);
+        support::TrackPipelines();  // before the first file below starts GStreamer
         scratch_ = new MediaScratch;
         support::media::MakeMp3(Path("two.mp3"), 2.0);
         support::media::MakeMp3(Path("ten.mp3"), 10.0);
@@ -226,6 +228,36 @@ TEST_F(MediaPlayerTest, APlayerDroppedWhilePlayingReportsNothingMore) {
     }
     RunMainLoopFor(1000);
     EXPECT_EQ(events, 0);
+}
+
+// A jukebox plays for months: each played and replaced movie gives back what it held.
+TEST_F(MediaPlayerTest, PlayedMoviesGiveBackTheirDescriptorsThreadsAndPipelines) {
+    const int fds = support::OpenDescriptors();
+    const int pipelines = support::LivePipelines();
+    const int threads = support::Threads();
+    ASSERT_GE(pipelines, 0) << "pipelines are not tracked";
+    {
+        std::vector<std::string> log;
+        auto player = NewPlayer(log);
+        for (int track = 0; track < 30; ++track) {
+            log.clear();
+            player->SetMovie(Open("short.mp3"));
+            player->Play();
+            ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs))
+                << "track " << track;
+        }
+        player->SetMovie(nullptr);
+    }
+    // The last pipelines wind down on their own thread.
+    RunMainLoopUntil(
+        [&] {
+            return support::OpenDescriptors() <= fds + 3 &&
+                   support::LivePipelines() <= pipelines + 3 && support::Threads() <= threads + 3;
+        },
+        kTimeoutMs);
+    EXPECT_LE(support::OpenDescriptors(), fds + 3);
+    EXPECT_LE(support::LivePipelines(), pipelines + 3);
+    EXPECT_LE(support::Threads(), threads + 3);
 }
 
 TEST(MovieTest, OpenRaisesForNilMissingAndFolder) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "support/LoopPass.h"
+#include "support/ProcessCounts.h"
 #include "Readings.h"
 #include "RecordingShell.h"
 #include "app/Prefs.h"
@@ -270,6 +271,10 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
     if (step == "queue") {
         need(0);
         return QueueState(window_);
+    }
+    if (step == "fds") {
+        need(0);
+        return std::to_string(support::OpenDescriptors());
     }
     if (step == "file") {
         need(1);

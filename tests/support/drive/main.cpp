@@ -53,6 +53,7 @@
 //   pref KEY                          the value in the preference store in memory
 //   file KEY                          the value in the preference file on disk; (absent),
 //                                     (no file)
+//   fds                               the program's open descriptors                      N
 //   drive in DIR                      a drive whose mount folder is DIR comes in: the block-
 //                                     device listing shows DIR                      the path
 //   drive out                         the drive goes: its folder is moved aside (".NAME.out")

@@ -1,0 +1,20 @@
+// What a process holds that a long run must give back: open descriptors, threads and live GStreamer
+// pipelines.
+#pragma once
+
+namespace support {
+
+// The entries of /proc/self/fd.
+int OpenDescriptors();
+
+// The entries of /proc/self/task.
+int Threads();
+
+// Asks GStreamer to keep count of its pipelines; call before anything starts it.
+void TrackPipelines();
+
+// The pipelines made since the first call and not yet finalised (the first call starts
+// counting and gives 0); -1 when they are not tracked.
+int LivePipelines();
+
+}  // namespace support
