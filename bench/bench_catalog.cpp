@@ -1,7 +1,8 @@
 // The catalog's two long jobs. The full scan of 2,000 generated MP3 files, 1,600 of them with a
 // cover of 300 to 3000 px (some PNG), one file at a time and with files read ahead on worker threads, with the
 // share of each kind of work; beside it, in the same run, a bare TagLib loop over the same
-// files and the cover work alone. Then loading a 20,000-track catalog with its genre list,
+// files and the cover work alone; a scan of files whose tag picture is a costly SVG beside one
+// of small JPEGs. Then loading a 20,000-track catalog with its genre list,
 // against a bare pugixml load of the same file.
 #include <benchmark/benchmark.h>
 #include <taglib/attachedpictureframe.h>
@@ -245,6 +246,33 @@ void CoverSizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_CoverOfSize)->Apply(CoverSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CoverFloorOfSize)->Apply(CoverSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The full scan of 10 MP3 files whose tag picture is a 300 x 300 SVG of nested <use> groups
+// (a few kilobytes drawing ten million rectangles) beside the same files with a small JPEG.
+void BM_ScanOfTagPicture(benchmark::State& state) {
+    const bool svg = state.range(0) != 0;
+    support::media::MediaScratch scratch;
+    const std::string music = scratch.Path("music/"), program = scratch.Path("program/");
+    fs::create_directories(music);
+    fs::create_directories(program + "Catalog");
+    support::media::WriteTextFile(program + "Catalog/zvc.jpg", "fallback");
+    const std::string picture =
+        svg ? support::media::MakeNestedUseSvg(7) : support::media::MakeCoverJpeg(100, 100);
+    support::media::TrackTags tags;
+    tags.genre = "Pop";
+    for (int i = 0; i < 10; ++i) {
+        tags.title = "Song " + std::to_string(i);
+        support::media::MakeMp3(music + std::to_string(i) + ".mp3", 0.2, tags, picture);
+    }
+    catalog::ScanHooks hooks;
+    for (auto _ : state) {
+        platform::Array<std::string> tracklist;
+        catalog::FullScan scan({music, program, 0, 0}, tracklist, hooks);
+        if (scan.Run().recorded != 10) state.SkipWithError("scan failed");
+    }
+    state.SetLabel((svg ? "svg " : "jpeg ") + std::to_string(picture.size()) + " bytes");
+}
+BENCHMARK(BM_ScanOfTagPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct BigCatalog {
     support::media::MediaScratch scratch;

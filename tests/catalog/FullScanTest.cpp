@@ -448,14 +448,18 @@ TEST_F(ScanTest, FileWithABrokenTagPictureIsKeptWithoutACover) {
     support::media::TrackTags t;
     t.title = "Broken cover";
     catalogtest::WriteMp3(music + "broken.mp3", t, std::string("\xFF\xD8 not a jpeg", 12));
-    // A tag picture far too large to decode is no cover either.
-    const std::string hugeMusic = Folder("huge", 0);
-    catalogtest::WriteMp3(hugeMusic + "huge.mp3", t, support::media::MakeBlackPng(16000, 16000));
-    const catalog::ScanResult hugeResult = Scan(hugeMusic);
-    ASSERT_TRUE(hugeResult.Succeeded());
-    EXPECT_EQ(hugeResult.recorded, 1);
-    EXPECT_EQ(hugeResult.unreadableCovers, 1);
-    EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+    // A tag picture far too large to decode is no cover either, nor is a vector picture.
+    int other = 0;
+    for (const std::string& picture :
+         {support::media::MakeBlackPng(16000, 16000), support::media::MakeSmallSvg()}) {
+        const std::string otherMusic = Folder("other" + std::to_string(other++), 0);
+        catalogtest::WriteMp3(otherMusic + "other.mp3", t, picture);
+        const catalog::ScanResult otherResult = Scan(otherMusic);
+        ASSERT_TRUE(otherResult.Succeeded());
+        EXPECT_EQ(otherResult.recorded, 1);
+        EXPECT_EQ(otherResult.unreadableCovers, 1);
+        EXPECT_EQ(Names(Program("Catalog")), (Texts{"Catalog.xml", "zvc.jpg"}));
+    }
 
     const catalog::ScanResult& result = Scan(music);
     ASSERT_TRUE(result.Succeeded());

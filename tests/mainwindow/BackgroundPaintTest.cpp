@@ -110,8 +110,11 @@ TEST_F(PaintTest, AReplacedOperatorFileShowsAtTheNextPaint) {
 TEST_F(PaintTest, UnusableOperatorFilesGiveTheBuiltInPicture) {
     fs::create_directories(root_ / "folder");
     std::ofstream(root_ / "text.png") << "not a picture";
+    // A vector picture under a raster name is no picture either.
+    support::media::WriteTextFile((root_ / "logo.png").string(), support::media::MakeSmallSvg());
     for (std::string path : {(root_ / "missing.png").string(), (root_ / "folder").string(),
-                             (root_ / "text.png").string(), std::string("")}) {
+                             (root_ / "text.png").string(), (root_ / "logo.png").string(),
+                             std::string("")}) {
         Prefs()["JukeboxBackImage"] = path;
         Prefs()["JukeboxLogoImage"] = path;
         EXPECT_TRUE(SameColour(Background(), kJukeboxBack)) << path;

@@ -165,6 +165,26 @@ std::string MakeBlackPng(int width, int height) {
            PngChunk("IEND", "");
 }
 
+std::string MakeSmallSvg() {
+    return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+           "height=\"10\"><rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>\n";
+}
+
+std::string MakeNestedUseSvg(int levels) {
+    std::string svg =
+        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"300\" height=\"300\">\n<defs>"
+        "<g id=\"g0\"><rect width=\"3\" height=\"3\" fill=\"#204080\"/></g>\n";
+    for (int level = 1; level <= levels; ++level) {
+        const std::string before = "#g" + std::to_string(level - 1);
+        svg += "<g id=\"g" + std::to_string(level) + "\">";
+        for (int i = 0; i < 10; ++i)
+            svg += "<use xlink:href=\"" + before + "\" x=\"" + std::to_string(i % 3) + "\"/>";
+        svg += "</g>\n";
+    }
+    return svg + "</defs><use xlink:href=\"#g" + std::to_string(levels) + "\"/></svg>\n";
+}
+
 MediaScratch::MediaScratch() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "zelvora-media-XXXXXX").string();

@@ -45,6 +45,12 @@ std::string MakeSolidPicture(int width, int height, unsigned rgb, const char* fo
 // small file whose header claims many pixels.
 std::string MakeBlackPng(int width, int height);
 
+// A valid SVG of one 10 x 10 red rectangle.
+std::string MakeSmallSvg();
+// A 300 x 300 SVG of levels groups, each using the one before ten times: a few kilobytes
+// that draw 10^levels rectangles.
+std::string MakeNestedUseSvg(int levels);
+
 // An MP3 of a tone, CBR 64 kbit/s (audiotestsrc ! lamemp3enc ! id3v2mux ! filesink).
 void MakeMp3(const std::string& path, double seconds);
 // The same, then tagged with TagLib (ID3v2 only); a non-empty cover becomes an APIC frame.

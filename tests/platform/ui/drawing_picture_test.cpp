@@ -212,6 +212,48 @@ std::string PngOfSize(int w, int h) {
     return bytes;
 }
 
+// A 2 x 2 picture saved by GdkPixbuf in one of its formats.
+std::string SavedAs(const char* type) {
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 2, 2);
+    gdk_pixbuf_fill(pb, 0xCC3300FF);
+    gchar* buf = nullptr;
+    gsize size = 0;
+    EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pb, &buf, &size, type, nullptr, nullptr)) << type;
+    std::string bytes(buf ? buf : "", size);
+    g_free(buf);
+    g_object_unref(pb);
+    return bytes;
+}
+
+// The picture's own first bytes choose among the raster formats; a vector, text or icon
+// format that an installed loader would read is no picture, whatever the file is called.
+TEST(DrawingPicture, OnlyRasterFormatsAreDecodedChosenByTheirFirstBytes) {
+    const std::string gif("GIF89a\x01\0\x01\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\x01\0\x01\0\0"
+                          "\x02\x02\x44\x01\0;",
+                          35);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"png", SavedAs("png"), true},
+        {"jpeg", SavedAs("jpeg"), true},
+        {"bmp", SavedAs("bmp"), true},
+        {"tiff", SavedAs("tiff"), true},
+        {"webp", SavedAs("webp"), true},
+        {"gif", gif, true},
+        {"svg", support::media::MakeSmallSvg(), false},
+        {"ico", SavedAs("ico"), false},
+        {"pnm", std::string("P6\n2 2\n255\n") + std::string(12, '\x7F'), false},
+        {"xpm", "/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<bool>(Picture::FromData(c.bytes)), c.decoded) << c.name;
+        EXPECT_EQ(Picture::StretchedJpeg(c.bytes, 4, 4, 50).empty(), !c.decoded) << c.name;
+    }
+}
+
 TEST(DrawingPicture, FileWiderOrTallerThanAPictureDecodesToNil) {
     EXPECT_TRUE(Picture::FromData(PngOfSize(32767, 1)));
     EXPECT_FALSE(Picture::FromData(PngOfSize(40000, 1)));

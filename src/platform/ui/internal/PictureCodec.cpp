@@ -1,13 +1,16 @@
 // GdkPixbuf decoding into premultiplied ARGB32 and encoding back out of it.
 #include "platform/ui/internal/PictureCodec.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/RegularFile.h"
 
 namespace platform::internal {
 namespace {
@@ -37,13 +40,33 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     }
 }
 
+// The raster loader for the picture's own first bytes, or null. Only loaders whose work is
+// bounded by the pixels the header gives: a vector format (SVG) or one that runs a program
+// can take any time on a few bytes, and any other installed loader is never chosen.
+const char* RasterLoaderFor(std::string_view bytes) {
+    auto starts = [bytes](std::string_view magic, std::size_t at = 0) {
+        return bytes.size() >= at + magic.size() && bytes.substr(at, magic.size()) == magic;
+    };
+    if (starts("\xFF\xD8\xFF")) return "jpeg";
+    if (starts("\x89PNG\r\n\x1A\n")) return "png";
+    if (starts("GIF87a") || starts("GIF89a")) return "gif";
+    if (starts("BM")) return "bmp";
+    if (starts("RIFF") && starts("WEBP", 8)) return "webp";
+    if (starts(std::string_view("II*\0", 4)) || starts(std::string_view("MM\0*", 4))) return "tiff";
+    return nullptr;
+}
+
 // The pixbuf of the bytes (a new reference), decoded at the state's size; null when they are
 // no picture, are damaged or too large.
 GdkPixbuf* LoadPixbuf(std::string_view bytes, LoaderState& state) {
-    if (bytes.empty()) return nullptr;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &state);
+    const char* type = RasterLoaderFor(bytes);
+    if (!type) return nullptr;
     GError* error = nullptr;
+    // A loader that is not installed (WebP, on a system without it) makes no picture.
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
+    g_clear_error(&error);
+    if (!loader) return nullptr;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &state);
     bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
                                       bytes.size(), &error);
     g_clear_error(&error);
@@ -152,8 +175,17 @@ bool IsArgbImage(cairo_surface_t* surface) {
 bool FileTooLargeToDecode(const std::string& path) {
     // The header is read by name: only a regular file, so that a FIFO or a device is never
     // waited on (opening it as a picture then refuses it).
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Only a picture that would be decoded has its header read: no other loader runs.
+    char head[12] = {};
+    ssize_t got = -1;
+    try {
+        internal::FileDescriptor fd = OpenRegularFile(path);
+        got = ::read(fd.Get(), head, sizeof head);
+    } catch (const IOException&) {
+        return false;
+    }
+    if (got <= 0 || !RasterLoaderFor(std::string_view(head, static_cast<std::size_t>(got))))
+        return false;
     int width = 0, height = 0;
     return gdk_pixbuf_get_file_info(path.c_str(), &width, &height) && TooLarge(width, height);
 }
