@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Numbers.h"
@@ -115,19 +119,30 @@ void JSONItem::Load(const std::string& text) {
 namespace {
 
 // Builds an object of the top level's scalar members while the parser walks the text; nested
-// values are only counted through, never built.
+// values are only counted through, never built. Members are gathered with an index of their
+// names and handed over at the end: the ordered object looks a name up among all before it,
+// which for a large file would take time growing with the square of its size.
 class ScalarMembers : public nlohmann::json_sax<json> {
 public:
-    json members = json::object();
     int skipped = 0;
     bool topIsObject = true;
+
+    // The members in order of their first appearance, each with its last value.
+    json TakeMembers() {
+        json members = json::object();
+        auto& all = members.get_ref<json::object_t&>();
+        all.reserve(index_.size());
+        for (auto& [name, value] : gathered_)
+            if (value) all.emplace_back(std::move(name), std::move(*value));
+        return members;
+    }
 
     bool null() override { return Scalar(nullptr); }
     bool boolean(bool v) override { return Scalar(v); }
     bool number_integer(number_integer_t v) override { return Scalar(v); }
     bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
     bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
-    bool string(string_t& v) override { return Scalar(v); }
+    bool string(string_t& v) override { return Scalar(std::move(v)); }
     bool binary(binary_t&) override { return Scalar(nullptr); }
     bool start_object(std::size_t) override { return Open(); }
     bool start_array(std::size_t) override {
@@ -137,7 +152,7 @@ public:
     bool end_object() override { return --depth_, true; }
     bool end_array() override { return --depth_, true; }
     bool key(string_t& k) override {
-        if (depth_ == 1) key_ = k;
+        if (depth_ == 1) key_ = std::move(k);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -147,12 +162,22 @@ public:
 private:
     bool Scalar(json v) {
         if (depth_ == 0) return topIsObject = false;
-        if (depth_ == 1) members[key_] = std::move(v);
+        if (depth_ != 1) return true;
+        // A later member of the same name gives its value and keeps the earlier one's place.
+        auto [at, added] = index_.try_emplace(key_, gathered_.size());
+        if (added)
+            gathered_.emplace_back(key_, std::move(v));
+        else
+            gathered_[at->second].second = std::move(v);
         return true;
     }
     bool Open() {
         if (depth_ == 1) {
-            members.erase(key_);  // a later member of the same name replaces an earlier one
+            // A nested value replaces an earlier member of its name: that one goes.
+            if (auto at = index_.find(key_); at != index_.end()) {
+                gathered_[at->second].second.reset();
+                index_.erase(at);
+            }
             ++skipped;
         }
         ++depth_;
@@ -161,6 +186,8 @@ private:
 
     int depth_ = 0;
     std::string key_;
+    std::vector<std::pair<std::string, std::optional<json>>> gathered_;
+    std::unordered_map<std::string, size_t> index_;
 };
 
 }  // namespace
@@ -172,7 +199,7 @@ int JSONItem::LoadScalarMembers(const std::string& text) {
     const bool read = json::sax_parse(body, &sax);
     if (!sax.topIsObject) throw JSONException("The JSON text does not hold an object.");
     if (!read) throw JSONException("The text is not valid JSON.");
-    impl_->value = std::move(sax.members);
+    impl_->value = sax.TakeMembers();
     return sax.skipped;
 }
 

@@ -312,6 +312,10 @@ TEST(JSONItem, LoadScalarMembersSkipsNestedValuesAtAnyDepth) {
         {R"({"a": {"x": 1}, "b": 2, "c": [1, {"y": []}]})", R"({"b":2})", 2},
         {R"({"a": 1, "a": [2]})", "{}", 1},
         {R"({"a": [2], "a": 1})", R"({"a":1})", 1},
+        // Five names given twice: each keeps its first place and its last value.
+        {R"({"a": 1, "b": 2, "a": 3, "c": 4, "d": 5, "e": 6, "b": 7, "c": 8, "e": 9, "d": 0})",
+         R"({"a":3,"b":7,"c":8,"d":0,"e":9})", 0},
+        {R"({"a": 1, "b": {}, "a": 2, "b": 3})", R"({"a":2,"b":3})", 1},
         {"{\"deep\": " + Nested(200000) + ", \"after\": 5}", R"({"after":5})", 1},
     };
     for (const Case& c : cases) {
