@@ -28,8 +28,9 @@ void MainWindow::AddTrack() {
     }
     banner.SetMessage(player::kPickQueuedMessage);
     banner.ShowMessage();
-    RemoveCredit(1);
+    // Counted first, so that the credit's at-once save writes the count with it.
     AddToPopular(TrackId);
+    RemoveCredit(1);
 }
 
 void MainWindow::Player1_TrackChanged(Player*) {
