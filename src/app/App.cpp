@@ -23,13 +23,21 @@ bool App::Event_UnhandledException(platform::RuntimeException&) { return true; }
 void App::WatchPreferences() {
     auto& prefs = PreferencesModule::Preferences();
     if (!prefs) return;
-    prefs->SetChangeListener([this] {
-        if (!closed_ && saveTimer_->RunMode() == platform::Timer::Off)
-            saveTimer_->SetRunMode(platform::Timer::Single);
-    });
+    prefs->SetChangeListener([this] { ArmSave(); });
+    // The start's own save may have failed already.
+    if (prefs->LastSaveFailed()) ArmSave();
+}
+
+void App::ArmSave() {
+    if (!closed_ && saveTimer_->RunMode() == platform::Timer::Off)
+        saveTimer_->SetRunMode(platform::Timer::Single);
 }
 
 void App::SaveTimer_Action(platform::Timer*) {
     auto& prefs = PreferencesModule::Preferences();
-    if (prefs && prefs->IsDirty()) prefs->Save();
+    // A file that could not be read is never written: nothing to try again.
+    if (!prefs || prefs->SaveBlocked()) return;
+    // A failed save is tried again, change or no change, until one succeeds (the credit's own
+    // save included, which the timer never saw fail).
+    if ((prefs->IsDirty() || prefs->LastSaveFailed()) && !prefs->Save()) ArmSave();
 }

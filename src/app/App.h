@@ -23,10 +23,11 @@ public:
     void Event_Activated() override {}
 
     // Arms the debounced save of the current preference store: one save within kSaveDelayMs of
-    // the first change after the last save.
+    // the first change after the last save, and again every kSaveDelayMs while saves fail.
     void WatchPreferences();
 
 private:
+    void ArmSave();
     void SaveTimer_Action(platform::Timer* sender);
 
     platform::Ref<platform::Timer> saveTimer_;

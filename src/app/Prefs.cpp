@@ -1,5 +1,7 @@
 #include "app/Prefs.h"
 
+#include <cstdio>
+
 #include "platform/core/Exceptions.h"
 #include "platform/data/JSONItem.h"
 #include "platform/io/AtomicFile.h"
@@ -53,6 +55,8 @@ bool Prefs::Load() {
         if (folder->LastErrorCode() == 0) folder->SetPermissions(0700);
     }
     file_ = folder->Child(mAppName + ".pref");
+    // What a save killed half-way left: nothing else would ever remove it.
+    platform::RemoveLeftoverTemporaries(file_);
     if (!file_->Exists()) return false;
 
     std::string text;
@@ -60,8 +64,8 @@ bool Prefs::Load() {
         auto in = platform::TextInputStream::Open(file_);
         text = in->ReadAll();
         in->Close();
-    } catch (platform::IOException&) {
-        saveBlocked_ = true;
+    } catch (platform::IOException& e) {
+        Block(e.Message());
         throw;
     }
 
@@ -75,27 +79,58 @@ bool Prefs::Load() {
         parsed = nullptr;
     }
     if (!parsed || dropped > 0) {
-        // Keep what the owner had before the defaults or the drop replace it.
+        // Keep what the owner had before the defaults or the drop replace it; without a copy
+        // the original is the only one and must not be written over.
+        const std::string copy = mAppName + ".pref.bad";
         try {
-            platform::WriteFileAtomically(folder->Child(mAppName + ".pref.bad"), text, 0600);
-        } catch (platform::IOException&) {
+            platform::WriteFileAtomically(folder->Child(copy), text, 0600);
+        } catch (platform::IOException& e) {
+            const std::string why = "The damaged file could not be kept as " + copy + ": " +
+                                    e.Message();
+            Block(why);
+            throw platform::IOException(why, e.ErrorNumber());
         }
     }
-    if (!parsed) return false;
+    if (!parsed) {
+        damaged_ = true;
+        return false;
+    }
     parsed->SetCompact(false);
     mPreferences = parsed;
     return true;
 }
 
 bool Prefs::Save() {
-    if (!file_ || saveBlocked_) return false;
+    if (!file_) return false;
+    if (saveBlocked_) {
+        Failed("the file is kept as it was, since it could not be read at start (" + blockedBy_ +
+               ")");
+        return false;
+    }
     try {
         platform::WriteFileAtomically(file_, mPreferences->ToString(), 0600);
-    } catch (platform::IOException&) {
+    } catch (platform::IOException& e) {
+        Failed(e.Message());
         return false;
     }
     dirty_ = false;
+    saveFailed_ = false;
+    toldCause_.clear();
     return true;
+}
+
+void Prefs::Block(const std::string& why) {
+    saveBlocked_ = true;
+    blockedBy_ = why;
+}
+
+void Prefs::Failed(const std::string& reason) {
+    saveFailed_ = true;
+    // Once per cause: a full disk fails every save until it is freed.
+    if (reason == toldCause_) return;
+    toldCause_ = reason;
+    std::fprintf(stderr, "%s: settings could not be saved: %s\n", mAppName.c_str(),
+                 reason.c_str());
 }
 
 platform::Ref<Prefs>& Preferences() {

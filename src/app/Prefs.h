@@ -48,17 +48,23 @@ public:
     platform::Variant operator[](const std::string& key) const { return Get(key); }
 
     // Reads the file. True when it existed and held a JSON object. A file that is not valid
-    // JSON (or whose top level is not an object) gives False, leaves the store as it was and is
-    // kept as "<app>.pref.bad". Members whose value is an object or an array are dropped (the
-    // original text kept as "<app>.pref.bad" too) and the rest loads. An I/O error while reading
-    // propagates (IOException) and blocks every later Save of this run, so an unreadable file is
-    // never overwritten.
+    // JSON (or whose top level is not an object) gives False, leaves the store as it was, is
+    // kept as "<app>.pref.bad" and counts as damaged. Members whose value is an object or an
+    // array are dropped (the original text kept as "<app>.pref.bad" too) and the rest loads.
+    // An I/O error while reading, or a damaged file that cannot be kept as "<app>.pref.bad",
+    // propagates (IOException) and blocks every later Save of this run, so the file is never
+    // overwritten. Temporary files that a killed save left beside the file go first.
     bool Load();
+    // Whether Load found a file that is not a JSON object (and kept it as "<app>.pref.bad").
+    bool WasDamaged() const noexcept { return damaged_; }
     // Whether the store holds no key at all.
     bool IsEmpty() const;
     // Writes the whole store (pretty-printed, four-space indentation) atomically, the file 0600.
-    // False when Load never ran, when saving is blocked, or on an I/O error.
+    // False when Load never ran, when saving is blocked, or on an I/O error; a failure is told
+    // on standard error, once for each cause in a row.
     bool Save();
+    // Whether the last Save failed (or saving is blocked), so the store is not on disk.
+    bool LastSaveFailed() const noexcept { return saveFailed_ || saveBlocked_; }
 
     // Whether the store changed since the last successful Save.
     bool IsDirty() const noexcept { return dirty_; }
@@ -70,11 +76,18 @@ public:
     const platform::Ref<platform::FolderItem>& PreferencesFile() const { return file_; }
 
 private:
+    void Block(const std::string& why);
+    void Failed(const std::string& reason);
+
     platform::Ref<platform::JSONItem> mPreferences;
     platform::Ref<platform::FolderItem> file_;
     std::string mAppName;
     bool dirty_ = false;
     bool saveBlocked_ = false;
+    bool saveFailed_ = false;
+    bool damaged_ = false;
+    std::string blockedBy_;  // why the file could not be read
+    std::string toldCause_;  // the failure last told, until a save succeeds
     std::function<void()> changed_;
 };
 

@@ -22,6 +22,7 @@ PageWork WorkOf(int page) {
     w.searchPage = page == kSearchPage;
     w.listDrives = page == kImportPage;
     w.versionCaption = page == kSettingsMenuPage;
+    w.unsavedWarning = page == kSettingsMenuPage;
     w.confirmTimeOut = page == kConfirmPage;
     return w;
 }

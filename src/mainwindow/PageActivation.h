@@ -27,6 +27,7 @@ struct PageWork {
     bool searchPage = false;      // laid out, reset, SearchTimeOut Single
     bool listDrives = false;      // GetDrives
     bool versionCaption = false;  // VersionLabel set
+    bool unsavedWarning = false;  // the banner tells the owner when the settings are not on disk
     bool confirmTimeOut = false;  // J5eJTOlPy8 Single
 };
 PageWork WorkOf(int page);
@@ -46,6 +47,9 @@ struct SearchLayout {
 // keyboardFullWidth: the keyboard's width where it is not capped (see resize::FitKeyboard).
 SearchLayout LayOutSearch(int keyboardFullWidth, int panelHeight, int searchRectHeight,
                           int searchRectLeft, int errorLabelWidth);
+
+// The banner on the settings menu while the last save of the settings failed.
+inline constexpr const char* kSettingsNotSavedMessage = "Settings could not be saved";
 
 // "Zelvora " and the application's version.
 inline constexpr const char* kProductName = "Zelvora";

@@ -1,6 +1,9 @@
 // Page activation: on every change of page, the attract timer, the page-bound timers and
-// animation, the card settings frame, the search page, the drive list and the version caption.
+// animation, the card settings frame, the search page, the drive list, the version caption and
+// the warning that the settings are not saved.
+#include "app/Prefs.h"
 #include "controls/CdSpinner.h"
+#include "controls/MessageContainer.h"
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageActivation.h"
@@ -88,6 +91,16 @@ void MainWindow::PagePanel1_PanelChanged(platform::DesktopPagePanel*) {
     if (WorkOf(page()).versionCaption)
         VersionLabel()->SetText(std::string(kProductName) + " " +
                                 platform::DesktopApplication::Current()->Version());
+
+    // 7a. The owner learns there that the settings are not on disk; guests are not told.
+    if (WorkOf(page()).unsavedWarning) {
+        auto& prefs = PreferencesModule::Preferences();
+        if (prefs && prefs->LastSaveFailed()) {
+            MessageContainer& banner = *MessageContainer1();
+            banner.SetMessage(kSettingsNotSavedMessage);
+            banner.ShowMessage();
+        }
+    }
 
     // 8. The confirm page closes by itself after its time-out.
     J5eJTOlPy8()->SetRunMode(WorkOf(page()).confirmTimeOut ? Timer::Single : Timer::Off);

@@ -22,6 +22,9 @@ void MainWindow::GetSettings() {
                              "\nZelvora runs on its default settings and will not change the "
                              "file in this run.");
     }
+    if (prefs.WasDamaged())
+        platform::MessageBox("The settings file was damaged\nIt was kept as Zelvora.pref.bad; "
+                             "the settings are back to their defaults.");
     // A file with no setting in it (empty, "{}", nothing left after damage was dropped) would
     // run without coin values or PIN: it gets the defaults as on a first run.
     if (!loaded || prefs.IsEmpty()) {

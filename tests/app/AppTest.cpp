@@ -57,6 +57,21 @@ TEST_F(AppTest, ChangeIsSavedOnceWithinTwoSeconds) {
     EXPECT_FALSE(prefs.IsDirty());
 }
 
+// The disk came back without another change: the timer keeps trying all the same.
+TEST_F(AppTest, AFailedSaveIsTriedAgainUntilItSucceeds) {
+    auto& prefs = *PreferencesModule::Preferences();
+    fs::remove_all(home_ / "Zelvora");
+    ::testing::internal::CaptureStderr();
+    prefs["Credit"] = 3;
+    driver_.Advance(App::kSaveDelayMs * 3);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Zelvora: settings could not be saved: "), std::string::npos);
+    fs::create_directories(home_ / "Zelvora");
+    driver_.Advance(App::kSaveDelayMs);
+    EXPECT_NE(OnDisk().find("\"Credit\": 3"), std::string::npos) << OnDisk();
+    EXPECT_FALSE(prefs.LastSaveFailed());
+}
+
 TEST_F(AppTest, ClosingSavesAndAbsorbsExceptions) {
     (*PreferencesModule::Preferences())["FreePlay"] = false;
     app_->Event_Closing();

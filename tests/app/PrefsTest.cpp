@@ -225,6 +225,75 @@ TEST_F(PrefsTest, AFileWithoutReadPermissionIsNeverOverwritten) {
         EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no temporary file is left";
 }
 
+TEST_F(PrefsTest, AFailedSaveIsToldOnceAndKnownUntilASaveSucceeds) {
+    Prefs prefs("Zelvora");
+    prefs.Load();
+    prefs["Credit"] = 2;
+    fs::remove_all(Folder());  // nowhere to write the file
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string line = "Zelvora: settings could not be saved: ";
+    ASSERT_EQ(told.rfind(line, 0), 0u) << told;
+    EXPECT_EQ(told.find(line, 1), std::string::npos) << "told once per cause: " << told;
+    EXPECT_NE(told.find("No such file or directory"), std::string::npos) << told;
+    EXPECT_TRUE(prefs.LastSaveFailed());
+    fs::create_directories(Folder());
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.LastSaveFailed());
+}
+
+TEST_F(PrefsTest, DamagedFileIsKnownAsSuch) {
+    WritePref("{\"Credit\": 5,");
+    Prefs prefs("Zelvora");
+    EXPECT_FALSE(prefs.Load());
+    EXPECT_TRUE(prefs.WasDamaged());
+    Prefs fresh("Zelvora");
+    fs::remove(File());
+    EXPECT_FALSE(fresh.Load());
+    EXPECT_FALSE(fresh.WasDamaged()) << "a missing file is a first run, not damage";
+}
+
+TEST_F(PrefsTest, DamagedFileWhoseCopyCannotBeKeptIsNeverOverwritten) {
+    const std::string damaged = "{\"Credit\": 5, \"Pin\": \"12";
+    WritePref(damaged);
+    fs::create_directories(Folder() / "Zelvora.pref.bad");
+    Prefs prefs("Zelvora");
+    EXPECT_THROW(prefs.Load(), platform::IOException);
+    EXPECT_TRUE(prefs.SaveBlocked());
+    prefs["Credit"] = 0;
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(ReadFile(File()), damaged);
+}
+
+// Left by a save that was killed half-way: the store's own pattern only, beside the file or,
+// for a link, beside its target.
+TEST_F(PrefsTest, LeftoverTemporaryFilesGoAtLoad) {
+    const fs::path elsewhere = home_ / "persistent";
+    fs::create_directories(elsewhere);
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link" : "a file");
+        fs::remove_all(Folder());
+        WritePref("{\"Credit\": 1}");
+        fs::path beside = Folder();
+        if (linked) {
+            fs::rename(File(), elsewhere / "kept.pref");
+            fs::create_symlink(elsewhere / "kept.pref", File());
+            beside = elsewhere;
+        }
+        const std::string leftover = linked ? ".kept.pref.tmp-Ab12Cd" : ".Zelvora.pref.tmp-Ab12Cd";
+        std::ofstream(beside / leftover) << "{";
+        std::ofstream(beside / ".other.tmp-Ab12Cd") << "{";
+        std::ofstream(beside / (leftover + "x")) << "{";
+        Prefs prefs("Zelvora");
+        ASSERT_TRUE(prefs.Load());
+        EXPECT_FALSE(fs::exists(beside / leftover));
+        EXPECT_TRUE(fs::exists(beside / ".other.tmp-Ab12Cd"));
+        EXPECT_TRUE(fs::exists(beside / (leftover + "x")));
+    }
+}
+
 TEST_F(PrefsTest, ChangeListenerRunsOnEverySet) {
     Prefs prefs("Zelvora");
     int changes = 0;

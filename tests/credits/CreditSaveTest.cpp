@@ -79,6 +79,22 @@ TEST_F(CreditSaveTest, PercentCoinsKeepTheirPartInMemoryOnly) {
     EXPECT_EQ(ReadFile(Pref()).find("PartCredit"), std::string::npos);
 }
 
+// A kiosk that keeps its settings on another partition links the file there.
+TEST_F(CreditSaveTest, ALinkedFileIsWrittenThroughTheLink) {
+    const fs::path target = temp_->Root() / "persistent" / "settings.pref";
+    fs::create_directories(target.parent_path());
+    fs::create_directories(Pref().parent_path());
+    std::ofstream(target) << "{\"Credit\": 4, \"CoinVal1\": 1}";
+    fs::create_symlink(target, Pref());
+    ASSERT_TRUE(Prefs().Load());
+    Window().PressKey("\u00BE");
+    EXPECT_TRUE(fs::is_symlink(Pref()));
+    EXPECT_EQ(CreditOnDisk(), 5);
+    EXPECT_NE(ReadFile(target).find("\"Credit\": 5"), std::string::npos) << ReadFile(target);
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "settings.pref") << "no temporary file is left";
+}
+
 // Only the count is written at once: a coin setting or a pick count waits for the delayed save
 // (or the next save of the count, which writes the whole store).
 TEST_F(CreditSaveTest, CoinSettingsAndPickCountsWaitForTheDelayedSave) {

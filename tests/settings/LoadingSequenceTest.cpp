@@ -56,11 +56,30 @@ TEST_F(LoadingSequenceTest, FirstRunWritesExactlyTheDefaultsInOrder) {
     EXPECT_TRUE(Stored("FullScreen").IsNil());
 }
 
-TEST_F(LoadingSequenceTest, FileThatIsNotJsonIsReplacedByTheDefaults) {
+TEST_F(LoadingSequenceTest, FileThatIsNotJsonIsToldAndReplacedByTheDefaults) {
     WritePrefFile("{\"Credit\": 5,");
+    Driver().QueueDialogReply({0, ""});
     GetSettings();
     EXPECT_EQ(Members(OnDisk()), Defaults());
     EXPECT_EQ(Stored("Credit").IntegerValue(), 0);
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_EQ(Driver().DialogRequests()[0].message, "The settings file was damaged");
+    EXPECT_EQ(Driver().DialogRequests()[0].explanation,
+              "It was kept as Zelvora.pref.bad; the settings are back to their defaults.");
+}
+
+TEST_F(LoadingSequenceTest, DamagedFileThatCannotBeKeptAsideIsToldAsUnreadableAndKept) {
+    const std::string damaged = "{\"Credit\": 5,";
+    WritePrefFile(damaged);
+    fs::create_directories(PrefFile().parent_path() / "Zelvora.pref.bad");
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_EQ(Driver().DialogRequests()[0].message, "The settings file could not be read.");
+    EXPECT_EQ(Stored("NavStyle").StringValue(), "jukebox") << "the defaults are in memory";
+    Store()["Credit"] = 2;
+    Driver().Advance(App::kSaveDelayMs * 2);
+    EXPECT_EQ(OnDisk(), damaged);
 }
 
 TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {

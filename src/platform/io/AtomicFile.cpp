@@ -45,11 +45,13 @@ mode_t ModeFor(const std::string& path, int requested) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path, int mode) : path_(std::move(path)), mode_(mode) {
+AtomicFile::AtomicFile(std::string path, int mode)
+    : path_(std::move(path)), target_(internal::FollowLinks(path_)), mode_(mode) {
     struct stat st;
-    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         Fail("Cannot write", path_, EISDIR);
-    fd_ = internal::CreateTempBeside(path_, tmpPath_);
+    // Beside a link's target, so the rename replaces the target and the link stays.
+    fd_ = internal::CreateTempBeside(target_, tmpPath_);
     if (fd_ < 0) Fail("Cannot create a file beside", path_, errno);
 }
 
@@ -67,20 +69,20 @@ void AtomicFile::Write(std::string_view bytes) {
 void AtomicFile::Commit() {
     if (fd_ < 0) Fail("Cannot write", path_, EBADF);
     int err = failed_;
-    if (!err && ::fchmod(fd_, ModeFor(path_, mode_)) != 0) err = errno;
+    if (!err && ::fchmod(fd_, ModeFor(target_, mode_)) != 0) err = errno;
     if (!err && ::fsync(fd_) != 0) err = errno;
     if (!err) {
         int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) err = errno;
     }
-    if (!err && ::rename(tmpPath_.c_str(), path_.c_str()) != 0) err = errno;
+    if (!err && ::rename(tmpPath_.c_str(), target_.c_str()) != 0) err = errno;
     if (err) {
         Discard();
         Fail("Cannot write", path_, err);
     }
     tmpPath_.clear();
-    internal::SyncFolderOf(path_);
+    internal::SyncFolderOf(target_);
 }
 
 void AtomicFile::Discard() noexcept {
@@ -92,6 +94,10 @@ void AtomicFile::Discard() noexcept {
         ::unlink(tmpPath_.c_str());
         tmpPath_.clear();
     }
+}
+
+void RemoveLeftoverTemporaries(const Ref<FolderItem>& file) {
+    internal::RemoveTempsBeside(internal::FollowLinks(file->Path()));
 }
 
 void WriteFileAtomically(const Ref<FolderItem>& file, std::string_view bytes, int mode) {

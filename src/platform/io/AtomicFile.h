@@ -1,6 +1,7 @@
 // Replacing a file the program keeps (preferences, catalog, covers) in one step: the bytes go
 // to a temporary file beside it, which is flushed to disk and then renamed over the old file.
-// A write that fails or is abandoned leaves the old file whole.
+// A write that fails or is abandoned leaves the old file whole. A path that is a symbolic link
+// is written through it: the link's target is replaced and the link stays.
 #pragma once
 
 #include <string>
@@ -38,11 +39,16 @@ public:
 
 private:
     std::string path_;
+    std::string target_;  // path_ with its links followed
     std::string tmpPath_;
     int mode_;
     int fd_ = -1;
     int failed_ = 0;  // errno of a failed write
 };
+
+// Removes the temporary files that writes of file were killed in the middle of (beside the
+// link's target for a link). Failures are ignored.
+void RemoveLeftoverTemporaries(const Ref<FolderItem>& file);
 
 // Writes bytes to file through an AtomicFile. Nil file: NilObjectException; failure:
 // IOException.

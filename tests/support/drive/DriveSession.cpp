@@ -1,8 +1,10 @@
 #include "DriveSession.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -314,6 +316,13 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         if (!store) return "(no store)";
         platform::Variant v = store->Get(w[1]);
         return v.IsNil() ? "(absent)" : v.StringValue();
+    }
+    if (step == "host") {
+        // The world changes under the program: a disk freed, a file put back.
+        const std::string command = After(line, 1);
+        if (command.empty()) throw std::invalid_argument("host needs a command");
+        const int status = std::system(command.c_str());
+        return "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
     if (step == "quit") {
         need(0);

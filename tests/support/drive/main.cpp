@@ -71,6 +71,8 @@
 //   progress                          the progress window's line; (none) when it is closed
 //                                                                                      LINE
 //   shot FILE.png                     the window's pixels                                 WxH
+//   host COMMAND                      COMMAND runs on the host's shell in the current folder
+//                                     (not the program's: a disk freed meanwhile)      exit N
 //   quit                              the program quits as through its main loop           ok
 // Lines starting with # are comments. The script ends when the program quits or the script
 // does (the program is then quit).

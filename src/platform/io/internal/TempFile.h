@@ -10,6 +10,15 @@ namespace platform::internal {
 // Returns its descriptor and sets tmpPath, or -1 with errno set.
 int CreateTempBeside(const std::string& target, std::string& tmpPath);
 
+// The file a path names once its symbolic links are followed (relative ones against the
+// link's folder); the path itself when it is no link. A link to nothing gives the missing file
+// it names.
+std::string FollowLinks(const std::string& path);
+
+// Removes the files that CreateTempBeside made for target and nothing renamed away: left by a
+// process that was killed while writing.
+void RemoveTempsBeside(const std::string& target) noexcept;
+
 // Flushes a folder's entries to disk after a rename into it; failures are ignored.
 void SyncFolderOf(const std::string& path) noexcept;
 
