@@ -1,5 +1,5 @@
-// A generated library like a real one, for the scan benchmarks: MP3s in artist and album
-// folders, four in five with a tag picture of mixed size (mostly small, some large, some PNG).
+// Generated libraries like real ones, for the scan benchmarks: MP3s in artist and album
+// folders, with tag pictures of mixed size (mostly small, some large, some PNG).
 #pragma once
 
 #include <filesystem>
@@ -13,13 +13,16 @@
 
 namespace bench {
 
+// The picture kinds the libraries draw from: a side in pixels, PNG or JPEG.
+inline constexpr std::pair<int, bool> kCoverKinds[] = {
+    {300, false}, {500, false}, {600, false}, {1000, false}, {300, false}, {500, false},
+    {600, true},  {1000, false}, {500, false}, {600, false}, {300, false}, {3000, false}};
+
+// Four in five tracks with a picture, a few kinds shared by all albums.
 // Writes `files` tracks below music (ending in "/") and returns their paths in order; covers,
 // when given, receives each tag picture used, in order.
 inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
                                             std::vector<std::string>* covers = nullptr) {
-    static const std::pair<int, bool> kKinds[] = {
-        {300, false}, {500, false}, {600, false}, {1000, false}, {300, false}, {500, false},
-        {600, true},  {1000, false}, {500, false}, {600, false}, {300, false}, {3000, false}};
     std::map<std::pair<int, bool>, std::string> made;
     support::media::MediaScratch scratch;
     const std::string base = scratch.Path("base.mp3");
@@ -41,7 +44,7 @@ inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
         tags.year = 1960 + i % 60;
         std::string cover;
         if (i % 5 != 4) {
-            const auto kind = kKinds[withCover++ % std::size(kKinds)];
+            const auto kind = kCoverKinds[withCover++ % std::size(kCoverKinds)];
             std::string& bytes = made[kind];
             if (bytes.empty())
                 bytes = kind.second ? support::media::MakeCoverPng(kind.first, kind.first)
@@ -49,6 +52,40 @@ inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
             cover = bytes;
             if (covers) covers->push_back(cover);
         }
+        support::media::TagMp3(path, tags, cover);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// Albums of ten tracks, each album with a picture of its own (distinct between albums, the
+// same bytes on all its tracks), as a ripped collection is. Returns the paths in order.
+inline std::vector<std::string> MakeAlbumLibrary(const std::string& music, int files) {
+    constexpr int kTracksPerAlbum = 10;
+    support::media::MediaScratch scratch;
+    const std::string base = scratch.Path("base.mp3");
+    support::media::MakeMp3(base, 1.0);
+    std::vector<std::string> paths;
+    std::string cover;
+    for (int i = 0; i < files; ++i) {
+        const int album = i / kTracksPerAlbum;
+        const std::string folder = music + "Artist " + std::to_string(album % 97) + "/Album " +
+                                   std::to_string(album) + "/";
+        if (i % kTracksPerAlbum == 0) {
+            std::filesystem::create_directories(folder);
+            const auto [side, png] = kCoverKinds[album % std::size(kCoverKinds)];
+            cover = png ? support::media::MakeCoverPng(side, side, album)
+                        : support::media::MakeCoverJpeg(side, side, album);
+        }
+        const std::string path = folder + "track " + std::to_string(i) + ".mp3";
+        std::filesystem::copy_file(base, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        support::media::TrackTags tags;
+        tags.title = "Title " + std::to_string(i);
+        tags.artist = "Artist " + std::to_string(album % 97);
+        tags.album = "Album " + std::to_string(album);
+        tags.genre = "Genre " + std::to_string(album % 25);
+        tags.year = 1960 + album % 60;
         support::media::TagMp3(path, tags, cover);
         paths.push_back(path);
     }

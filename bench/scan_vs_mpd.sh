@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The full scan against a music server's fresh database build of the same folder: MPD with a
-# null audio output on a socket in a temporary folder, `mpc update --wait`, stopped again.
-# Pairs are interleaved (scan, then server) and the medians printed, with cores and load.
+# The full scan against a music server building a fresh database of the same folder, whole
+# process against whole process: the scan_folder program from start to exit, and MPD (a null
+# audio output, a socket in a temporary folder) from start through `mpc update --wait` to its
+# exit. Both get wall time and CPU (user + system, all threads). The library is albums of ten
+# MP3s, each album with a picture of its own. Pairs are interleaved (scan, then server) and
+# the medians printed, with cores and load. BUSY busy loops run beside them for a run under
+# load.
 #
-#   bench/scan_vs_mpd.sh BUILD-FOLDER [FILES [PAIRS]]
+#   bench/scan_vs_mpd.sh BUILD-FOLDER [FILES [PAIRS [BUSY]]]
 set -euo pipefail
 build=$1
 files=${2:-2000}
 pairs=${3:-5}
+busy=${4:-0}
 tool=$build/bench/scan_folder
 
 # The server is needed for the comparison only: installed here, not by scripts/install-deps.
@@ -17,9 +22,15 @@ if ! command -v mpd >/dev/null || ! command -v mpc >/dev/null; then
 fi
 
 work=$(mktemp -d)
-trap 'mpd --kill "$work/mpd.conf" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+loops=()
+cleanup() {
+  for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
+  mpd --kill "$work/mpd.conf" >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 echo "making $files files in $work/music ..."
-"$tool" make "$work/music" "$files"
+"$tool" albums "$work/music" "$files"
 
 cat >"$work/mpd.conf" <<CONF
 music_directory "$work/music"
@@ -29,34 +40,53 @@ pid_file "$work/mpd.pid"
 log_file "$work/mpd.log"
 bind_to_address "$work/mpd.socket"
 auto_update "no"
+zeroconf_enabled "no"
 audio_output {
   type "null"
   name "null"
 }
 CONF
 
-now() { date +%s%N; }
-scans=() servers=()
+for ((i = 0; i < busy; i++)); do
+  (while :; do :; done) &
+  loops+=($!)
+done
+
+# A wait that starts no process, so the server's side is not charged for the polling.
+mkfifo "$work/tick"
+pause() { read -rt 0.005 <>"$work/tick" || true; }
+TIMEFORMAT='%R %U %S'
+# "wall cpu" in ms from bash's `time` output "real user sys" in s.
+as_ms() { awk '{printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000}' "$1"; }
+
+scan_walls=() scan_cpus=() server_walls=() server_cpus=()
 for ((i = 1; i <= pairs; i++)); do
   rm -rf "$work/program"
-  line=$("$tool" scan "$work/music" "$work/program")
-  scan_ms=${line#scan_ms }; scan_ms=${scan_ms%% *}
-  scans+=("$scan_ms")
+  mkdir -p "$work/program"
+  { time "$tool" scan "$work/music" "$work/program" >"$work/scan.out" 2>>"$work/scan.err"; } \
+    2>"$work/scan.time"
+  read -r scan_wall scan_cpu < <(as_ms "$work/scan.time")
+  scan_walls+=("$scan_wall") scan_cpus+=("$scan_cpu")
 
-  rm -f "$work/mpd.db" "$work/mpd.state"
-  mpd "$work/mpd.conf"
-  for _ in $(seq 50); do [[ -S "$work/mpd.socket" ]] && break; sleep 0.1; done
-  start=$(now)
-  mpc -q -h "$work/mpd.socket" update --wait
-  end=$(now)
-  mpd --kill "$work/mpd.conf"
-  server_ms=$(( (end - start) / 1000000 ))
-  servers+=("$server_ms")
-  echo "pair $i: scan ${scan_ms} ms ($line), server ${server_ms} ms"
+  rm -f "$work/mpd.db" "$work/mpd.state" "$work/mpd.socket"
+  { time {
+      mpd --no-daemon "$work/mpd.conf" &
+      server=$!
+      until [[ -S "$work/mpd.socket" ]]; do pause; done
+      mpc -q -h "$work/mpd.socket" update --wait
+      kill -TERM "$server"
+      wait "$server" || true
+    } 2>>"$work/server.err"; } 2>"$work/server.time"
+  read -r server_wall server_cpu < <(as_ms "$work/server.time")
+  server_walls+=("$server_wall") server_cpus+=("$server_cpu")
+  echo "pair $i: scan wall ${scan_wall} ms cpu ${scan_cpu} ms ($(cat "$work/scan.out")), " \
+       "server wall ${server_wall} ms cpu ${server_cpu} ms"
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-ms=$(median "${scans[@]}")
-mm=$(median "${servers[@]}")
-echo "files $files, pairs $pairs, cores $(nproc), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "median scan $ms ms, median server $mm ms, ratio $(awk -v a="$ms" -v b="$mm" 'BEGIN {printf "%.2f", a / b}')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+sw=$(median "${scan_walls[@]}") sc=$(median "${scan_cpus[@]}")
+mw=$(median "${server_walls[@]}") mc=$(median "${server_cpus[@]}")
+echo "files $files, pairs $pairs, busy loops $busy, cores $(nproc), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "median scan wall $sw ms cpu $sc ms; server wall $mw ms cpu $mc ms"
+echo "ratio wall $(ratio "$sw" "$mw"), cpu $(ratio "$sc" "$mc")"

@@ -65,7 +65,7 @@ void RunPipeline(const std::string& description, const std::string& path) {
 // Buffers of 1/10 s.
 int Tenths(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 10))); }
 
-GdkPixbuf* Gradient(int width, int height) {
+GdkPixbuf* Gradient(int width, int height, int tint) {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
     if (!pixbuf) throw std::runtime_error("no pixbuf");
     int stride = gdk_pixbuf_get_rowstride(pixbuf);
@@ -74,8 +74,8 @@ GdkPixbuf* Gradient(int width, int height) {
         for (int x = 0; x < width; ++x) {
             guchar* p = pixels + y * stride + x * 3;
             p[0] = static_cast<guchar>(255 * x / std::max(1, width - 1));
-            p[1] = static_cast<guchar>(255 * y / std::max(1, height - 1));
-            p[2] = 160;
+            p[1] = static_cast<guchar>(255 * y / std::max(1, height - 1) + (tint >> 8));
+            p[2] = static_cast<guchar>(160 + tint);
         }
     return pixbuf;
 }
@@ -204,8 +204,12 @@ MediaScratch::~MediaScratch() {
     }
 }
 
-std::string MakeCoverJpeg(int width, int height) { return Encode(Gradient(width, height), "jpeg"); }
-std::string MakeCoverPng(int width, int height) { return Encode(Gradient(width, height), "png"); }
+std::string MakeCoverJpeg(int width, int height, int tint) {
+    return Encode(Gradient(width, height, tint), "jpeg");
+}
+std::string MakeCoverPng(int width, int height, int tint) {
+    return Encode(Gradient(width, height, tint), "png");
+}
 
 std::string MakeSolidPicture(int width, int height, unsigned rgb, const char* format) {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);

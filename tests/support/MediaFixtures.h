@@ -35,9 +35,10 @@ struct TrackTags {
     std::map<std::string, std::vector<std::string>> properties;
 };
 
-// A JPEG or PNG of a colour gradient, made in memory with GdkPixbuf.
-std::string MakeCoverJpeg(int width, int height);
-std::string MakeCoverPng(int width, int height);
+// A JPEG or PNG of a colour gradient, made in memory with GdkPixbuf; pictures of different
+// tints (0 to 65535) differ in their pixels.
+std::string MakeCoverJpeg(int width, int height, int tint = 0);
+std::string MakeCoverPng(int width, int height, int tint = 0);
 // A picture of one colour (0xRRGGBB) in a GdkPixbuf format: "jpeg", "png" or "webp".
 std::string MakeSolidPicture(int width, int height, unsigned rgb, const char* format);
 
