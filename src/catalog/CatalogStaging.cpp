@@ -129,10 +129,23 @@ void CatalogStaging::Prepare() {
     prepared_ = true;
 }
 
+namespace {
+std::string StagedCoverName(std::size_t index) { return "entry" + std::to_string(index) + ".jpg"; }
+}  // namespace
+
 std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
     // Not flushed one by one: the staging folder is flushed once, before it is swapped in.
-    std::string name = "entry" + std::to_string(index) + ".jpg";
+    std::string name = StagedCoverName(index);
     platform::WriteFileUnsynced(stagingFolder_->Child(name), jpeg);
+    return name;
+}
+
+std::string CatalogStaging::ShareCover(const std::string& stagedName, std::size_t index,
+                                       const std::string& jpeg) const {
+    if (stagedName.empty()) return StageCover(index, jpeg);
+    std::string name = StagedCoverName(index);
+    platform::ShareFileUnsynced(stagingFolder_->Child(stagedName), stagingFolder_->Child(name),
+                                jpeg);
     return name;
 }
 

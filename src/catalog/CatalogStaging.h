@@ -51,6 +51,12 @@ class CatalogStaging {
     // Stages the cover of the work list's entry index before its track number is known, and
     // returns the staged file's name. Any thread. Failure: IOException, nothing is staged.
     std::string StageCover(std::size_t index, const std::string& jpeg) const;
+    // Stages the cover of entry index as the same file as the staged cover stagedName, whose
+    // bytes are jpeg: a second name of that file (every writer of cover files replaces them
+    // rather than writing into them), or a copy where the file system has no such names or
+    // stagedName is empty. Any thread. Failure: as StageCover.
+    std::string ShareCover(const std::string& stagedName, std::size_t index,
+                           const std::string& jpeg) const;
     // The staged cover becomes the cover of track trackId when the catalog is swapped in.
     void AdoptCover(const std::string& stagedName, int trackId);
     // Stages the document. Failure: XmlException.

@@ -131,18 +131,23 @@ void FullScan::Discover() {
     }
     if (state != FileDiscovery::State::Completed) return;
     int workers = settings_.workers < 0 ? ReadAhead::DefaultWorkers() : settings_.workers;
-    // Read and stage a file's cover on the reading thread; its number comes when it is taken.
-    CatalogStaging* staging = staging_.get();
-    auto read = [staging](std::size_t index, const std::string& path) {
+    // Read a file and stage its cover on the reading thread; its number comes when it is taken.
+    covers_ = std::make_unique<ScanCovers>(*staging_, settings_.covers);
+    ScanCovers* covers = covers_.get();
+    auto read = [covers](std::size_t index, const std::string& path) {
         MediaFileReading r = ReadMediaFile(path);
-        if (!r.ok || r.coverJpeg.empty()) return r;
+        if (!r.ok || r.picture.empty()) return r;
         try {
-            r.stagedCover = staging->StageCover(index, r.coverJpeg);
+            // A track that plays is kept without its cover: the fallback shows for it.
+            StagedCover cover = covers->Stage(index, std::move(r.picture));
+            r.stagedCover = std::move(cover.name);
+            r.coverUnreadable = cover.unreadable;
+            r.coverWaiting = cover.waiting;
         } catch (const std::exception& e) {
             r.ok = false;  // a cover that cannot be written abandons the file
             r.failure = e.what();
         }
-        r.coverJpeg.clear();
+        r.picture.clear();
         return r;
     };
     readAhead_ = std::make_unique<ReadAhead>(read, workers,
@@ -158,6 +163,16 @@ void FullScan::RecordNext() {
     {
         Timed t(timings_.reading);
         reading = readAhead_->Take(index, tracklist_.Items());
+        if (reading.coverWaiting) {
+            try {
+                StagedCover cover = covers_->Settle(index);
+                reading.stagedCover = std::move(cover.name);
+                reading.coverUnreadable = cover.unreadable;
+            } catch (const std::exception& e) {
+                reading.ok = false;
+                reading.failure = e.what();
+            }
+        }
     }
     // The percent counts the tracks recorded before this one.
     const int percent = static_cast<int>(static_cast<double>(done_) /
@@ -207,6 +222,7 @@ void FullScan::Finish() {
     }
     tracklist_.RemoveAll();
     readAhead_.reset();
+    covers_.reset();
     result_.outcome = ScanOutcome::Succeeded;
     result_.recorded = done_;
     phase_ = Phase::Finished;
@@ -214,6 +230,7 @@ void FullScan::Finish() {
 
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
     readAhead_.reset();
+    covers_.reset();
     if (staging_) staging_->Discard();
     tracklist_.RemoveAll();
     result_.outcome = outcome;

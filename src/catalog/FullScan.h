@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ScanCovers.h"
 #include "catalog/ScanHooks.h"
 #include "platform/core/Array.h"
 #include "platform/core/Ref.h"
@@ -23,12 +24,14 @@ namespace catalog {
 class CatalogStaging;
 class FileDiscovery;
 class ReadAhead;
+class ScanCovers;
 
 struct ScanSettings {
     std::string musicFolderPath;    // the folder to scan (as its path is shown, ending "/")
     std::string programFolderPath;  // ends with "/"; holds the folder "Catalog"
     int workers = -1;               // threads reading ahead; 0: none; -1: as the machine allows
     int window = 0;                 // files read ahead at most; 0: four per worker
+    CoverSteps covers;              // empty steps: the scan's own
 };
 
 // Stopped: the program is going away (a quit, a close, a signal); nothing is told.
@@ -104,6 +107,7 @@ class FullScan {
     ScanTimings timings_;
     std::unique_ptr<CatalogStaging> staging_;
     std::unique_ptr<FileDiscovery> discovery_;
+    std::unique_ptr<ScanCovers> covers_;  // before the readers that use it, so it outlives them
     std::unique_ptr<ReadAhead> readAhead_;
     platform::Ref<platform::XmlDocument> doc_;
     std::size_t next_ = 0;  // the work list's entry recorded next

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "catalog/CoverPicture.h"
 #include "catalog/GenreRule.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
@@ -26,12 +25,7 @@ MediaFileReading ReadMediaFile(const std::string& path) noexcept {
             r.failure = "no tag";
             return r;
         }
-        std::string picture = file->CoverArt();
-        if (!picture.empty()) {
-            // A track that plays is kept without its cover: the fallback shows for it.
-            r.coverJpeg = ScanCoverJpeg(picture);
-            r.coverUnreadable = r.coverJpeg.empty();
-        }
+        r.picture = file->CoverArt();
         platform::Variant genre = file->Properties()->Lookup("GENRE", platform::Variant());
         r.tags.genre = GenreFromTags(genre, tags->Genre());
         r.tags.year = tags->Year();

@@ -1,5 +1,5 @@
 // Reading one media file for the catalog: its tags through the tag reader, the genre rule and
-// the finished cover bytes. A pure function of the file, so files ahead can be read on worker
+// the tag picture. A pure function of the file, so files ahead can be read on worker
 // threads while the scan records them in order.
 #pragma once
 
@@ -15,10 +15,11 @@ struct MediaFileReading {
     // value cannot be read. Nothing of such a file is kept.
     bool ok = false;
     TagValues tags;
-    // The 300 x 300 cover; empty when the tags carry no picture or one that cannot be decoded.
-    std::string coverJpeg;
+    // The tag picture's bytes, until the scan has made its cover; empty when there is none.
+    std::string picture;
     bool coverUnreadable = false;  // a tag picture was there, and could not be decoded
     std::string stagedCover;  // the cover's name in the scan's staging place, once written
+    bool coverWaiting = false;  // the picture was being worked on for another file
     std::string failure;      // why not ok, for logs and tests
 };
 

@@ -51,8 +51,10 @@ int SyncEachIn(const std::string& root) {
 
 void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes) {
     const std::string path = file->Path();
-    internal::FileDescriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    internal::FileDescriptor fd(::open(path.c_str(), flags, 0666));
+    if (!fd && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        fd = internal::FileDescriptor(::open(path.c_str(), flags, 0666));
     if (!fd) Fail("Cannot write", path, errno);
     int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
     if (fd.Close() != 0 && !err) err = errno;
@@ -60,6 +62,16 @@ void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes) {
         ::unlink(path.c_str());
         Fail("Cannot write", path, err);
     }
+}
+
+void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file,
+                       std::string_view bytes) {
+    const std::string from = existing->Path();
+    const std::string path = file->Path();
+    int made = ::link(from.c_str(), path.c_str());
+    if (made != 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        made = ::link(from.c_str(), path.c_str());
+    if (made != 0) WriteFileUnsynced(file, bytes);
 }
 
 void SyncFolderTree(const Ref<FolderItem>& folder) {

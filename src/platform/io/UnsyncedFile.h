@@ -11,9 +11,16 @@ namespace platform {
 
 class FolderItem;
 
-// Creates or replaces file with bytes, without flushing it to disk. A write that fails
-// removes the file. Nil file: NilObjectException; failure: IOException with errno.
+// Creates or replaces file with bytes, without flushing it to disk. A file already there is
+// replaced by a new one, never written into, so another name of it keeps its bytes. A write
+// that fails removes the file. Nil file: NilObjectException; failure: IOException with errno.
 void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes);
+
+// Makes file a second name (a hard link) of existing, which holds bytes, replacing what file
+// was; where the file system makes no such name, or existing is gone, writes bytes as
+// WriteFileUnsynced does. Failure: as WriteFileUnsynced.
+void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file,
+                       std::string_view bytes);
 
 // Flushes to disk every file below folder and the folders themselves, in one go: a sync of
 // the file system holding it, or, where that is not offered, each file and folder in turn.
