@@ -89,7 +89,7 @@ void BM_FullScan(benchmark::State& state) {
     catalog::ScanTimings total;
     for (auto _ : state) {
         platform::Array<std::string> tracklist;
-        catalog::ScanSettings settings{lib.music, lib.program, workers, 0};
+        catalog::ScanSettings settings{lib.music, lib.program, workers, 0, {}};
         catalog::FullScan scan(settings, tracklist, hooks);
         const catalog::ScanResult& result = scan.Run();
         if (!result.Succeeded() || result.recorded != kFiles) state.SkipWithError("scan failed");
@@ -134,7 +134,7 @@ void BM_ScanStop(benchmark::State& state) {
         };
         hooks.stopRequested = [&] { return lines >= kFiles / 10; };
         platform::Array<std::string> tracklist;
-        catalog::ScanSettings settings{lib.music, lib.program, workers, 0};
+        catalog::ScanSettings settings{lib.music, lib.program, workers, 0, {}};
         {
             catalog::FullScan scan(settings, tracklist, hooks);
             if (scan.Run().outcome != catalog::ScanOutcome::Stopped)

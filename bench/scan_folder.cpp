@@ -33,7 +33,7 @@ int Scan(const std::string& music, const std::string& program) {
     platform::Array<std::string> tracklist;
     catalog::ScanHooks hooks;
     hooks.yield = [] { platform::DesktopApplication::DoEvents(); };
-    catalog::ScanSettings settings{music + "/", program + "/", -1, 0};
+    catalog::ScanSettings settings{music + "/", program + "/", -1, 0, {}};
     const auto start = std::chrono::steady_clock::now();
     catalog::FullScan scan(settings, tracklist, hooks);
     const catalog::ScanResult& result = scan.Run();

@@ -345,7 +345,7 @@ TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
 [[noreturn]] void ScanAsNobody(const std::string& music, const std::string& program) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(10);
     platform::Array<std::string> list;
-    catalog::FullScan scan({music, program, 0, 0}, list, {});
+    catalog::FullScan scan({music, program, 0, 0, {}}, list, {});
     const catalog::ScanResult& result = scan.Run();
     if (result.outcome != ScanOutcome::WalkFailed) std::exit(11);
     if (result.message != catalog::ScanWalkFailedMessage(music + "Locked")) {
@@ -535,7 +535,7 @@ TEST_F(ScanTest, CoverIsStretchedOverTheWholeSquare) {
 
 TEST_F(ScanTest, StepByStepReportsItsPhases) {
     std::string music = Folder("steps", 2, false);
-    catalog::ScanSettings settings{music, Program(), 0, 0};
+    catalog::ScanSettings settings{music, Program(), 0, 0, {}};
     FullScan scan(settings, tracklist_, hooks_);
     EXPECT_EQ(scan.CurrentPhase(), FullScan::Phase::NotStarted);
     EXPECT_EQ(scan.Step(), FullScan::Phase::Discovering);
