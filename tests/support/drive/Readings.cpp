@@ -1,6 +1,6 @@
 #include "Readings.h"
 
-#include <fstream>
+#include <cerrno>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +15,7 @@
 #include "platform/core/Pair.h"
 #include "platform/data/JSONItem.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 #include "platform/ui/DesktopButton.h"
 #include "platform/ui/DesktopContainer.h"
 #include "platform/ui/DesktopLabel.h"
@@ -116,12 +117,15 @@ std::string QueueState(MainWindow& window) {
 std::string FilePreference(const std::string& key) {
     auto& store = PreferencesModule::Preferences();
     if (!store) return "(no store)";
-    std::ifstream in(store->PreferencesFile()->NativePath(), std::ios::binary);
-    if (!in) return "(no file)";
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    try {
+        // Never waits on a FIFO or a device put in the file's place.
+        text = platform::ReadRegularFile(store->PreferencesFile()->NativePath(), 1 << 24);
+    } catch (const platform::IOException& e) {
+        return e.ErrorNumber() == EINVAL ? "(not a regular file)" : "(no file)";
+    }
     auto json = platform::New<platform::JSONItem>();
-    json->Load(text.str());
+    json->Load(text);
     if (!json->HasName(key)) return "(absent)";
     platform::Variant v = json->Value(key);
     return v.IsNil() ? "(absent)" : v.StringValue();

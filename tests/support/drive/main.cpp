@@ -52,7 +52,7 @@
 //                                           STATE [FILE (N s left)] | ENTRY | ENTRY ...
 //   pref KEY                          the value in the preference store in memory
 //   file KEY                          the value in the preference file on disk; (absent),
-//                                     (no file)
+//                                     (no file), (not a regular file): a FIFO, a device
 //   fds                               the program's open descriptors                      N
 //   drive in DIR                      a drive whose mount folder is DIR comes in: the block-
 //                                     device listing shows DIR                      the path
