@@ -11,7 +11,7 @@ out=$4
 
 # A fresh home and program folder: nothing a journey does reaches the build's own folder.
 rm -rf "$out" && mkdir -p "$out/home" "$out/program"
-ln -s "$program/Zelvora Resources" "$out/program/Zelvora Resources"
+ln -sfn "$program/Zelvora Resources" "$out/program/Zelvora Resources"
 for stock in Catalog "Genre Images"; do
   [[ -d "$program/$stock" ]] && cp -r "$program/$stock" "$out/program/"
 done
@@ -19,7 +19,7 @@ cd "$out"
 export ZELVORA_AUDIO_SINK=fakesink
 
 # Set-up lines run here, before the program starts; mp3 makes a tagged tone:
-#   mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE
+#   mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
 mp3() { "$drive" --mp3 "$@"; }
 : >steps.txt
 : >expected.txt

@@ -441,8 +441,25 @@ void DriveSession::ReportUnrun() {
     heldWatch_.reset();
 }
 
+namespace {
+
+// A dialog as the output shows it: its kind, its message and its explanation when it has one.
+std::string Described(const platform::DialogRequest& r) {
+    std::string out = r.kind + " \"" + r.message + "\"";
+    if (!r.explanation.empty()) out += " \"" + r.explanation + "\"";
+    return out;
+}
+
+}  // namespace
+
 std::optional<platform::DialogReply> DriveSession::Answer(const platform::DialogRequest& request) {
-    if (auto reply = Match(request)) return reply;
+    auto told = [&](const std::optional<platform::DialogReply>& reply) {
+        if (reply && reply->button >= 0 && reply->path.empty())
+            out_ << "(the " << Described(request) << ": " << request.buttons[reply->button] << ")"
+                 << std::endl;
+        return reply;
+    };
+    if (auto reply = Match(request)) return told(reply);
     std::string line;
     while (!finished_ && NextLine(line)) {
         std::vector<std::string> words = Words(line);
@@ -452,11 +469,10 @@ std::optional<platform::DialogReply> DriveSession::Answer(const platform::Dialog
         }
         std::string printed = Step(line);
         if (!printed.empty()) out_ << printed << std::endl;
-        if (auto reply = Match(request)) return reply;
+        if (auto reply = Match(request)) return told(reply);
     }
     // Never the real dialog: nobody is there to answer it.
-    out_ << "(no answer for the " << request.kind << " \"" << request.message << "\": closed)"
-         << std::endl;
+    out_ << "(no answer for the " << Described(request) << ": closed)" << std::endl;
     return platform::DialogReply{};
 }
 

@@ -3,7 +3,7 @@
 //
 //   zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]
 //   zelvora-drive --compare A.png B.png
-//   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE
+//   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
 //
 // HOME becomes the home folder (the preference file lives there), PROGRAM-FOLDER the program's
 // folder (its resources, "Catalog", "Advertising Images", ...). Paths given to the drive, here
@@ -18,7 +18,7 @@
 //
 // --compare tells whether two screenshots show the same (exit status 0) or not (1): the rule is
 // PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
-// music.
+// music; the bytes of COVER-FILE become its tag picture.
 //
 // Each step prints "STEP: RESULT" ("error: ..." when it failed; the drive then ends with 1).
 //   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates (offscreen,
@@ -104,7 +104,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]\n"
                  "       zelvora-drive --compare A.png B.png\n"
-                 "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE\n";
+                 "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]\n";
     return 2;
 }
 
@@ -128,14 +128,20 @@ int Compare(const std::string& a, const std::string& b) {
     return d.Same() ? 0 : 1;
 }
 
-int MakeMp3(char** a) {
+int MakeMp3(char** a, bool withCover) {
     try {
+        std::string cover;
+        if (withCover) {
+            std::ifstream in(Absolute(a[6]), std::ios::binary);
+            if (!in) throw std::runtime_error(std::string("cannot read ") + a[6]);
+            cover.assign(std::istreambuf_iterator<char>(in), {});
+        }
         support::media::TrackTags tags;
         tags.title = a[2];
         tags.artist = a[3];
         tags.album = a[4];
         tags.genre = a[5];
-        support::media::MakeMp3(Absolute(a[0]), std::stod(a[1]), tags);
+        support::media::MakeMp3(Absolute(a[0]), std::stod(a[1]), tags, cover);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "zelvora-drive: " << e.what() << "\n";
@@ -181,7 +187,8 @@ gboolean RunScript(gpointer data) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--compare") return Compare(argv[2], argv[3]);
-    if (argc == 8 && std::string(argv[1]) == "--mp3") return MakeMp3(argv + 2);
+    if ((argc == 8 || argc == 9) && std::string(argv[1]) == "--mp3")
+        return MakeMp3(argv + 2, argc == 9);
     Drive d;
     bool realShell = false;
     int i = 1;
