@@ -143,7 +143,12 @@ void DesktopApplication::DoEvents(int ms) {
     TimerScheduler::RunPendingLoop();
     if (CurrentClock().IsVirtual()) {
         TimerScheduler::RunDue();
-        if (ms > 0) TimerScheduler::AdvanceVirtual(static_cast<int64_t>(ms) * 1000);
+        if (ms > 0) {
+            // A wait with a time-out is for work outside the program (a command line), which
+            // takes real time: the test clock moves on by no more than passes meanwhile.
+            g_usleep(static_cast<gulong>(ms) * 1000);
+            TimerScheduler::AdvanceVirtual(static_cast<int64_t>(ms) * 1000);
+        }
     } else if (ms > 0) {
         g_usleep(static_cast<gulong>(ms) * 1000);
     }

@@ -59,8 +59,8 @@ public:
     Ref<FolderItem> ResourcesFolder() const;
 
     // Runs every pending event without blocking, then sleeps ms when ms > 0 (with a test
-    // clock the clock moves on by ms instead, firing what comes due). Never runs the action
-    // of a timer whose action is running.
+    // clock the clock also moves on by ms, firing what comes due: never faster than real
+    // time). Never runs the action of a timer whose action is running.
     static void DoEvents(int ms = -1);
     // Closes every window front to back, ends all loops, raises Closing once; Run returns 0.
     // Held while long work is in progress.

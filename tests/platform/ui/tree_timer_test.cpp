@@ -2,6 +2,8 @@
 // re-entry through DoEvents, exceptions, owners that close, and modal loops.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/core/Dispatch.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopContainer.h"
@@ -128,6 +130,16 @@ TEST(TreeTimer, ScheduleRulesOnTheTestClock) {
              d.Advance(560);
          },
          {100, 400, 500}},
+        {"an action lasting exactly one period skips the due time it reached",
+         [](Probe& p, test::OffscreenDriver& d) {
+             p.extra = [&d, &p](Timer*) {
+                 if (p.at.size() == 1) d.Clock().AdvanceMilliseconds(100);
+             };
+             p.timer->SetPeriod(100);
+             p.timer->SetRunMode(Timer::Multiple);
+             d.Advance(350);
+         },
+         {100, 300}},
         {"a period assigned inside the action starts a full period from then",
          [](Probe& p, test::OffscreenDriver& d) {
              p.extra = [&d](Timer* t) {
@@ -194,6 +206,17 @@ TEST(TreeTimer, NoReentryThroughDoEventsWhileOtherTimersKeepFiring) {
     // The slow timer's next countdown starts after its long action.
     driver.Advance(150);
     EXPECT_EQ(slow.at, (Times{100, 1200}));
+}
+
+TEST(TreeTimer, DoEventsWithATimeOutNeverMovesTheTestClockFasterThanRealTime) {
+    test::OffscreenDriver driver;
+    const int64_t clockFrom = driver.Clock().MonotonicMicroseconds();
+    const auto realFrom = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) DesktopApplication::DoEvents(20);
+    const auto real = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - realFrom);
+    EXPECT_EQ(driver.Clock().MonotonicMicroseconds() - clockFrom, 100000);
+    EXPECT_LE(100000, real.count());
 }
 
 TEST(TreeTimer, AThrowingActionKeepsTheScheduleAndReachesTheApplication) {
