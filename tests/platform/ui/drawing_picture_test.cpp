@@ -260,14 +260,15 @@ TEST(DrawingPicture, FileWiderOrTallerThanAPictureDecodesToNil) {
     EXPECT_FALSE(Picture::FromData(PngOfSize(1, 32768)));
 }
 
-// A small file whose header claims more than 40 million pixels is not decoded at all.
+// A small file whose header claims more than 40 million pixels is not decoded at all; one of
+// exactly 40 million is.
 TEST(DrawingPicture, APictureOfMoreThanFortyMillionPixelsIsNotDecoded) {
     struct Case {
         int width, height;
         bool decoded;
     };
     for (const Case& c : {Case{6400, 6400, false}, Case{16000, 16000, false},
-                          Case{8000, 5001, false}, Case{2000, 2000, true}}) {
+                          Case{8000, 5001, false}, Case{8000, 5000, true}, Case{2000, 2000, true}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         const std::string png = support::media::MakeBlackPng(c.width, c.height);
         EXPECT_LT(png.size(), 4000000u);  // a few megabytes at most

@@ -232,6 +232,26 @@ TEST(TreeApp, AClaimedKeyReachesTheClaimOnceWhateverWindowIsInFront) {
     EXPECT_EQ(seen, (Lines{"window \xC2\xBE"}));
 }
 
+TEST(TreeApp, AClaimThatRaisesHasTakenItsKey) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    Lines seen;
+    DesktopApplication::SetKeyClaim([](const std::string&) -> bool {
+        throw RuntimeException("credit file gone");
+    });
+    win->KeyDown.Bind([&](DesktopWindow*, const std::string& k) {
+        seen.push_back("window " + k);
+        return false;
+    });
+    auto field = win->Make<TypingField>("Field", 0, 0, 10, 10);
+    field->SetFocus();
+    driver.Type(*win, "\xC2\xBE");
+    DesktopApplication::SetKeyClaim(nullptr);
+    EXPECT_EQ(seen, Lines{});
+    EXPECT_EQ(field->typed, "");
+    EXPECT_EQ(driver.Unhandled(), (std::vector<std::string>{"RuntimeException: credit file gone"}));
+}
+
 TEST(TreeApp, DialogsAreAnsweredByTheScriptAndAMissingAnswerFails) {
     test::OffscreenDriver driver;
     driver.QueueDialogReply({1, ""});
