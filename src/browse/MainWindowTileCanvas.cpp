@@ -31,10 +31,13 @@ void MainWindow::Canvas1_MouseDrag(DesktopUIControl*, int x, int y) {
 
 void MainWindow::Canvas1_Paint(DesktopCanvas*, Graphics&, const PaintAreas&) {}
 
+void MainWindow::Canvas1_Resized(DesktopUIControl*) { Tiles.Fill(); }
+
 void MainWindow::Scrollbar1_ValueChanged(DesktopScrollbar*) {
     Ref<DesktopScrollbar> scroll = Lookup<DesktopScrollbar>("Scrollbar1");
     const int delta = browse::ScrollShift(ScrollBarLast, scroll->Value());
     Canvas1()->Scroll(delta, 0);
+    Tiles.Scrolled(delta);
     XScroll += delta;
     ScrollBarLast = scroll->Value();
 }

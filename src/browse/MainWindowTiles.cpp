@@ -64,13 +64,13 @@ void MainWindow::MakeTiles() {
 
     const browse::TileKind kind = browse::KindOf(TypeOfTile);
     if (kind == browse::TileKind::Unknown) return;
-    browse::TileGridBuilder builder(
-        Canvas1(), {size, spacing, browse::EffectiveTileLines(TileLines)},
+    auto builder = std::make_unique<browse::TileGridBuilder>(
+        Canvas1(), browse::TileGridLayout{size, spacing, browse::EffectiveTileLines(TileLines)},
         std::make_shared<WindowTileHost>(*this), std::make_shared<browse::TilePictureLoader>(),
-        [this](const Ref<TileContainer>& t) { Tiles.Add(t); });
+        nullptr);
     switch (kind) {
         case browse::TileKind::Genre:
-            browse::AddGenreTiles(builder, GenreList);
+            Tiles.Show(std::move(builder), browse::GenreTileSource(GenreList));
             // Back on the genres after a search of thousands of tracks: their tiles are gone,
             // and the memory they took goes back to the system.
             platform::ReturnMemoryOfClosedControls();
@@ -78,30 +78,27 @@ void MainWindow::MakeTiles() {
         case browse::TileKind::Album: {
             auto albums = browse::CollectAlbums(Doc->Xql(browse::GenreTracksQuery(ClickPath)));
             if (!albums.empty()) LastAlbum = ClickPath;
-            browse::AddAlbumTiles(builder, albums);
+            Tiles.Show(std::move(builder), browse::AlbumTileSource(std::move(albums)));
             break;
         }
         case browse::TileKind::Track:
-            browse::AddTrackTiles(builder, Doc->Xql(browse::GenreTracksQuery(ClickPath)));
+            Tiles.Show(std::move(builder),
+                       browse::TrackTileSource(Doc->Xql(browse::GenreTracksQuery(ClickPath))));
             break;
         case browse::TileKind::AlbumTrack:
             // LastAlbum holds the genre whose albums were shown: the album is that genre's.
-            browse::AddTrackTiles(builder,
-                                  Doc->Xql(browse::AlbumTracksQuery(ClickPath, LastAlbum)));
+            Tiles.Show(std::move(builder), browse::TrackTileSource(Doc->Xql(
+                                               browse::AlbumTracksQuery(ClickPath, LastAlbum))));
             break;
         case browse::TileKind::SearchTrack:
-            browse::AddTrackTiles(builder, SearchNodes);
+            Tiles.Show(std::move(builder), browse::TrackTileSource(SearchNodes));
             break;
         case browse::TileKind::Unknown:
             break;
     }
 }
 
-void MainWindow::ClearTiles() {
-    // Newest first: each tile then leaves the end of the canvas's child list.
-    for (int i = Tiles.Count() - 1; i >= 0; --i) Tiles[i]->Close();
-    Tiles.RemoveAll();
-}
+void MainWindow::ClearTiles() { Tiles.Clear(); }
 
 void MainWindow::Browsing() { BrowsingTimer()->SetRunMode(Timer::Single); }
 

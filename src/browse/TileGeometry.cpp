@@ -57,6 +57,20 @@ TilePosition TilePositionAt(int index, int tileLines, TileSize size, int spacing
     return {platform::ClampToInt(left), platform::ClampToInt(top)};
 }
 
+TileIndexRange TilesNearView(int count, int tileLines, TileSize size, int spacing, int shift,
+                             int viewWidth, int margin) noexcept {
+    const int64_t lines = EffectiveTileLines(tileLines);
+    const int64_t step = std::max<int64_t>(1, int64_t(size.width) + spacing);
+    // Column c spans [c·step + shift, c·step + shift + width).
+    const int64_t from = -int64_t(margin) - shift - size.width;  // columns ending after it
+    const int64_t to = int64_t(viewWidth) + margin - shift;      // columns starting before it
+    const int64_t firstColumn = from < 0 ? 0 : from / step + 1;
+    const int64_t endColumn = to <= 0 ? 0 : (to + step - 1) / step;
+    const int64_t first = std::min<int64_t>(firstColumn * lines, count);
+    const int64_t end = std::min<int64_t>(endColumn * lines, count);
+    return {static_cast<int>(first), static_cast<int>(std::max(first, end))};
+}
+
 TileParts TilePartsFor(int tileHeight) noexcept {
     TileParts p;
     p.captionHeight = TruncToInt(tileHeight * 0.25);

@@ -31,6 +31,19 @@ struct TilePosition {
 // left to right; row k (from 1) at k·s + (k − 1)·h, column c (from 0) at c·(w + s).
 TilePosition TilePositionAt(int index, int tileLines, TileSize size, int spacing) noexcept;
 
+// Tiles first to end - 1 in the order they are placed.
+struct TileIndexRange {
+    int first = 0;
+    int end = 0;
+    bool Holds(int index) const noexcept { return index >= first && index < end; }
+};
+
+// The tiles of a grid of `count` whose columns reach into the view or lie within `margin`
+// pixels of it: the view is `viewWidth` wide and the grid is moved `shift` pixels from where
+// it was placed (negative when scrolled to the left).
+TileIndexRange TilesNearView(int count, int tileLines, TileSize size, int spacing, int shift,
+                             int viewWidth, int margin) noexcept;
+
 struct TileParts {
     int captionHeight = 0;  // trunc(H × 0.25)
     int captionTop = 0;     // H − caption height

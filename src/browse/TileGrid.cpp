@@ -24,6 +24,13 @@ TileGridBuilder::TileGridBuilder(Ref<platform::DesktopUIControl> canvas, TileGri
       register_(std::move(registerTile)) {}
 
 Ref<TileContainer> TileGridBuilder::Add(const TileItem& item) {
+    Ref<TileContainer> tile = MakeAt(count_, item, 0);
+    ++count_;
+    if (register_) register_(tile);
+    return tile;
+}
+
+Ref<TileContainer> TileGridBuilder::MakeAt(int index, const TileItem& item, int shift) {
     Ref<TileContainer> tile = platform::New<TileContainer>();
     tile->Build();
     tile->SetTitle(item.key);
@@ -32,40 +39,53 @@ Ref<TileContainer> TileGridBuilder::Add(const TileItem& item) {
         tile->SetArtist(item.artist);
         tile->SetTrackId(item.trackId);
     }
-    const TilePosition at =
-        TilePositionAt(count_, layout_.tileLines, layout_.size, layout_.spacing);
+    const TilePosition at = TilePositionAt(index, layout_.tileLines, layout_.size, layout_.spacing);
     // One size change: the caption and picture take their shares once.
-    tile->SetBounds(at.left, at.top, layout_.size.width, layout_.size.height);
+    tile->SetBounds(at.left + shift, at.top, layout_.size.width, layout_.size.height);
     if (item.isTrack) tile->TrackLabel()->SetMultiline(true);
     tile->TrackLabel()->SetText(item.caption);
     tile->SetHost(host_);
     tile->EmbedWithin(canvas_, 0, 0);
-    ++count_;
-    if (register_) register_(tile);
     tile->TrackImageCanvas()->SetPictureSource(item.picture, loader_);
     return tile;
 }
 
-void AddGenreTiles(TileGridBuilder& builder, const Ref<platform::Dictionary>& genreList) {
-    platform::Dictionary& list = genreList.Get();
-    for (int i = 0; i < list.KeyCount(); ++i) {
+namespace {
+
+void AddAll(TileGridBuilder& builder, const TileSource& source) {
+    for (int i = 0; i < source.Count(); ++i) builder.Add(source.Item(i));
+}
+
+class GenreSource final : public TileSource {
+  public:
+    explicit GenreSource(const Ref<platform::Dictionary>& list) : list_(list) { list_.Get(); }
+    int Count() const override { return list_->KeyCount(); }
+    TileItem Item(int index) const override {
+        platform::Dictionary& list = list_.Get();
         TileItem item;
-        item.key = list.Key(i).StringValue();
+        item.key = list.Key(index).StringValue();
         item.caption = item.key;
         item.picture.kind = TilePictureKind::Given;
         try {
-            item.picture.picture = list.Value(list.Key(i)).ObjectValue<platform::Picture>();
+            item.picture.picture = list.Value(list.Key(index)).ObjectValue<platform::Picture>();
         } catch (const std::exception&) {
             // Not a picture: the tile shows its caption over the black background.
         }
-        builder.Add(item);
+        return item;
     }
-}
 
-void AddTrackTiles(TileGridBuilder& builder, const Ref<platform::XmlNodeList>& tracks) {
-    platform::XmlNodeList& list = tracks.Get();
-    for (int i = 0; i < list.Length(); ++i) {
-        Ref<platform::XmlNode> node = list.Item(i);
+  private:
+    Ref<platform::Dictionary> list_;
+};
+
+class TrackSource final : public TileSource {
+  public:
+    explicit TrackSource(const Ref<platform::XmlNodeList>& tracks) : tracks_(tracks) {
+        tracks_.Get();
+    }
+    int Count() const override { return tracks_->Length(); }
+    TileItem Item(int index) const override {
+        Ref<platform::XmlNode> node = tracks_->Item(index);
         TileItem item;
         item.isTrack = true;
         item.key = catalog::TrackFilePath(*node);
@@ -75,8 +95,47 @@ void AddTrackTiles(TileGridBuilder& builder, const Ref<platform::XmlNodeList>& t
         item.caption = item.trackTitle + "\n" + item.artist;
         item.picture.kind = TilePictureKind::TrackCover;
         item.picture.path = node->GetAttribute("TrackImage");
-        builder.Add(item);
+        return item;
     }
+
+  private:
+    Ref<platform::XmlNodeList> tracks_;
+};
+
+class AlbumSource final : public TileSource {
+  public:
+    explicit AlbumSource(std::vector<AlbumEntry> albums) : albums_(std::move(albums)) {}
+    int Count() const override { return static_cast<int>(albums_.size()); }
+    TileItem Item(int index) const override {
+        const AlbumEntry& album = albums_.at(static_cast<std::size_t>(index));
+        TileItem item;
+        item.key = album.name;
+        item.caption = album.name;
+        item.picture.kind = TilePictureKind::AlbumFolder;
+        item.picture.path = FirstJpegIn(album.folder);
+        return item;
+    }
+
+  private:
+    std::vector<AlbumEntry> albums_;
+};
+
+}  // namespace
+
+std::unique_ptr<TileSource> GenreTileSource(const Ref<platform::Dictionary>& genreList) {
+    return std::make_unique<GenreSource>(genreList);
+}
+
+void AddGenreTiles(TileGridBuilder& builder, const Ref<platform::Dictionary>& genreList) {
+    AddAll(builder, GenreSource(genreList));
+}
+
+std::unique_ptr<TileSource> TrackTileSource(const Ref<platform::XmlNodeList>& tracks) {
+    return std::make_unique<TrackSource>(tracks);
+}
+
+void AddTrackTiles(TileGridBuilder& builder, const Ref<platform::XmlNodeList>& tracks) {
+    AddAll(builder, TrackSource(tracks));
 }
 
 std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks) {
@@ -101,15 +160,12 @@ std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks) 
     return albums;
 }
 
+std::unique_ptr<TileSource> AlbumTileSource(std::vector<AlbumEntry> albums) {
+    return std::make_unique<AlbumSource>(std::move(albums));
+}
+
 int AddAlbumTiles(TileGridBuilder& builder, const std::vector<AlbumEntry>& albums) {
-    for (const AlbumEntry& album : albums) {
-        TileItem item;
-        item.key = album.name;
-        item.caption = album.name;
-        item.picture.kind = TilePictureKind::AlbumFolder;
-        item.picture.path = FirstJpegIn(album.folder);
-        builder.Add(item);
-    }
+    AddAll(builder, AlbumSource(albums));
     return static_cast<int>(albums.size());
 }
 

@@ -1,6 +1,7 @@
 // Filling the tile canvas: one tile per item of a kind, all of one size, placed in columns of
-// the row count from left to right. The kind functions turn the genre list, the album list of a
-// genre or a list of Track nodes into tiles; the builder makes, places and embeds each tile.
+// the row count from left to right. The sources turn the genre list, the album list of a genre
+// or a list of Track nodes into what each tile is given, one index at a time; the builder
+// makes, places and embeds a tile.
 #pragma once
 
 #include <functional>
@@ -52,6 +53,13 @@ class TileGridBuilder {
     platform::Ref<TileContainer> Add(const TileItem& item);
     int Count() const { return count_; }
 
+    // Makes the tile of that place in the grid, moved `shift` pixels to the side as the grid
+    // now is, and embeds it; it is not registered.
+    platform::Ref<TileContainer> MakeAt(int index, const TileItem& item, int shift);
+
+    const platform::Ref<platform::DesktopUIControl>& Canvas() const { return canvas_; }
+    const TileGridLayout& Layout() const { return layout_; }
+
   private:
     platform::Ref<platform::DesktopUIControl> canvas_;
     TileGridLayout layout_;
@@ -61,12 +69,23 @@ class TileGridBuilder {
     int count_ = 0;
 };
 
+// The items of a grid, each made when its tile is.
+class TileSource {
+  public:
+    virtual ~TileSource() = default;
+    virtual int Count() const = 0;
+    // Index from 0 to Count() - 1.
+    virtual TileItem Item(int index) const = 0;
+};
+
 // One tile per genre of the list, in its order, with the list's picture (none for an entry
 // without one). A Nil list raises NilObjectException.
+std::unique_ptr<TileSource> GenreTileSource(const platform::Ref<platform::Dictionary>& genreList);
 void AddGenreTiles(TileGridBuilder& builder, const platform::Ref<platform::Dictionary>& genreList);
 
 // One track tile per node: key Path, caption Title LF Artist, the cover chain of TrackImage.
 // A Nil list raises NilObjectException.
+std::unique_ptr<TileSource> TrackTileSource(const platform::Ref<platform::XmlNodeList>& tracks);
 void AddTrackTiles(TileGridBuilder& builder, const platform::Ref<platform::XmlNodeList>& tracks);
 
 struct AlbumEntry {
@@ -79,6 +98,7 @@ struct AlbumEntry {
 std::vector<AlbumEntry> CollectAlbums(const platform::Ref<platform::XmlNodeList>& tracks);
 
 // One tile per album, its picture from the album's folder. Returns the number of tiles.
+std::unique_ptr<TileSource> AlbumTileSource(std::vector<AlbumEntry> albums);
 int AddAlbumTiles(TileGridBuilder& builder, const std::vector<AlbumEntry>& albums);
 
 }  // namespace browse

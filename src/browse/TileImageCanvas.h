@@ -25,6 +25,8 @@ class TileImageCanvas : public platform::DesktopCanvas, private browse::PictureB
     platform::Ref<platform::Picture> Picture();
     // A picture already fitted by the caller (replaces the source; never let go).
     void SetPicture(const platform::Ref<platform::Picture>& fitted);
+    // Where the picture comes from, with the choice made so far (an album's draw).
+    const browse::TilePictureSource& PictureSource() const { return source_; }
     // Whether a fitted picture is held now (false before the first need).
     bool HoldsPicture() const { return static_cast<bool>(fitted_); }
 

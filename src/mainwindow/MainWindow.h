@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "browse/LazyTileGrid.h"
 #include "browse/TileTouch.h"
 #include "mainwindow/OperatorPictureCache.h"
 #include "platform/core/Array.h"
@@ -77,7 +78,8 @@ class MainWindow : public platform::DesktopWindow {
     std::string ClickPath;
     // Ticks (1/60 s) at the last touch on a tile: 64-bit, as a kiosk runs for months.
     int64_t ClickTime = 0;
-    platform::Array<platform::Ref<TileContainer>> Tiles;
+    // The tiles of the grid, in the order of the grid; made as they come near the view.
+    browse::LazyTileGrid Tiles;
     std::string TypeOfTile = "genre";
     platform::Array<std::string> Tracklist;
     bool DoneLoading = false;
@@ -172,6 +174,8 @@ class MainWindow : public platform::DesktopWindow {
     void Canvas1_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
                        const platform::PaintAreas& areas);
     void Canvas1_MouseUp(platform::DesktopUIControl* sender, int x, int y);
+    // A wider canvas shows columns that had no tiles yet.
+    void Canvas1_Resized(platform::DesktopUIControl* sender);
     void Canvas2_Paint(platform::DesktopCanvas* sender, platform::Graphics& g,
                        const platform::PaintAreas& areas);
     void Keyboard1_KeyPressed(Keyboard* sender);

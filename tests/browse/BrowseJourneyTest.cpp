@@ -460,4 +460,47 @@ TEST_F(BrowseJourney, TwoBuildsLeaveOnlyTheSecondsTiles) {
     for (const auto& t : w.Tiles) EXPECT_FALSE(t == old);
 }
 
+// A result of hundreds of tracks has tiles only near the view; scrolling to its far end makes
+// the tiles there, in their places, and a tap on the last picks it.
+TEST_F(BrowseJourney, LongResultHasTilesOnlyNearTheViewAndItsLastIsPicked) {
+    std::vector<TrackSpec> tracks;
+    for (int i = 0; i < 600; ++i)
+        tracks.push_back({"Song " + std::to_string(i), "Artist", "Album", "Pop",
+                          Program().Path() + "m/" + std::to_string(i) + ".mp3", ""});
+    LoadLibrary(tracks);
+    MainWindow& w = Window();
+    w.SearchNodes = MainWindow::Doc->Xql("//Track");
+    w.ClickPath = "so";
+    w.TypeOfTile = "searchtrack";
+    w.MakeTiles();
+    ASSERT_EQ(w.Tiles.Count(), 600);
+    const int view = w.Canvas1()->Width();
+    auto expectTilesNearTheView = [&] {
+        for (platform::DesktopUIControl* c : w.Canvas1()->Children()) {
+            const int left = c->WindowLeft() - w.Canvas1()->WindowLeft();
+            EXPECT_GT(left, -3 * view);
+            EXPECT_LT(left, 3 * view);
+        }
+    };
+    expectTilesNearTheView();
+
+    const int step = Tile(2)->Left() - Tile(0)->Left();
+    const int lastColumn = 599 / 2;
+    w.Lookup<platform::DesktopScrollbar>("Scrollbar1")->SetValue(lastColumn * step - 400);
+    expectTilesNearTheView();
+    EXPECT_EQ(Tile(599)->WindowLeft(), w.Canvas1()->WindowLeft() + 400);
+    EXPECT_EQ(Tile(599)->TrackLabel()->Text(), "Song 599\nArtist");
+    Prefs()["FreePlay"] = true;
+    Prefs()["ShowConfirmPage"] = true;
+    TapTile(599);
+    EXPECT_EQ(Page(), 16);
+    EXPECT_EQ(w.TrackTitle, "Song 599");
+
+    // Back at the start, the first tiles are made again where they were.
+    w.Lookup<platform::DesktopScrollbar>("Scrollbar1")->SetValue(0);
+    expectTilesNearTheView();
+    EXPECT_EQ(Tile(0)->WindowLeft(), w.Canvas1()->WindowLeft());
+    EXPECT_EQ(Tile(0)->TrackTitle(), "Song 0");
+}
+
 }  // namespace

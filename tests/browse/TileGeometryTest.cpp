@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "browse/TileGeometry.h"
 
@@ -110,6 +111,26 @@ TEST(TileGeometry, CaptionTakesTheBottomQuarter) {
         EXPECT_EQ(p.captionTop, c.captionTop);
         EXPECT_EQ(p.pictureHeight, c.pictureHeight);
         EXPECT_FLOAT_EQ(p.fontSize, c.font);
+    }
+}
+
+struct NearCase {
+    int count, shift, view, margin, first, end;
+};
+
+// Tiles 90 wide with 10 between (a column every 100 pixels), two rows.
+TEST(TileGeometry, TilesNearTheViewAreWholeColumnsWithinTheMargin) {
+    const NearCase cases[] = {
+        {100, 0, 300, 0, 0, 6},         {100, 0, 300, 300, 0, 12},
+        {100, -450, 300, 0, 8, 16},     {100, -450, 300, 300, 2, 22},
+        {100, -4800, 300, 300, 90, 100}, {5, 0, 1000, 1000, 0, 5},
+        {100, 0, 0, 0, 0, 0},           {100, -20000, 300, 300, 100, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shift) + " " + std::to_string(c.margin));
+        const TileIndexRange r = TilesNearView(c.count, 2, {100, 90}, 10, c.shift, c.view, c.margin);
+        EXPECT_EQ(r.first, c.first);
+        EXPECT_EQ(r.end, c.end);
     }
 }
 

@@ -140,7 +140,8 @@ std::vector<Control<W>> Group1() {
          {On(&DesktopUIControl::MouseDown, &W::Canvas1_MouseDown),
           On(&DesktopUIControl::MouseDrag, &W::Canvas1_MouseDrag),
           On(&DesktopCanvas::Paint, &W::Canvas1_Paint),
-          On(&DesktopUIControl::MouseUp, &W::Canvas1_MouseUp)}});
+          On(&DesktopUIControl::MouseUp, &W::Canvas1_MouseUp),
+          On(&DesktopUIControl::Resized, &W::Canvas1_Resized)}});
 
     // 4-12: the search page.
     add({{.name = "Canvas2",
