@@ -443,16 +443,17 @@ void DriveSession::ReportUnrun() {
 
 namespace {
 
-// A dialog as the output shows it: its kind, its message and its explanation when it has one.
+// A dialog as the output shows it: its kind and its message.
 std::string Described(const platform::DialogRequest& r) {
-    std::string out = r.kind + " \"" + r.message + "\"";
-    if (!r.explanation.empty()) out += " \"" + r.explanation + "\"";
-    return out;
+    return r.kind + " \"" + r.message + "\"";
 }
 
 }  // namespace
 
 std::optional<platform::DialogReply> DriveSession::Answer(const platform::DialogRequest& request) {
+    if (!request.explanation.empty())
+        out_ << "(the " << Described(request) << " explains: " << request.explanation << ")"
+             << std::endl;
     auto told = [&](const std::optional<platform::DialogReply>& reply) {
         if (reply && reply->button >= 0 && reply->path.empty())
             out_ << "(the " << Described(request) << ": " << request.buttons[reply->button] << ")"
