@@ -340,6 +340,8 @@ void DesktopUIControl::Close() {
     if (DesktopWindow* w = WindowPtr()) WindowAccess::ControlRemoved(*w, this);
     HandleClosed();
     Detach();
+    // A closed control may outlive its window: nothing may lead back to it.
+    ownerWindow_ = nullptr;
     if (registry_) {
         Ref<Object> self = registry_->Remove(this);
         registry_ = nullptr;

@@ -36,8 +36,11 @@ TEST_P(TreeChildren, ClosingAnyKeepsTheOthersInCreationOrder) {
     for (int i : GetParam().closed) kids[i]->Close();
 
     std::vector<DesktopUIControl*> expected;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         if (!kids[i]->IsClosed()) expected.push_back(kids[i].get());
+        // A closed child outlives the window here: it must not point at it any more.
+        else EXPECT_EQ(kids[i]->Window(), nullptr) << "Kid" << i;
+    }
     EXPECT_EQ(panel->Children(), expected);
     win->Close();
     driver.RunPending();
