@@ -197,6 +197,7 @@ int DesktopApplication::Run() {
     }
     for (guint s : signals) g_source_remove(s);
     if (internal::ExitStatus() == 0) RaiseClosingOnce();
+    internal::ReleaseAliveWindows();
     return internal::ExitStatus();
 }
 

@@ -19,18 +19,6 @@ using internal::CheckMainThread;
 using internal::TreeAccess;
 using internal::WindowAccess;
 
-namespace {
-
-// Open windows are kept alive by the framework until they are closed.
-std::vector<Ref<DesktopWindow>> g_alive;
-
-void DropAlive(DesktopWindow* w) {
-    g_alive.erase(std::remove_if(g_alive.begin(), g_alive.end(), [w](const Ref<DesktopWindow>& r) { return r.get() == w; }),
-                  g_alive.end());
-}
-
-}  // namespace
-
 namespace internal {
 
 void RaiseOpeningTree(DesktopControlRegistry& registry) {
@@ -119,7 +107,7 @@ void DesktopWindow::Build() {
     built_ = true;
     // A close asked for while the window builds or opens takes the tree away only afterwards.
     internal::DispatchScope scope;
-    if (Ref<DesktopWindow> self = SelfAs<DesktopWindow>()) g_alive.push_back(self);
+    if (Ref<DesktopWindow> self = SelfAs<DesktopWindow>()) internal::KeepAlive(self.shared());
     Layout();
     impl_->native = internal::CurrentBackend().CreateWindow(*this);
     internal::OpenWindows().push_back(this);
@@ -444,7 +432,7 @@ void DesktopWindow::Close() {
     active_ = false;
     internal::DeferCall([self, this] {
         DestroyTree();
-        DropAlive(this);
+        internal::DropAlive(this);
     });
     internal::WindowClosed(this);
 }

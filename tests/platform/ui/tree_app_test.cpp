@@ -446,6 +446,9 @@ TEST(TreeApp, AnExceptionTheApplicationLeavesUnhandledEndsRunWithStatusOne) {
     DesktopApplication::Register(app);
     offscreen::ReplaceClock(nullptr);  // Run waits on the real loop
     auto win = OpenWindow(nullptr);
+    // Still open when Run ends, and held by nobody else: let go before Run returns, not
+    // among the static objects at exit.
+    WeakRef<TestWindow> left = OpenWindow(nullptr);
     Lines order;
     win->Closing.Bind([&](DesktopWindow*) { order.push_back("window"); });
     app->Closing.Bind([&](DesktopApplication*) { order.push_back("app"); });
@@ -468,6 +471,7 @@ TEST(TreeApp, AnExceptionTheApplicationLeavesUnhandledEndsRunWithStatusOne) {
     int status = app->Run();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
+    EXPECT_TRUE(left.Expired());
     EXPECT_EQ(order, (Lines{"unhandled IOException"})) << "no Closing after a fatal exception";
     EXPECT_LT(ticks, 50);
     EXPECT_NE(err.find("unhandled IOException"), std::string::npos) << err;

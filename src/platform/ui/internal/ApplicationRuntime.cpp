@@ -23,8 +23,6 @@ bool g_flushing = false;
 std::vector<std::shared_ptr<void>> g_deferred;
 std::vector<std::function<void()>> g_deferredCalls;
 bool g_returnFreedMemory = false;
-std::vector<DesktopWindow*> g_windows;
-std::vector<DesktopWindow*> g_modal;
 
 struct Loop {
     int id;
@@ -33,6 +31,17 @@ struct Loop {
 std::vector<Loop> g_loops;
 int g_nextLoop = 0;
 int g_exitStatus = 0;
+
+// The window lists in one object, declared after everything a window's destructor reaches:
+// a window that goes with the references (alive) takes itself off the lists declared before.
+struct WindowLists {
+    std::vector<DesktopWindow*> open;
+    std::vector<DesktopWindow*> modal;
+    std::vector<std::shared_ptr<DesktopWindow>> alive;
+};
+WindowLists g_lists;
+std::vector<DesktopWindow*>& g_windows = g_lists.open;
+std::vector<DesktopWindow*>& g_modal = g_lists.modal;
 
 void Flush() {
     if (g_flushing) return;
@@ -97,6 +106,20 @@ bool EnterBool(const char* where, const std::function<bool()>& f) noexcept {
 
 std::vector<DesktopWindow*>& OpenWindows() { return g_windows; }
 std::vector<DesktopWindow*>& ModalWindows() { return g_modal; }
+
+void KeepAlive(std::shared_ptr<DesktopWindow> w) { g_lists.alive.push_back(std::move(w)); }
+
+void DropAlive(const DesktopWindow* w) {
+    auto& alive = g_lists.alive;
+    alive.erase(std::remove_if(alive.begin(), alive.end(), [w](const auto& r) { return r.get() == w; }),
+                alive.end());
+}
+
+void ReleaseAliveWindows() {
+    std::vector<std::shared_ptr<DesktopWindow>> alive;
+    alive.swap(g_lists.alive);
+    alive.clear();
+}
 
 void EndAllCaptures() {
     std::vector<DesktopWindow*> windows = g_windows;

@@ -47,6 +47,12 @@ bool ClaimKey(const std::string& key);
 std::vector<DesktopWindow*>& OpenWindows();
 // The modal windows being shown, innermost last.
 std::vector<DesktopWindow*>& ModalWindows();
+// Built windows are kept alive here until they are closed.
+void KeepAlive(std::shared_ptr<DesktopWindow> w);
+void DropAlive(const DesktopWindow* w);
+// The application's shutdown: windows still open are let go while everything they reach
+// still exists, before static objects are destroyed.
+void ReleaseAliveWindows();
 // Ends every touch capture with its MouseUp (a modal loop starts).
 void EndAllCaptures();
 // Whether input to w is blocked by a modal loop.
