@@ -20,6 +20,29 @@ using json = nlohmann::ordered_json;
 struct JSONItem::Impl {
     json value = json::object();
 
+    // The member of an object by name, nullptr when absent. A large object is looked up through
+    // an index of its names, made at the first lookup: the ordered object itself passes every
+    // member before the one it finds.
+    const json* Find(const std::string& name) const;
+    // The member by name, added (null) at the end when absent.
+    json& Slot(const std::string& name);
+    // The member by name; KeyNotFoundException when absent.
+    const json& Member(const std::string& name) const;
+    // Nullptr when absent or null, for the lookups with a default.
+    const json* Present(const std::string& name) const;
+    // The whole content, or members moved: the index no longer holds.
+    void Replace(json v) {
+        value = std::move(v);
+        Unindex();
+    }
+    void Unindex() {
+        positions.clear();
+        indexed = false;
+    }
+
+    mutable std::unordered_map<std::string, size_t> positions;
+    mutable bool indexed = false;
+
     // A new item holding a copy of a nested object or array.
     static Ref<JSONItem> Make(const json& j, bool compact);
     static Variant ToVariant(const json& j, bool compact);
@@ -113,7 +136,7 @@ void JSONItem::Load(const std::string& text) {
     if (parsed.is_discarded()) throw JSONException("The text is not valid JSON.");
     if (!parsed.is_object() && !parsed.is_array())
         throw JSONException("The JSON text holds neither an object nor an array.");
-    impl_->value = std::move(parsed);
+    impl_->Replace(std::move(parsed));
 }
 
 namespace {
@@ -127,13 +150,17 @@ public:
     int skipped = 0;
     bool topIsObject = true;
 
-    // The members in order of their first appearance, each with its last value.
-    json TakeMembers() {
+    explicit ScalarMembers(size_t textSize) { index_.reserve(textSize / 32); }
+
+    // The members in order of their first appearance, each with its last value; positions gets
+    // the index of their names unless a member was dropped (which moves those after it).
+    json TakeMembers(std::unordered_map<std::string, size_t>& positions) {
         json members = json::object();
         auto& all = members.get_ref<json::object_t&>();
         all.reserve(index_.size());
         for (auto& [name, value] : gathered_)
             if (value) all.emplace_back(std::move(name), std::move(*value));
+        if (all.size() == gathered_.size()) positions = std::move(index_);
         return members;
     }
 
@@ -195,11 +222,17 @@ private:
 int JSONItem::LoadScalarMembers(const std::string& text) {
     std::string_view body = TrimJsonSpace(text);
     if (body.empty()) body = "{}";
-    ScalarMembers sax;
+    ScalarMembers sax(body.size());
     const bool read = json::sax_parse(body, &sax);
     if (!sax.topIsObject) throw JSONException("The JSON text does not hold an object.");
     if (!read) throw JSONException("The text is not valid JSON.");
-    impl_->value = sax.TakeMembers();
+    std::unordered_map<std::string, size_t> positions;
+    json members = sax.TakeMembers(positions);
+    impl_->Replace(std::move(members));
+    if (!positions.empty()) {
+        impl_->positions = std::move(positions);
+        impl_->indexed = true;
+    }
     return sax.skipped;
 }
 
@@ -225,20 +258,47 @@ json& ObjectOf(json& j) {
     return j;
 }
 
-const json& Member(const json& j, const std::string& name) {
-    const json& o = ObjectOf(j);
-    auto it = o.find(name);
-    if (it == o.end()) throw KeyNotFoundException("The JSON object has no member \"" + name + "\".");
-    return *it;
+// Below this many members a search from the start is quicker than an index.
+constexpr size_t kIndexFrom = 32;
+
+}  // namespace
+
+const json* JSONItem::Impl::Find(const std::string& name) const {
+    const auto& members = ObjectOf(value).get_ref<const json::object_t&>();
+    if (members.size() < kIndexFrom) {
+        auto it = members.find(name);
+        return it == members.end() ? nullptr : &it->second;
+    }
+    if (!indexed) {
+        positions.clear();
+        positions.reserve(members.size());
+        for (size_t i = 0; i < members.size(); ++i) positions.emplace(members.begin()[i].first, i);
+        indexed = true;
+    }
+    auto at = positions.find(name);
+    return at == positions.end() ? nullptr : &members.begin()[at->second].second;
 }
 
-// Nullptr when absent or null, for the lookups with a default.
-const json* Present(const json& j, const std::string& name) {
-    const json& o = ObjectOf(j);
-    auto it = o.find(name);
-    if (it == o.end() || it->is_null()) return nullptr;
-    return &*it;
+json& JSONItem::Impl::Slot(const std::string& name) {
+    if (const json* found = Find(name)) return const_cast<json&>(*found);
+    auto& members = value.get_ref<json::object_t&>();
+    members.emplace_back(name, nullptr);
+    if (indexed) positions.emplace(name, members.size() - 1);
+    return members.back().second;
 }
+
+const json& JSONItem::Impl::Member(const std::string& name) const {
+    const json* found = Find(name);
+    if (!found) throw KeyNotFoundException("The JSON object has no member \"" + name + "\".");
+    return *found;
+}
+
+const json* JSONItem::Impl::Present(const std::string& name) const {
+    const json* found = Find(name);
+    return found && !found->is_null() ? found : nullptr;
+}
+
+namespace {
 
 const json& Element(const json& j, int index) {
     if (!j.is_array()) throw JSONException("A JSON object has no elements by index.");
@@ -293,10 +353,7 @@ json JSONItem::Impl::FromVariant(const Variant& v) {
     return nullptr;
 }
 
-bool JSONItem::HasName(const std::string& name) const {
-    const json& o = ObjectOf(impl_->value);
-    return o.find(name) != o.end();
-}
+bool JSONItem::HasName(const std::string& name) const { return impl_->Find(name) != nullptr; }
 
 std::string JSONItem::Name(int index) const {
     const json& o = ObjectOf(impl_->value);
@@ -314,50 +371,50 @@ std::vector<std::string> JSONItem::Names() const {
 }
 
 JSONItem::Type JSONItem::TypeOf(const std::string& name) const {
-    return TypeOfValue(Member(impl_->value, name));
+    return TypeOfValue(impl_->Member(name));
 }
 
 bool JSONItem::BooleanValue(const std::string& name) const {
-    return ToBoolean(Member(impl_->value, name));
+    return ToBoolean(impl_->Member(name));
 }
 int JSONItem::IntegerValue(const std::string& name) const {
-    return ToInteger(Member(impl_->value, name));
+    return ToInteger(impl_->Member(name));
 }
 int64_t JSONItem::Int64Value(const std::string& name) const {
-    return ToInt64(Member(impl_->value, name));
+    return ToInt64(impl_->Member(name));
 }
 double JSONItem::DoubleValue(const std::string& name) const {
-    return ToDouble(Member(impl_->value, name));
+    return ToDouble(impl_->Member(name));
 }
 std::string JSONItem::StringValue(const std::string& name) const {
-    return ToText(Member(impl_->value, name));
+    return ToText(impl_->Member(name));
 }
 Ref<JSONItem> JSONItem::Child(const std::string& name) const {
-    return Impl::Make(Member(impl_->value, name), compact_);
+    return Impl::Make(impl_->Member(name), compact_);
 }
 
 Variant JSONItem::Value(const std::string& name) const {
-    return Impl::ToVariant(Member(impl_->value, name), compact_);
+    return Impl::ToVariant(impl_->Member(name), compact_);
 }
 
 bool JSONItem::Lookup(const std::string& name, bool defaultValue) const {
-    const json* v = Present(impl_->value, name);
+    const json* v = impl_->Present(name);
     return v ? ToBoolean(*v) : defaultValue;
 }
 int JSONItem::Lookup(const std::string& name, int defaultValue) const {
-    const json* v = Present(impl_->value, name);
+    const json* v = impl_->Present(name);
     return v ? ToInteger(*v) : defaultValue;
 }
 int64_t JSONItem::Lookup(const std::string& name, int64_t defaultValue) const {
-    const json* v = Present(impl_->value, name);
+    const json* v = impl_->Present(name);
     return v ? ToInt64(*v) : defaultValue;
 }
 double JSONItem::Lookup(const std::string& name, double defaultValue) const {
-    const json* v = Present(impl_->value, name);
+    const json* v = impl_->Present(name);
     return v ? ToDouble(*v) : defaultValue;
 }
 std::string JSONItem::Lookup(const std::string& name, const std::string& defaultValue) const {
-    const json* v = Present(impl_->value, name);
+    const json* v = impl_->Present(name);
     return v ? ToText(*v) : defaultValue;
 }
 std::string JSONItem::Lookup(const std::string& name, const char* defaultValue) const {
@@ -365,19 +422,19 @@ std::string JSONItem::Lookup(const std::string& name, const char* defaultValue) 
 }
 
 void JSONItem::SetValue(const std::string& name, bool value) {
-    ObjectOf(impl_->value)[name] = value;
+    impl_->Slot(name) = value;
 }
 void JSONItem::SetValue(const std::string& name, int value) {
-    ObjectOf(impl_->value)[name] = int64_t(value);
+    impl_->Slot(name) = int64_t(value);
 }
 void JSONItem::SetValue(const std::string& name, int64_t value) {
-    ObjectOf(impl_->value)[name] = value;
+    impl_->Slot(name) = value;
 }
 void JSONItem::SetValue(const std::string& name, double value) {
-    ObjectOf(impl_->value)[name] = value;
+    impl_->Slot(name) = value;
 }
 void JSONItem::SetValue(const std::string& name, const std::string& value) {
-    ObjectOf(impl_->value)[name] = value;
+    impl_->Slot(name) = value;
 }
 void JSONItem::SetValue(const std::string& name, const char* value) {
     SetValue(name, std::string(value ? value : ""));
@@ -385,18 +442,19 @@ void JSONItem::SetValue(const std::string& name, const char* value) {
 void JSONItem::SetValue(const std::string& name, const Ref<JSONItem>& item) {
     // Copied first: the item may be this one.
     json copy = item ? item->impl_->value : json(nullptr);
-    ObjectOf(impl_->value)[name] = std::move(copy);
+    impl_->Slot(name) = std::move(copy);
 }
 void JSONItem::SetValue(const std::string& name, const Variant& value) {
     json converted = Impl::FromVariant(value);
-    ObjectOf(impl_->value)[name] = std::move(converted);
+    impl_->Slot(name) = std::move(converted);
 }
-void JSONItem::SetNil(const std::string& name) { ObjectOf(impl_->value)[name] = nullptr; }
+void JSONItem::SetNil(const std::string& name) { impl_->Slot(name) = nullptr; }
 
 void JSONItem::Remove(const std::string& name) {
     json& o = ObjectOf(impl_->value);
     if (o.erase(name) == 0)
         throw KeyNotFoundException("The JSON object has no member \"" + name + "\".");
+    impl_->Unindex();  // the members after it moved up
 }
 
 JSONItem::Type JSONItem::TypeAt(int index) const {

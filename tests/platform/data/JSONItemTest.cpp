@@ -195,6 +195,31 @@ TEST(JSONItem, MembersKeepTheOrderOfTheirFirstAssignment) {
     EXPECT_EQ(item->Names(), (std::vector<std::string>{"b", "a", "c"}));
 }
 
+// Large objects are looked up through an index of names; it must follow every change.
+TEST(JSONItem, LargeObjectsFindTheirMembersThroughEveryChange) {
+    JSONItem item;
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i)
+        text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    item.LoadScalarMembers(text + ", \"k7\": [], \"k9\": 90}");
+    EXPECT_FALSE(item.HasName("k7")) << "dropped by a nested value of its name";
+    EXPECT_EQ(item.IntegerValue("k9"), 90);
+    EXPECT_EQ(item.IntegerValue("k99"), 99);
+    item.Remove("k50");
+    EXPECT_FALSE(item.HasName("k50"));
+    EXPECT_EQ(item.IntegerValue("k51"), 51);
+    EXPECT_EQ(item.Name(50), "k52") << "k7 and k50 gone";
+    item.SetValue("k50", "back");
+    item.SetValue("new", true);
+    EXPECT_EQ(item.StringValue("k50"), "back");
+    EXPECT_TRUE(item.BooleanValue("new"));
+    EXPECT_EQ(item.Name(item.Count() - 1), "new");
+    item.LoadScalarMembers(text + "}");
+    EXPECT_EQ(item.Count(), 100);
+    EXPECT_EQ(item.IntegerValue("k7"), 7);
+    EXPECT_FALSE(item.HasName("new"));
+}
+
 TEST(JSONItem, TopLevelArrayRefusesNamedAccess) {
     auto item = New<JSONItem>();
     item->Load(R"([true, 7, 2.5, "x", null, {"k": "v"}])");
