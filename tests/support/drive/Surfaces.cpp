@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "XTestKey.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
@@ -179,15 +180,26 @@ void XSurface::Release(int x, int y) {
 }
 
 void XSurface::Key(const std::string& text) {
-    static const struct {
-        const char* text;
-        const char* keysym;
-    } named[] = {{"\b", "BackSpace"}, {"\t", "Tab"}, {"\r", "Return"}, {"\x1B", "Escape"}};
-    // Focus the window first and type through the X server's test input: keys sent to a window
-    // directly are lost when it has not been given the focus yet.
-    for (const auto& k : named)
-        if (text == k.text) return Xdotool(std::string("windowfocus --sync %W key ") + k.keysym);
-    Xdotool("windowfocus --sync %W type " + platform::Shell::Quote(text));
+    KeepOwnPixels();
+    unsigned long id = platform::gtkbackend::ToplevelWindowId(*window_);
+    if (!id) throw platform::RuntimeException("The window is not on an X display.");
+    // Through the program's own connection: once XSync has returned, what the server sent
+    // back (the new key map, the focus, the key) waits in that connection's queue, and the
+    // main loop takes it all in before the key's symbol goes.
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    auto settle = [display] {
+        for (int pass = 0; pass < 1000; ++pass) {
+            platform::DesktopApplication::DoEvents();
+            if (XPending(display) == 0) break;
+        }
+        platform::DesktopApplication::DoEvents();
+    };
+    XSetInputFocus(display, id, RevertToParent, CurrentTime);
+    XSync(display, False);
+    settle();
+    for (KeySym sym : KeysymsOf(text))
+        if (!TypeKeysym(display, sym, settle))
+            throw platform::RuntimeException("The X server has no spare keycode.");
 }
 
 void XSurface::Resize(int width, int height) {

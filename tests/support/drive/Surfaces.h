@@ -1,6 +1,6 @@
 // The two ways zelvora-drive reaches the window: the offscreen backend (input, test clock and
-// pixels from the layer), and the real window on an X display (input through xdotool, real
-// time, pixels read back from the screen).
+// pixels from the layer), and the real window on an X display (the pointer through xdotool,
+// keys through the server's test input, real time, pixels read back from the screen).
 #pragma once
 
 #include <memory>

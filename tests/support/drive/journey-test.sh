@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A guest's journey through zelvora-drive: the terms of use, the home page, the search page
 # with some typing, back home and the card settings page, offscreen; then, with an X display,
-# the same pages on the real window, whose screenshots must match the offscreen ones.
+# the same pages on the real window, whose screenshots must match the offscreen ones, and coin
+# and player keys typed there.
 set -euo pipefail
 drive=$1      # the zelvora-drive link
 program=$2    # the program's folder, with its resources
@@ -48,6 +49,19 @@ for shot in home search card; do
   echo -n "$shot: "
   "$drive" --compare "$out/offscreen/$shot.png" "$out/x11/$shot.png"
 done
+
+# Coin and player keys typed on the real window reach it: two coins of input 1 make 2 credits,
+# and the volume key puts the volume one step up.
+mkdir -p "$out/coins/Zelvora"
+printf '{\n    "GameState": true,\n    "Credit": 0,\n    "FreePlay": false,\n    "CoinVal1": 1,\n    "Input1IsPercent": false\n}\n' \
+  >"$out/coins/Zelvora/Zelvora.pref"
+printf '%s\n' "answer button OK" "text VolumeBar" "key code 190" "key code 190" "text CreditLabel" \
+  "key code 198" "text VolumeBar" "quit" >"$out/keys.txt"
+"$drive" --x11 "$out/coins" "$program" "$out/keys.txt" | tee "$out/keys-output.txt"
+grep -qx 'text CreditLabel: 2' "$out/keys-output.txt" || { echo "the coins did not count"; exit 1; }
+[[ $(grep -c '^text VolumeBar:' "$out/keys-output.txt") -eq 2 &&
+   $(grep '^text VolumeBar:' "$out/keys-output.txt" | sort -u | wc -l) -eq 2 ]] ||
+  { echo "the volume key did not arrive"; exit 1; }
 
 # Again under another program's window kept above the whole screen (as a dialog of another
 # test on the same display would be): the shots still show what the window draws.
