@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <thread>
 
@@ -129,23 +130,10 @@ void CatalogStaging::Prepare() {
     prepared_ = true;
 }
 
-namespace {
-std::string StagedCoverName(std::size_t index) { return "entry" + std::to_string(index) + ".jpg"; }
-}  // namespace
-
 std::string CatalogStaging::StageCover(std::size_t index, const std::string& jpeg) const {
     // Not flushed one by one: the staging folder is flushed once, before it is swapped in.
-    std::string name = StagedCoverName(index);
+    std::string name = "entry" + std::to_string(index) + ".jpg";
     platform::WriteFileUnsynced(stagingFolder_->Child(name), jpeg);
-    return name;
-}
-
-std::string CatalogStaging::ShareCover(const std::string& stagedName, std::size_t index,
-                                       const std::string& jpeg) const {
-    if (stagedName.empty()) return StageCover(index, jpeg);
-    std::string name = StagedCoverName(index);
-    platform::ShareFileUnsynced(stagingFolder_->Child(stagedName), stagingFolder_->Child(name),
-                                jpeg);
     return name;
 }
 
@@ -184,16 +172,31 @@ void CatalogStaging::SwapIn() {
             item->Delete();  // one that cannot be deleted stays; a later cover may replace it
         }
     }
+    // Staged name to the cover it moved in as; what moved in, in turn (a link: no staged name).
+    std::map<std::string, std::string> movedAs;
     std::vector<std::pair<std::string, std::string>> movedIn;
     try {
         for (const auto& [staged, cover] : covers_) {
-            MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
-            movedIn.emplace_back(staged, cover);
+            auto first = movedAs.find(staged);
+            if (first == movedAs.end()) {
+                MoveFileAs(stagingFolder_->Child(staged), catalogFolder_->Child(cover));
+                movedAs.emplace(staged, cover);
+                movedIn.emplace_back(staged, cover);
+            } else {
+                platform::ShareFileUnsynced(catalogFolder_->Child(first->second),
+                                            catalogFolder_->Child(cover));
+                movedIn.emplace_back(std::string(), cover);
+            }
             Step("moved in " + cover);
         }
     } catch (const platform::IOException&) {
         // The old catalog goes back as it was.
-        for (const auto& [staged, cover] : movedIn) {
+        for (auto it = movedIn.rbegin(); it != movedIn.rend(); ++it) {
+            const auto& [staged, cover] = *it;
+            if (staged.empty()) {
+                catalogFolder_->Child(cover)->Delete();
+                continue;
+            }
             try {
                 MoveFileAs(catalogFolder_->Child(cover), stagingFolder_->Child(staged));
             } catch (const platform::IOException&) {

@@ -51,19 +51,16 @@ class CatalogStaging {
     // Stages the cover of the work list's entry index before its track number is known, and
     // returns the staged file's name. Any thread. Failure: IOException, nothing is staged.
     std::string StageCover(std::size_t index, const std::string& jpeg) const;
-    // Stages the cover of entry index as the same file as the staged cover stagedName, whose
-    // bytes are jpeg: a second name of that file (every writer of cover files replaces them
-    // rather than writing into them), or a copy where the file system has no such names or
-    // stagedName is empty. Any thread. Failure: as StageCover.
-    std::string ShareCover(const std::string& stagedName, std::size_t index,
-                           const std::string& jpeg) const;
-    // The staged cover becomes the cover of track trackId when the catalog is swapped in.
+    // The staged cover becomes the cover of track trackId when the catalog is swapped in. A
+    // staged cover adopted by several tracks moves in under the first one's number and is the
+    // same file under the others' (a second name: every writer of cover files replaces them
+    // rather than writing into them; a copy where the file system has no such names).
     void AdoptCover(const std::string& stagedName, int trackId);
     // Stages the document. Failure: XmlException.
     void SaveDocument(const platform::XmlDocument& doc);
     // Flushes what was staged to disk; takes every file of the catalog folder but the fallback
-    // cover and the document out of it (sub-folders stay) into an old-files folder; moves the
-    // adopted covers in under their tracks' numbers, then the document; the old files are then
+    // cover and the document out of it (sub-folders stay) into an old-files folder; moves (or
+    // links) the adopted covers in under their tracks' numbers, then the document; the old files are then
     // deleted in the background. A cover that cannot be moved in puts the old files back.
     // Failure: IOException.
     void SwapIn();

@@ -90,7 +90,9 @@ StagedCover ScanCovers::Settle(std::size_t index) {
 
 StagedCover ScanCovers::Share(const Picture& picture, std::size_t index) {
     if (picture.jpeg.empty()) return Cover({}, true);
-    return Cover(staging_.ShareCover(picture.staged, index, picture.jpeg), false);
+    // The first file's cover, adopted again; written anew only when it could not be staged.
+    if (!picture.staged.empty()) return Cover(picture.staged, false);
+    return Cover(staging_.StageCover(index, picture.jpeg), false);
 }
 
 void ScanCovers::Publish(const std::shared_ptr<Picture>& picture, std::string jpeg,

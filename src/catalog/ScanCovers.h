@@ -2,8 +2,8 @@
 // of an album nearly always carry the same picture, byte for byte. Pictures are keyed by a
 // digest and their length, and a key that matches stands for the same picture only when the
 // bytes are equal too, so a collision never gives a track another picture's cover. A later
-// track with the same picture gets the first one's staged cover file under a name of its own
-// (CatalogStaging::ShareCover), never a second decode and encode.
+// track with the same picture adopts the first one's staged cover file, which the swap gives
+// it under its own number (CatalogStaging::AdoptCover), never a second decode and encode.
 #pragma once
 
 #include <condition_variable>
@@ -32,7 +32,7 @@ struct CoverSteps {
 
 // What a track's tag picture gave.
 struct StagedCover {
-    std::string name;         // the staged cover file; empty when none
+    std::string name;         // the staged cover file (another file's too); empty when none
     bool unreadable = false;  // the picture could not be read: the track shows the fallback
     bool waiting = false;     // the same picture is being worked on for another file: Settle
 };

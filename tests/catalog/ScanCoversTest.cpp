@@ -22,6 +22,8 @@
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/UnsyncedFile.h"
+#include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -74,6 +76,7 @@ TEST(ScanCovers, EachDistinctPictureIsWorkedOnOnceAndNeverShared) {
             catalogtest::WriteMp3(music + album + "/" + std::to_string(i) + ".mp3", {}, picture);
     }
 
+    std::vector<std::string> sameAsA;  // the cover files of album a
     for (int workers : {0, 6})
         for (bool forged : {false, true}) {
             SCOPED_TRACE(std::to_string(workers) + (forged ? " workers, forged digest" : " workers"));
@@ -92,6 +95,7 @@ TEST(ScanCovers, EachDistinctPictureIsWorkedOnOnceAndNeverShared) {
             doc->LoadXml(platform::FolderItem::FromPath(program + "Catalog/Catalog.xml"));
             auto tracks = doc->Xql("//Track");
             ASSERT_EQ(tracks->Length(), 15);
+            sameAsA.clear();
             for (int i = 0; i < tracks->Length(); ++i) {
                 const std::string path = tracks->Item(i)->GetAttribute("Path");
                 const std::string album = fs::path(path).parent_path().filename();
@@ -102,13 +106,21 @@ TEST(ScanCovers, EachDistinctPictureIsWorkedOnOnceAndNeverShared) {
                 } else {
                     // The same bytes as the picture's own cover: nothing of the other album's.
                     EXPECT_EQ(Slurp(cover), catalog::ScanCoverJpeg(albums.at(album)));
+                    if (album == "a") sameAsA.push_back(cover);
                 }
             }
         }
+    // Either writer of cover files, replacing one track's cover, leaves the others with the same
+    // picture as they were.
+    ASSERT_EQ(sameAsA.size(), 5u);
+    platform::New<platform::Picture>(10, 10)->Save(platform::FolderItem::FromPath(sameAsA[0]),
+                                                   platform::Picture::Formats::JPEG, 100);
+    platform::WriteFileUnsynced(platform::FolderItem::FromPath(sameAsA[1]), "another cover");
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(Slurp(sameAsA[i]), catalog::ScanCoverJpeg(a));
 }
 
-// A file whose picture is still being worked on for an earlier one does not hold its reader
-// up: it is settled when taken, with the earlier file's cover.
+// A file whose picture is still being worked on for another one does not hold its reader up:
+// it is settled when taken, with that file's cover.
 TEST(ScanCovers, PictureBeingWorkedOnIsSettledWithTheFirstFilesCover) {
     MediaScratch scratch;
     const std::string program = scratch.Path("program/");
@@ -135,14 +147,10 @@ TEST(ScanCovers, PictureBeingWorkedOnIsSettledWithTheFirstFilesCover) {
     reader.join();
     const catalog::StagedCover settled = covers.Settle(1);
     EXPECT_EQ(encoded, 1);
-    ASSERT_FALSE(settled.name.empty());
-    EXPECT_NE(settled.name, first.name);
-    const std::string staged = staging.StagingFolder()->Path() + "/";
-    EXPECT_EQ(Slurp(staged + first.name), "cover bytes");
-    EXPECT_EQ(Slurp(staged + settled.name), "cover bytes");
-    // Staging a cover anew under one name never changes the file under the other.
-    EXPECT_EQ(staging.StageCover(1, "another cover"), settled.name);
-    EXPECT_EQ(Slurp(staged + first.name), "cover bytes");
+    ASSERT_FALSE(first.name.empty());
+    EXPECT_EQ(settled.name, first.name);
+    EXPECT_FALSE(settled.unreadable);
+    EXPECT_EQ(Slurp(staging.StagingFolder()->Path() + "/" + first.name), "cover bytes");
 }
 
 }  // namespace

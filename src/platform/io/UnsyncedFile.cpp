@@ -11,6 +11,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 #include "platform/io/internal/FileDescriptor.h"
 
 namespace platform {
@@ -64,14 +65,15 @@ void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes) {
     }
 }
 
-void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file,
-                       std::string_view bytes) {
+void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file) {
     const std::string from = existing->Path();
     const std::string path = file->Path();
     int made = ::link(from.c_str(), path.c_str());
     if (made != 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
         made = ::link(from.c_str(), path.c_str());
-    if (made != 0) WriteFileUnsynced(file, bytes);
+    if (made == 0) return;
+    // A cover is small; a file of its kind is far below the limit.
+    WriteFileUnsynced(file, ReadRegularFile(from, std::size_t{1} << 30));
 }
 
 void SyncFolderTree(const Ref<FolderItem>& folder) {

@@ -16,11 +16,10 @@ class FolderItem;
 // that fails removes the file. Nil file: NilObjectException; failure: IOException with errno.
 void WriteFileUnsynced(const Ref<FolderItem>& file, std::string_view bytes);
 
-// Makes file a second name (a hard link) of existing, which holds bytes, replacing what file
-// was; where the file system makes no such name, or existing is gone, writes bytes as
-// WriteFileUnsynced does. Failure: as WriteFileUnsynced.
-void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file,
-                       std::string_view bytes);
+// Makes file a second name (a hard link) of existing, replacing what file was; where the file
+// system makes no such name, writes a copy of existing as WriteFileUnsynced does. Failure: as
+// WriteFileUnsynced, or existing cannot be read.
+void ShareFileUnsynced(const Ref<FolderItem>& existing, const Ref<FolderItem>& file);
 
 // Flushes to disk every file below folder and the folders themselves, in one go: a sync of
 // the file system holding it, or, where that is not offered, each file and folder in turn.
