@@ -18,6 +18,22 @@ inline constexpr std::pair<int, bool> kCoverKinds[] = {
     {300, false}, {500, false}, {600, false}, {1000, false}, {300, false}, {500, false},
     {600, true},  {1000, false}, {500, false}, {600, false}, {300, false}, {3000, false}};
 
+// One track in folder: a copy of base with the tags of track i (the genre and year drawn by
+// n) and the tag picture cover, when given. Returns its path.
+inline std::string WriteTrack(const std::string& base, const std::string& folder, int i,
+                              int artist, int album, int n, const std::string& cover) {
+    const std::string path = folder + "track " + std::to_string(i) + ".mp3";
+    std::filesystem::copy_file(base, path, std::filesystem::copy_options::overwrite_existing);
+    support::media::TrackTags tags;
+    tags.title = "Title " + std::to_string(i);
+    tags.artist = "Artist " + std::to_string(artist);
+    tags.album = "Album " + std::to_string(album);
+    tags.genre = "Genre " + std::to_string(n % 25);
+    tags.year = 1960 + n % 60;
+    support::media::TagMp3(path, tags, cover);
+    return path;
+}
+
 // Four in five tracks with a picture, a few kinds shared by all albums.
 // Writes `files` tracks below music (ending in "/") and returns their paths in order; covers,
 // when given, receives each tag picture used, in order.
@@ -33,15 +49,6 @@ inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
         const std::string folder = music + "Artist " + std::to_string(i % 40) + "/Album " +
                                    std::to_string(i % 160) + "/";
         std::filesystem::create_directories(folder);
-        const std::string path = folder + "track " + std::to_string(i) + ".mp3";
-        std::filesystem::copy_file(base, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        support::media::TrackTags tags;
-        tags.title = "Title " + std::to_string(i);
-        tags.artist = "Artist " + std::to_string(i % 40);
-        tags.album = "Album " + std::to_string(i % 160);
-        tags.genre = "Genre " + std::to_string(i % 25);
-        tags.year = 1960 + i % 60;
         std::string cover;
         if (i % 5 != 4) {
             const auto kind = kCoverKinds[withCover++ % std::size(kCoverKinds)];
@@ -52,8 +59,7 @@ inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
             cover = bytes;
             if (covers) covers->push_back(cover);
         }
-        support::media::TagMp3(path, tags, cover);
-        paths.push_back(path);
+        paths.push_back(WriteTrack(base, folder, i, i % 40, i % 160, i, cover));
     }
     return paths;
 }
@@ -77,17 +83,7 @@ inline std::vector<std::string> MakeAlbumLibrary(const std::string& music, int f
             cover = png ? support::media::MakeCoverPng(side, side, album)
                         : support::media::MakeCoverJpeg(side, side, album);
         }
-        const std::string path = folder + "track " + std::to_string(i) + ".mp3";
-        std::filesystem::copy_file(base, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        support::media::TrackTags tags;
-        tags.title = "Title " + std::to_string(i);
-        tags.artist = "Artist " + std::to_string(album % 97);
-        tags.album = "Album " + std::to_string(album);
-        tags.genre = "Genre " + std::to_string(album % 25);
-        tags.year = 1960 + album % 60;
-        support::media::TagMp3(path, tags, cover);
-        paths.push_back(path);
+        paths.push_back(WriteTrack(base, folder, i, album % 97, album, album, cover));
     }
     return paths;
 }

@@ -267,7 +267,7 @@ void BM_ScanOfTagPicture(benchmark::State& state) {
     catalog::ScanHooks hooks;
     for (auto _ : state) {
         platform::Array<std::string> tracklist;
-        catalog::FullScan scan({music, program, 0, 0}, tracklist, hooks);
+        catalog::FullScan scan({music, program, 0, 0, {}}, tracklist, hooks);
         if (scan.Run().recorded != 10) state.SkipWithError("scan failed");
     }
     state.SetLabel((svg ? "svg " : "jpeg ") + std::to_string(picture.size()) + " bytes");

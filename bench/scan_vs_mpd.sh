@@ -9,6 +9,9 @@
 # one under load.
 #
 #   bench/scan_vs_mpd.sh BUILD-FOLDER [FILES [PAIRS [BUSY]]]
+#
+# MUSIC=FOLDER takes a library made before by `scan_folder albums FOLDER FILES` instead of
+# making one (a library of 20,000 files takes minutes to make).
 set -euo pipefail
 build=$1
 files=${2:-2000}
@@ -30,11 +33,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-echo "making $files files in $work/music ..."
-"$tool" albums "$work/music" "$files"
+music=${MUSIC:-$work/music}
+if [[ -z ${MUSIC:-} ]]; then
+  echo "making $files files in $music ..."
+  "$tool" albums "$music" "$files"
+fi
 
 cat >"$work/mpd.conf" <<CONF
-music_directory "$work/music"
+music_directory "$music"
 db_file "$work/mpd.db"
 state_file "$work/mpd.state"
 pid_file "$work/mpd.pid"
@@ -70,7 +76,7 @@ run() {
   for ((i = 1; i <= pairs; i++)); do
     rm -rf "$work/program"
     mkdir -p "$work/program"
-    { time "$tool" scan "$work/music" "$work/program" >"$work/scan.out" 2>>"$work/scan.err"; } \
+    { time "$tool" scan "$music" "$work/program" >"$work/scan.out" 2>>"$work/scan.err"; } \
       2>"$work/scan.time"
     read -r scan_wall scan_cpu < <(as_ms "$work/scan.time")
     scan_walls+=("$scan_wall") scan_cpus+=("$scan_cpu")

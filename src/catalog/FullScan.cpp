@@ -151,7 +151,7 @@ void FullScan::Discover() {
         return r;
     };
     readAhead_ = std::make_unique<ReadAhead>(read, workers,
-                                             settings_.window > 0 ? settings_.window : 4 * workers);
+                                             settings_.window > 0 ? settings_.window : 16 * workers);
     Timed t(timings_.xml);
     doc_ = NewCatalogDocument();
     phase_ = Phase::Recording;

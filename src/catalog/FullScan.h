@@ -30,7 +30,7 @@ struct ScanSettings {
     std::string musicFolderPath;    // the folder to scan (as its path is shown, ending "/")
     std::string programFolderPath;  // ends with "/"; holds the folder "Catalog"
     int workers = -1;               // threads reading ahead; 0: none; -1: as the machine allows
-    int window = 0;                 // files read ahead at most; 0: four per worker
+    int window = 0;                 // files read ahead at most; 0: sixteen per worker
     CoverSteps covers;              // empty steps: the scan's own
 };
 
