@@ -257,6 +257,11 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         surface_.Resize(Number(w[1]), Number(w[2]));
         return std::to_string(target_->Width()) + "x" + std::to_string(target_->Height());
     }
+    if (step == "screen") {
+        need(2);
+        surface_.SetScreen(Number(w[1]), Number(w[2]));
+        return w[1] + "x" + w[2];
+    }
     if (step == "clock") {
         need(2);
         surface_.SetWallTime(LocalTimeMicroseconds(w[1], w[2]));

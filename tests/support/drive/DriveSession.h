@@ -45,6 +45,8 @@ class Surface {
     virtual std::string Shot(const std::string& path) = 0;
     // The window's content is resized as by its user.
     virtual void Resize(int width, int height) = 0;
+    // The screen the window is on becomes this size.
+    virtual void SetScreen(int width, int height) = 0;
     // The program's clock shows this wall time from now on (microseconds since the epoch).
     virtual void SetWallTime(int64_t unixMicroseconds) = 0;
 };

@@ -114,7 +114,17 @@ std::string OffscreenSurface::Shot(const std::string& path) {
 }
 
 void OffscreenSurface::Resize(int width, int height) {
+    // Within the window's limits, as a window manager keeps it.
+    width = std::clamp(width, window_->MinimumWidthOnScreen(),
+                       std::max(window_->MinimumWidthOnScreen(), window_->MaximumWidth()));
+    height = std::clamp(height, window_->MinimumHeight(),
+                        std::max(window_->MinimumHeight(), window_->MaximumHeight()));
     driver_.SetWindowSize(*window_, width, height);
+    driver_.RunPending();
+}
+
+void OffscreenSurface::SetScreen(int width, int height) {
+    driver_.SetScreenSize(width, height);
     driver_.RunPending();
 }
 
@@ -205,6 +215,10 @@ void XSurface::Key(const std::string& text) {
 void XSurface::Resize(int width, int height) {
     Xdotool("windowsize --sync %W " + std::to_string(width) + " " + std::to_string(height));
     RunFor(200);
+}
+
+void XSurface::SetScreen(int, int) {
+    throw platform::RuntimeException("The X display's screen has the size its server gave it.");
 }
 
 void XSurface::SetWallTime(int64_t us) {

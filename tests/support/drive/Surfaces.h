@@ -31,6 +31,7 @@ class OffscreenSurface : public Surface {
     void Wait(int ms) override;
     std::string Shot(const std::string& path) override;
     void Resize(int width, int height) override;
+    void SetScreen(int width, int height) override;
     void SetWallTime(int64_t unixMicroseconds) override;
 
   private:
@@ -53,6 +54,7 @@ class XSurface : public Surface {
     void Wait(int ms) override;
     std::string Shot(const std::string& path) override;
     void Resize(int width, int height) override;
+    void SetScreen(int width, int height) override;
     void SetWallTime(int64_t unixMicroseconds) override;
 
   private:

@@ -37,7 +37,11 @@
 //                                     minute) until STEP's result matches the POSIX extended
 //                                     regular expression                  STEP's result
 //   clock YYYY-MM-DD HH:MM:SS         the program's clock shows this local time    the time
-//   size W H                          the window is resized as by its user              WxH
+//   size W H                          the window is resized as by its user, within its
+//                                     limits (its minimum width at most the screen's)   WxH
+//   screen W H                        the offscreen screen becomes W by H (1280 by 800 at
+//                                     the start; first in a script, before the window's
+//                                     first activation)                                 WxH
 //   show N                            page N of PagePanel1 made current                    ok
 //   goto N                            the same, through the program's page change: the page
 //                                     that is current afterwards                           N
