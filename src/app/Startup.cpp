@@ -7,6 +7,7 @@
 #include "app/ResourcesReport.h"
 #include "platform/core/Dispatch.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/DesktopApplication.h"
 
 namespace Startup {
 namespace {
@@ -59,6 +60,9 @@ void _EarlyStartup() {
 void _LateStartup() { _MakeDefaultView(); }
 
 void _Main() {
+    // Before anything is read: a TERM during the start is a normal quit, saving what is loaded.
+    platform::DesktopApplication::CatchQuitSignals();
+    std::fputs("Zelvora: signals ready (TERM, INT and HUP quit normally)\n", stderr);
     try {
         _EarlyStartup();
     } catch (platform::RuntimeException& e) {

@@ -15,12 +15,24 @@ cd "$(dirname "$program")"
 "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
 trap 'kill -KILL $pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^Zelvora' >/dev/null 2>&1 && break
+# Once it says its signals are handled and its settings are loaded: any window but the main
+# one titled "Zelvora" (the catalog's box, or the main window retitled "Zelvora Jukebox" at
+# the end of its start) comes after them.
+loaded() {
+  grep -q '^Zelvora: signals ready' "$out/stderr.txt" || return 1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+    [[ "$name" != "Zelvora" ]] && return 0
+  done
+  return 1
+}
+started=0
+for _ in $(seq 1 600); do
+  loaded && { started=1; break; }
   kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
   sleep 0.1
 done
-sleep 1
+((started)) || { echo "the program never finished its start"; cat "$out/stderr.txt"; exit 1; }
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -33,6 +33,7 @@ bool g_heldQuit = false;
 std::vector<std::weak_ptr<Object>> g_heldCloses;
 std::function<bool(const std::string&)> g_keyClaim;
 std::vector<std::function<void()>> g_heldExits;
+std::vector<guint> g_signalSources;  // while the quit signals are taken
 
 DesktopApplication::Backend ChosenBackend() {
     if (g_choice) return *g_choice;
@@ -183,9 +184,9 @@ int DesktopApplication::Run() {
         g_quitting = true;
         internal::EndAllLoops();
     });
-    guint signals[3] = {g_unix_signal_add(SIGTERM, &OnSignal, nullptr),
-                        g_unix_signal_add(SIGINT, &OnSignal, nullptr),
-                        g_unix_signal_add(SIGHUP, &OnSignal, nullptr)};
+    // Taken for this loop only, unless the program took them for good before.
+    const bool ownSignals = g_signalSources.empty();
+    CatchQuitSignals();
     if (!g_quitting && !internal::OpenWindows().empty()) {
         GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
         int id = internal::PushNestedLoop([loop] { g_main_loop_quit(loop); });
@@ -195,10 +196,19 @@ int DesktopApplication::Run() {
         internal::PopNestedLoop(id);
         g_main_loop_unref(loop);
     }
-    for (guint s : signals) g_source_remove(s);
+    if (ownSignals) {
+        for (guint s : g_signalSources) g_source_remove(s);
+        g_signalSources.clear();
+    }
     if (internal::ExitStatus() == 0) RaiseClosingOnce();
     internal::ReleaseAliveWindows();
     return internal::ExitStatus();
+}
+
+void DesktopApplication::CatchQuitSignals() {
+    if (!g_signalSources.empty()) return;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        g_signalSources.push_back(g_unix_signal_add(signal, &OnSignal, nullptr));
 }
 
 void DesktopApplication::BeginLongWork() {

@@ -72,6 +72,10 @@ public:
     // The main loop: returns the exit status when the program quits (0 normally, 1 after an
     // exception nobody handled). SIGTERM, SIGINT and SIGHUP quit as Quit does.
     int Run();
+    // From here on for the rest of the process, SIGTERM, SIGINT and SIGHUP are taken by the
+    // main loop and quit as Quit does, once a loop runs (at the latest, Run's): a program
+    // calls it before it reads anything, so that no signal during its start ends it unsaved.
+    static void CatchQuitSignals();
 
     // Long work (a scan, an import): a window-manager close, a signal or a Quit that arrive
     // meanwhile are held and carried out when the last long work ends.
