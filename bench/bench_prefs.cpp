@@ -1,13 +1,14 @@
 // The start on a preference file that has grown huge (an edited or damaged kiosk file): the
 // settings loader with every default in the file plus 40,000 or 400,000 members of no use,
 // which stand before the settings, so every lookup passes them. The goal for 400,000 members
-// (16 MB) is a start within 2 s. Beside it the store's Load alone.
+// (16 MB) is a start within 2 s. Beside it the store's Load alone, and the text read whole.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "BenchJukebox.h"
@@ -69,6 +70,20 @@ void BM_LoadLargeFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLargeFile)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The whole text read as one JSON value, as the drive's file step and the tests read it.
+void BM_ReadLargeFileWhole(benchmark::State& state) {
+    LargeHome home(static_cast<int>(state.range(0)));
+    std::ifstream in(home.home + "/Zelvora/Zelvora.pref");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        JSONItem item;
+        item.Load(text);
+        benchmark::DoNotOptimize(item.HasName("Credit"));
+    }
+}
+BENCHMARK(BM_ReadLargeFileWhole)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 }  // namespace

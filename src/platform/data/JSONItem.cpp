@@ -129,14 +129,75 @@ Ref<JSONItem> JSONItem::Clone() const {
     return item;
 }
 
+namespace {
+
+// Builds the whole value while the parser walks the text. Each open object keeps an index of
+// its names: the ordered object would look each name up among all before it.
+class WholeValue : public nlohmann::json_sax<json> {
+public:
+    json root;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(number_integer_t v) override { return Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(v); }
+    bool string(string_t& v) override { return Put(std::move(v)); }
+    bool binary(binary_t&) override { return Put(nullptr); }
+    bool start_object(std::size_t) override { return open_.push_back({json::object()}), true; }
+    bool start_array(std::size_t) override { return open_.push_back({json::array()}), true; }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& k) override { return open_.back().key = std::move(k), true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    struct Open {
+        json value;
+        std::unordered_map<std::string, size_t> names;
+        std::string key;
+    };
+
+    bool Close() {
+        json done = std::move(open_.back().value);
+        open_.pop_back();
+        return Put(std::move(done));
+    }
+    bool Put(json v) {
+        if (open_.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        Open& at = open_.back();
+        if (at.value.is_array()) {
+            at.value.push_back(std::move(v));
+            return true;
+        }
+        // A later member of the same name gives its value and keeps the earlier one's place.
+        auto& members = at.value.get_ref<json::object_t&>();
+        auto [slot, added] = at.names.try_emplace(at.key, members.size());
+        if (added)
+            members.emplace_back(at.key, std::move(v));
+        else
+            members.begin()[slot->second].second = std::move(v);
+        return true;
+    }
+
+    std::vector<Open> open_;
+};
+
+}  // namespace
+
 void JSONItem::Load(const std::string& text) {
     std::string_view body = TrimJsonSpace(text);
     if (body.empty()) body = "{}";
-    json parsed = json::parse(body, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) throw JSONException("The text is not valid JSON.");
-    if (!parsed.is_object() && !parsed.is_array())
+    WholeValue sax;
+    if (!json::sax_parse(body, &sax)) throw JSONException("The text is not valid JSON.");
+    if (!sax.root.is_object() && !sax.root.is_array())
         throw JSONException("The JSON text holds neither an object nor an array.");
-    impl_->Replace(std::move(parsed));
+    impl_->Replace(std::move(sax.root));
 }
 
 namespace {

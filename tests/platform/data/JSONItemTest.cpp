@@ -190,9 +190,12 @@ TEST(JSONItem, MembersKeepTheOrderOfTheirFirstAssignment) {
     EXPECT_EQ(item->Names(), (std::vector<std::string>{"z", "m"}));
     EXPECT_EQ(item->Count(), 2);
 
-    // A loaded text keeps its order too.
-    item->Load(R"({"b": 1, "a": 2, "c": 3})");
+    // A loaded text keeps its order too; a name given twice keeps its place and its last value,
+    // at any depth.
+    item->Load(R"({"b": 1, "a": 2, "c": {"x": 1, "y": 2, "x": [3]}, "a": 4})");
     EXPECT_EQ(item->Names(), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(item->IntegerValue("a"), 4);
+    EXPECT_EQ(item->Child("c")->ToString(), R"({"x":[3],"y":2})");
 }
 
 // Large objects are looked up through an index of names; it must follow every change.
