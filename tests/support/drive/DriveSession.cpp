@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "support/LoopPass.h"
+#include "Surfaces.h"
 #include "support/ProcessCounts.h"
 #include "Readings.h"
 #include "RecordingShell.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/DesktopWindow.h"
+#include "platform/ui/Picture.h"
+#include "platform/io/FolderItem.h"
 
 namespace drive {
 
@@ -246,6 +249,24 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         std::string path = After(line, 1);
         if (path.empty()) throw std::invalid_argument("shot needs a file name");
         return surface_.Shot(Absolute(path));
+    }
+    if (step == "compare" || step == "colour") {
+        const size_t files = step == "compare" ? 2 : 1;
+        if (w.size() != 1 + files && w.size() != 5 + files)
+            throw std::invalid_argument("compare A.png B.png [X Y W H], colour FILE.png X Y W H");
+        if (step == "colour" && w.size() != 6) throw std::invalid_argument("colour FILE.png X Y W H");
+        Region region;
+        if (w.size() == 5 + files)
+            region = {Number(w[1 + files]), Number(w[2 + files]), Number(w[3 + files]),
+                      Number(w[4 + files])};
+        auto open = [](const std::string& path) {
+            auto p = platform::Picture::Open(platform::FolderItem::FromPath(Absolute(path)));
+            if (!p) throw std::invalid_argument("no picture " + path);
+            return p;
+        };
+        if (step == "colour") return MeanColour(*open(w[1]), region);
+        PictureDifference d = Difference(*open(w[1]), *open(w[2]), region);
+        return d.Same() ? "same" : "different";
     }
     if (step == "goto") {
         need(1);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <cstdlib>
 #include <thread>
 
@@ -62,13 +64,28 @@ void RunFor(int ms) {
     } while (std::chrono::steady_clock::now() < end);
 }
 
-PictureDifference Difference(const Picture& a, const Picture& b) {
+namespace {
+
+// The region within the picture; all of it for a width of 0.
+Region Within(const Picture& p, Region r) {
+    if (r.width == 0) return {0, 0, p.Width(), p.Height()};
+    if (r.x < 0 || r.y < 0 || r.width < 1 || r.height < 1 || r.x + r.width > p.Width() ||
+        r.y + r.height > p.Height())
+        throw std::invalid_argument("the region is not inside the " + std::to_string(p.Width()) +
+                                    "x" + std::to_string(p.Height()) + " picture");
+    return r;
+}
+
+}  // namespace
+
+PictureDifference Difference(const Picture& a, const Picture& b, Region region) {
     PictureDifference d;
     d.sameSize = a.Width() == b.Width() && a.Height() == b.Height();
-    d.total = long(a.Width()) * a.Height();
     if (!d.sameSize) return d;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
+    const Region r = Within(a, region);
+    d.total = long(r.width) * r.height;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) {
             uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
             int most = 0;
             for (int shift = 0; shift < 24; shift += 8) {
@@ -79,6 +96,19 @@ PictureDifference Difference(const Picture& a, const Picture& b) {
             if (most > 64) ++d.clearly;
         }
     return d;
+}
+
+std::string MeanColour(const Picture& p, Region region) {
+    const Region r = Within(p, region);
+    double sum[3] = {0, 0, 0};
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+            for (int c = 0; c < 3; ++c) sum[c] += (p.PixelAt(x, y) >> (16 - 8 * c)) & 0xFF;
+    const double n = double(r.width) * r.height;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", unsigned(sum[0] / n + 0.5),
+                  unsigned(sum[1] / n + 0.5), unsigned(sum[2] / n + 0.5));
+    return text;
 }
 
 void OffscreenSurface::Press(int x, int y) {

@@ -82,6 +82,13 @@ struct PictureDifference {
     bool sameSize = false;
     bool Same() const { return sameSize && differing * 500 <= total && clearly <= 16; }
 };
-PictureDifference Difference(const platform::Picture& a, const platform::Picture& b);
+// A part of a picture: all of it when width is 0.
+struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+PictureDifference Difference(const platform::Picture& a, const platform::Picture& b,
+                             Region region = {});
+// The mean colour of a region, "#RRGGBB".
+std::string MeanColour(const platform::Picture& p, Region region);
 
 }  // namespace drive

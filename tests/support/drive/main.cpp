@@ -75,6 +75,9 @@
 //   progress                          the progress window's line; (none) when it is closed
 //                                                                                      LINE
 //   shot FILE.png                     the window's pixels                                 WxH
+//   compare A.png B.png [X Y W H]     whether two shots (or the same region of both) show
+//                                     the same, by --compare's rule          same/different
+//   colour FILE.png X Y W H           the region's mean colour                      #RRGGBB
 //   host COMMAND                      COMMAND runs on the host's shell in the current folder
 //                                     (not the program's: a disk freed meanwhile)      exit N
 //   quit                              the program quits as through its main loop           ok
