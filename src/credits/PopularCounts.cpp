@@ -10,7 +10,7 @@ PickCounts CountPick(PickCounts list, const std::string& id) {
     auto it =
         std::find_if(list.begin(), list.end(), [&](const PickCount& p) { return p.id == id; });
     if (it != list.end()) {
-        it->count = AddCredits(it->count, 1);
+        it->count = std::min(AddCredits(it->count, 1), kMaxPickCount);
         return list;
     }
     if (static_cast<int>(list.size()) >= kPopularSize) list.pop_back();

@@ -1,6 +1,6 @@
 // The popular list: pick counts of at most twenty tracks, in the list's own sequence, their
 // ordering and stored text ("id,count,id,count..."), and the query for their tiles.
-// Counts are 64-bit, so a much-picked track never wraps into the lowest count.
+// A much-picked track's count stays at the highest a stored count may hold, never wrapping.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 namespace credits {
 
 inline constexpr int kPopularSize = 20;
+// A count is stored as a 32-bit number; counting stops there, so what is written reads back.
+inline constexpr int64_t kMaxPickCount = 2147483647;
 
 struct PickCount {
     std::string id;
@@ -19,8 +21,8 @@ struct PickCount {
 
 using PickCounts = std::vector<PickCount>;
 
-// One pick of id: a listed id counts one more in its place; a new id takes the last place's
-// entry out when the list is full and enters last with 1.
+// One pick of id: a listed id counts one more in its place, up to kMaxPickCount; a new id
+// takes the last place's entry out when the list is full and enters last with 1.
 PickCounts CountPick(PickCounts list, const std::string& id);
 
 struct SortedPicks {

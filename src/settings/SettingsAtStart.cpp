@@ -7,6 +7,7 @@
 #include "controls/FlatToggleButton.h"
 #include "controls/FlatToggleSwitch.h"
 #include "controls/FlatValueBar.h"
+#include "credits/KeyCodes.h"
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
@@ -25,7 +26,23 @@ namespace settings {
 namespace {
 
 // Every read goes through the module's store, Nil-checked.
-platform::Variant Stored(const char* key) { return PreferencesModule::Preferences()->Get(key); }
+platform::Variant Stored(const std::string& key) {
+    return PreferencesModule::Preferences()->Get(key);
+}
+
+// The stored number held to the range.
+int Held(const std::string& key, ValueRange range) { return range.Hold(Stored(key).Int64Value()); }
+
+// The same, written back as an Integer where it was outside the range or of another form, so
+// that every later reader finds the value in use. An absent key stays absent.
+int HeldBack(const std::string& key, ValueRange range) {
+    const platform::Variant stored = Stored(key);
+    const int held = range.Hold(stored.Int64Value());
+    if (!stored.IsNil() &&
+        (stored.GetType() != platform::Variant::Type::Integer || stored.IntegerValue() != held))
+        (*PreferencesModule::Preferences())[key] = held;
+    return held;
+}
 
 }  // namespace
 
@@ -40,14 +57,18 @@ void ApplyWindowSettings(MainWindow& w) {
     }
 
     try {
-        w.Lookup<DesktopLabel>("CreditLabel")->SetText(Stored("Credit").StringValue());
-        w.Lookup<DesktopLabel>("CreditLabel2")->SetText(Stored("Credit").StringValue());
+        // An absent count shows nothing; a stored one as the count in use.
+        const std::string credit =
+            Stored("Credit").IsNil() ? "" : std::to_string(HeldBack("Credit", kCreditRange));
+        w.Lookup<DesktopLabel>("CreditLabel")->SetText(credit);
+        w.Lookup<DesktopLabel>("CreditLabel2")->SetText(credit);
     } catch (...) {
     }
 
-    // The rows go in unchanged; the selector's handler stores them back.
-    w.TileLines = Stored("Lines").IntegerValue();
-    w.TileRowsButton()->SetValue(Stored("Lines").IntegerValue());
+    // The selector's handler stores the rows back.
+    w.TileLines = Held("Lines", kTileRowsRange);
+    w.TileRowsButton()->SetValue(Held("Lines", kTileRowsRange));
+    HeldBack("ScrollAmount", kScrollAmountRange);
 }
 
 void ApplyStyleAndCards(MainWindow& w) {
@@ -56,9 +77,10 @@ void ApplyStyleAndCards(MainWindow& w) {
     // The switches are built off; only an on setting is applied.
     if (Stored("AutoTitleCards").BooleanValue()) w.AutoManToggleButton()->SetValue(true);
 
-    w.trackHeightBar()->SetValue(Stored("TileSize").IntegerValue());
-    w.TrackWidthBar()->SetValue(Stored("TileWidth").IntegerValue());
-    w.TileSpacingBar()->SetValue(Stored("TileSpacing").IntegerValue());
+    // Each bar's handler stores its value back.
+    w.trackHeightBar()->SetValue(Held("TileSize", kTileHeightRange));
+    w.TrackWidthBar()->SetValue(Held("TileWidth", kTileWidthRange));
+    w.TileSpacingBar()->SetValue(Held("TileSpacing", kTileSpacingRange));
 
     if (EqualsIgnoreCase(Stored("NavigationMethod").StringValue(), "album"))
         w.Lookup<FlatToggleSwitch>("NavToggleButton")->SetValue(true);
@@ -113,7 +135,12 @@ void ApplyPopularMenusAndLanguage(MainWindow& w) {
     platform::Dispatch("GetSettings.SetMenuSwitches", [&w] { w.SetMenuSwitches(); });
     platform::Dispatch("GetSettings.SetMenuButtons", [&w] { w.SetMenuButtons(); });
     platform::Dispatch("GetSettings.RefreshMenu1", [&w] { w.RefreshMenu1(); });
-    platform::Dispatch("GetSettings.SetPercentLabels", [&w] { w.SetPercentLabels(); });
+    // A coin reads its worth from the store: the worths are held there before they show.
+    platform::Dispatch("GetSettings.SetPercentLabels", [&w] {
+        for (int input = 1; input <= credits::kCoinInputCount; ++input)
+            HeldBack(credits::CoinInputNumber(input).worthKey, kCoinWorthRange);
+        w.SetPercentLabels();
+    });
 
     if (Stored("LanguageFile").StringValue().empty()) return;
     try {

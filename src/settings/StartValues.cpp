@@ -9,7 +9,7 @@
 
 namespace settings {
 
-int StartVolume(int stored) noexcept { return stored < 2 ? 2 : stored; }
+int StartVolume(int stored) noexcept { return kStartVolumeRange.Hold(stored); }
 
 int VolumeBarValue(int volume) noexcept {
     return platform::TruncToInt(static_cast<double>(volume) * 0.39215686274509803);

@@ -47,11 +47,13 @@ TEST(PopularCounts, FullListLosesItsLastEntryToANewId) {
     EXPECT_EQ(after.back(), (PickCount{"119", 32}));
 }
 
+// Counting stops at the highest count the stored list can hold, so what is written reads back.
 TEST(PopularCounts, CountsDoNotWrap) {
     const int64_t big = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(CountPick({{"3", big}}, "3"), (PickCounts{{"3", big + 1}}));
+    EXPECT_EQ(CountPick({{"3", big - 1}}, "3"), (PickCounts{{"3", big}}));
+    EXPECT_EQ(CountPick({{"3", big}}, "3"), (PickCounts{{"3", big}}));
     const int64_t max = std::numeric_limits<int64_t>::max();
-    EXPECT_EQ(CountPick({{"3", max}}, "3"), (PickCounts{{"3", max}}));
+    EXPECT_EQ(CountPick({{"3", max}}, "3"), (PickCounts{{"3", big}}));
 }
 
 TEST(PopularCounts, SortReversesEqualCountsInMemoryAndKeepsThemInText) {

@@ -1,6 +1,7 @@
 // The stored settings carried into the window at start, on the offscreen backend: the window,
 // credit and row settings, the style and card settings, the player and background-music
 // settings, the popular list and the language file, and how a failing step ends the loader.
+#include <functional>
 #include <string>
 
 #include "SettingsFixture.h"
@@ -96,18 +97,19 @@ TEST_F(SettingsAtStartTest, CreditsAndRowsAsStored) {
     EXPECT_EQ(Window().TileRowsButton()->Value(), 3);
 }
 
-TEST_F(SettingsAtStartTest, AbsentCreditAndRowsReadAsNothing) {
+// Absent rows read as 0, which the selector holds to its first segment.
+TEST_F(SettingsAtStartTest, AbsentCreditShowsNothingAndAbsentRowsAreOne) {
     StartWith("");
     EXPECT_EQ(LabelText("CreditLabel"), "");
     EXPECT_EQ(LabelText("CreditLabel2"), "");
-    EXPECT_EQ(Window().TileLines, 0);
-    EXPECT_EQ(Window().TileRowsButton()->Value(), 0);
+    EXPECT_EQ(Window().TileLines, 1);
+    EXPECT_EQ(Window().TileRowsButton()->Value(), 1);
 }
 
-TEST_F(SettingsAtStartTest, RowsOutsideTheSelectorGoInUnchanged) {
+TEST_F(SettingsAtStartTest, RowsOutsideTheSelectorAreHeldToIt) {
     StartWith("\"Lines\": 5");
-    EXPECT_EQ(Window().TileLines, 5);
-    EXPECT_EQ(Window().TileRowsButton()->Value(), 5);
+    EXPECT_EQ(Window().TileLines, 4);
+    EXPECT_EQ(Window().TileRowsButton()->Value(), 4);
 }
 
 TEST_F(SettingsAtStartTest, MissingCreditLabelSkipsBothLabelsOnly) {
@@ -115,6 +117,79 @@ TEST_F(SettingsAtStartTest, MissingCreditLabelSkipsBothLabelsOnly) {
     StartWith("\"Credit\": 12, \"Lines\": 4");
     EXPECT_EQ(LabelText("CreditLabel2"), "0") << "the second label is not reached";
     EXPECT_EQ(Window().TileLines, 4) << "the loader goes on";
+}
+
+// A damaged or hand-edited file: each number reaches its control held to the control's range,
+// and the store holds what is in use, so that what is saved reads back the same.
+TEST_F(SettingsAtStartTest, NumbersAreHeldToTheRangesOfTheirControls) {
+    using Used = std::function<std::string()>;
+    auto bar = [this](const char* name) {
+        return [this, name] { return std::to_string(Control<FlatValueBar>(name).Value()); };
+    };
+    const Used rows = [this] {
+        return std::to_string(Window().TileLines) + " " +
+               std::to_string(Window().TileRowsButton()->Value());
+    };
+    const Used credit = [this] { return LabelText("CreditLabel") + " " + LabelText("CreditLabel2"); };
+    // One coin at input 1: the worth it shows, then the credit after it.
+    const Used coin = [this] {
+        const std::string shown = LabelText("CreditValueLabel1");
+        Driver().Type(Window(), "\u00BE");
+        return shown + " " + Stored("Credit").StringValue();
+    };
+    const Used volume = [this] {
+        return std::to_string(Window().Player1()->Volume()) + " " +
+               std::to_string(Control<FlatValueBar>("VolumeBar").Value());
+    };
+    // The list after one pick of track 7.
+    const Used pick = [this] {
+        Window().AddToPopular("7");
+        return std::to_string(Window().Popular->Value("7").IntegerValue());
+    };
+    struct Case {
+        std::string members;
+        const char* key;
+        Used used;
+        std::string inUse, stored;
+    };
+    const Case cases[] = {
+        {"\"TileSpacing\": 2147483647", "TileSpacing", bar("TileSpacingBar"), "100", "100"},
+        {"\"TileSpacing\": -2147483648", "TileSpacing", bar("TileSpacingBar"), "0", "0"},
+        {"\"TileSize\": 1500", "TileSize", bar("trackHeightBar"), "1000", "1000"},
+        {"\"TileWidth\": -1", "TileWidth", bar("TrackWidthBar"), "0", "0"},
+        {"\"Lines\": 5", "Lines", rows, "4 4", "4"},
+        {"\"Lines\": -1", "Lines", rows, "1 1", "1"},
+        {"", "Lines", rows, "1 1", "1"},
+        {"\"Credit\": -3", "Credit", credit, "0 0", "0"},
+        {"\"Credit\": 1.2e29", "Credit", credit, "2147483647 2147483647", "2147483647"},
+        {"\"Credit\": 0, \"CoinVal1\": -5", "CoinVal1", coin, "0 0", "0"},
+        {"\"Credit\": 0, \"CoinVal1\": 250", "CoinVal1", coin, "100 100", "100"},
+        {"\"CoinVal6\": -1", "CoinVal6", [this] { return LabelText("CreditValueLabel6"); }, "0",
+         "0"},
+        {"\"ScrollAmount\": 1e12", "ScrollAmount", [] { return std::string(); }, "", "100000"},
+        {"\"ScrollAmount\": -9", "ScrollAmount", [] { return std::string(); }, "", "0"},
+        {"\"Volume\": 300", "Volume", volume, "256 100", "300"},
+        {"\"Volume\": -7", "Volume", volume, "2 0", "-7"},
+        {"\"Popular\": \"7,2147483647\"", "Popular", pick, "2147483647", "7,2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members);
+        TearDown();
+        SetUp();
+        StartWith(c.members);
+        EXPECT_EQ(c.used(), c.inUse);
+        EXPECT_EQ(Stored(c.key).StringValue(), c.stored);
+    }
+    // What the pick stored reads back at the next start.
+    TearDown();
+    SetUp();
+    StartWith("\"Popular\": \"7,2147483647\"");
+    EXPECT_EQ(pick(), "2147483647");
+    const std::string saved = Stored("Popular").StringValue();
+    TearDown();
+    SetUp();
+    StartWith("\"Popular\": \"" + saved + "\"");
+    EXPECT_EQ(Window().Popular->Value("7").IntegerValue(), 2147483647);
 }
 
 // ---- style, cards and navigation ----
@@ -143,13 +218,13 @@ TEST_F(SettingsAtStartTest, HomeStyleInAnyCaseShowsPageNine) {
     EXPECT_EQ(w.Canvas1()->Left() + w.Canvas1()->Width(), w.RightPanel()->Left());
 }
 
-TEST_F(SettingsAtStartTest, CardSettingsGoInUnchangedAndOffSwitchesAreLeft) {
+TEST_F(SettingsAtStartTest, CardSettingsGoInHeldToTheBarsAndOffSwitchesAreLeft) {
     StartWith(
         "\"AutoTitleCards\": false, \"TileSize\": 1500, \"TileWidth\": 10, "
         "\"NavigationMethod\": \"track\"");
     MainWindow& w = Window();
     EXPECT_FALSE(w.AutoManToggleButton()->Value());
-    EXPECT_EQ(w.trackHeightBar()->Value(), 1500) << "above the bar's maximum, unchanged";
+    EXPECT_EQ(w.trackHeightBar()->Value(), 1000) << "above the bar's maximum: held to it";
     EXPECT_EQ(w.TrackWidthBar()->Value(), 10);
     EXPECT_EQ(w.TileSpacingBar()->Value(), 0) << "absent reads as 0";
     EXPECT_FALSE(Switch("NavToggleButton"));
@@ -193,10 +268,10 @@ TEST_F(SettingsAtStartTest, LowVolumeIsRaisedInThePlayerOnly) {
     EXPECT_EQ(Stored("Volume").IntegerValue(), 1);
 }
 
-TEST_F(SettingsAtStartTest, LoudVolumeGoesThroughAndTheBarPastItsMaximum) {
+TEST_F(SettingsAtStartTest, LoudVolumeIsHeldToThePlayersScaleAndTheBarToItsMaximum) {
     StartWith("\"Volume\": 300");
-    EXPECT_EQ(Window().Player1()->Volume(), 300);
-    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 117);
+    EXPECT_EQ(Window().Player1()->Volume(), 256);
+    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 100);
 }
 
 TEST_F(SettingsAtStartTest, SelectedGenresWhenNotAllGenres) {

@@ -12,9 +12,9 @@ TEST(StartValuesTest, VolumeAndItsBar) {
     struct Case {
         int stored, volume, bar;
     };
-    for (Case c :
-         {Case{-5, 2, 0}, Case{0, 2, 0}, Case{1, 2, 0}, Case{2, 2, 0}, Case{3, 3, 1},
-          Case{150, 150, 58}, Case{254, 254, 99}, Case{255, 255, 100}, Case{300, 300, 117}}) {
+    for (Case c : {Case{-5, 2, 0}, Case{0, 2, 0}, Case{1, 2, 0}, Case{2, 2, 0}, Case{3, 3, 1},
+                   Case{150, 150, 58}, Case{254, 254, 99}, Case{255, 255, 100}, Case{256, 256, 100},
+                   Case{300, 256, 100}}) {
         int volume = settings::StartVolume(c.stored);
         EXPECT_EQ(volume, c.volume) << c.stored;
         EXPECT_EQ(settings::VolumeBarValue(volume), c.bar) << c.stored;
