@@ -25,9 +25,12 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [[ -n "$wid" ]] || { echo "no window titled Zelvora"; exit 1; }
-sleep 1  # let it paint
-
-read -r size colours _ < <("$shot" "$wid" "$out/screenshot.png")
+# Taken until the window shows something (it may still be painting), at most a while.
+for _ in $(seq 1 50); do
+  read -r size colours _ < <("$shot" "$wid" "$out/screenshot.png" || true)
+  [[ "${colours:-0}" -ge 2 ]] && break
+  sleep 0.2
+done
 echo "window $wid: $size, $colours colours, screenshot $out/screenshot.png"
 [[ "$size" == "983x558" ]] || { echo "unexpected size $size"; exit 1; }
 [[ "$colours" -ge 2 ]] || { echo "the screenshot is blank"; exit 1; }
