@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Prefs.h"
+#include "browse/SearchIndex.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
@@ -106,6 +107,13 @@ void BM_SearchTwoLetters(benchmark::State& state) {
     state.counters["results"] = box.win->Tiles.Count();
 }
 BENCHMARK(BM_SearchTwoLetters)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The search form of 20,000 titles and artists, made when a catalog is loaded.
+void BM_SearchFolds(benchmark::State& state) {
+    Library lib(20000, 2000);
+    for (auto _ : state) benchmark::DoNotOptimize(browse::SearchIndex(lib.doc));
+}
+BENCHMARK(BM_SearchFolds)->Unit(benchmark::kMillisecond);
 
 // Resident memory on the genres before a search of 10,000 results, after it and the way back
 // (its first screen of tiles drawn), and after five more of them.

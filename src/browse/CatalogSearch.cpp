@@ -1,5 +1,6 @@
 #include "browse/CatalogSearch.h"
 
+#include "browse/SearchFold.h"
 #include "catalog/Filter.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
@@ -8,15 +9,6 @@ namespace browse {
 
 std::string PinDigest(std::string_view text) {
     return platform::EncodeHex(platform::Crypto::MD5(text));
-}
-
-std::string SearchExpression(std::string_view query, bool searchForTitle) {
-    std::string e = "//Track[starts-with(translate(";
-    e += searchForTitle ? "@Title" : "@Artist";
-    e += ", 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz'), '";
-    e += query;
-    e += "')]";
-    return e;
 }
 
 SearchPlan PlanSearch(const SearchRequest& r) {
@@ -34,7 +26,7 @@ SearchPlan PlanSearch(const SearchRequest& r) {
     if (platform::Len(filtered) < 2) return plan;
     const std::string lower = platform::Lowercase(filtered);
     plan.outcome = SearchOutcome::Query;
-    plan.expression = SearchExpression(platform::Trim(lower), r.searchForTitle);
+    plan.query = platform::Trim(FoldForSearch(filtered));
     plan.clickPath = lower;
     return plan;
 }

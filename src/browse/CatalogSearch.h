@@ -1,7 +1,7 @@
 // The catalog search of the search page as a plan: a text too short is an error, the
 // settings-menu PIN opens the menu (checked on the text as typed, before a catalog is needed),
-// anything else is filtered as the catalog's texts are and becomes an XPath prefix query on the
-// lower-cased titles or artists.
+// anything else is filtered as the catalog's texts are and folded (SearchFold) into the prefix
+// that the folded titles or artists must begin with.
 #pragma once
 
 #include <string>
@@ -18,14 +18,11 @@ inline constexpr int kSearchErrorWipeMs = 800;
 // The 32 upper-case hexadecimal digits of the MD5 digest of the text's UTF-8 bytes.
 std::string PinDigest(std::string_view text);
 
-// "//Track[starts-with(translate(@Title or @Artist, 'A…Z', 'a…z'), '<query>')]".
-std::string SearchExpression(std::string_view query, bool searchForTitle);
-
 enum class SearchOutcome { Error, OpenMenu, Query };
 
 struct SearchPlan {
     SearchOutcome outcome = SearchOutcome::Error;
-    std::string expression;  // Query: the XPath to run
+    std::string query;       // Query: the folded, trimmed prefix
     std::string clickPath;   // Query: the filtered text in lower case, untrimmed
 };
 

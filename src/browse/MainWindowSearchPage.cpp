@@ -4,6 +4,7 @@
 
 #include "app/Prefs.h"
 #include "browse/CatalogSearch.h"
+#include "browse/SearchIndex.h"
 #include "browse/SearchInput.h"
 #include "browse/TileKinds.h"
 #include "keyboard/Keyboard.h"
@@ -67,6 +68,10 @@ void MainWindow::ErrorTimer_Action(Timer*) {
 
 void MainWindow::OpenSearch() { PagePanel1()->SetSelectedPanelIndex(mainwindow::kSearchPage); }
 
+void MainWindow::PrepareSearch() {
+    SearchFolds = Doc ? std::make_shared<const browse::SearchIndex>(Doc) : nullptr;
+}
+
 void MainWindow::Search() {
     auto failed = [this] {
         SearchErrorLabel()->SetText(NothingFoundText);
@@ -86,7 +91,9 @@ void MainWindow::Search() {
             return;
         }
         if (plan.outcome == browse::SearchOutcome::Error) return failed();
-        Ref<XmlNodeList> found = Doc->Xql(plan.expression);
+        // A document put in without LoadCatalog (tests, benchmarks) is folded at its first search.
+        if (!SearchFolds || !SearchFolds->IsFor(Doc)) PrepareSearch();
+        Ref<XmlNodeList> found = SearchFolds->Find(plan.query, SearchForTitle);
         if (found->Length() == 0) return failed();
         SearchNodes = found;
         ClickPath = plan.clickPath;
@@ -95,6 +102,6 @@ void MainWindow::Search() {
         MakeTiles();
         Browsing();
     } catch (const std::exception&) {
-        failed();  // no catalog, a bad query, a failing rebuild: the one error display
+        failed();  // no catalog, a failing rebuild: the one error display
     }
 }

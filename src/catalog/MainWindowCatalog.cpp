@@ -12,6 +12,7 @@ void MainWindow::LoadCatalog() {
     catalog::LoadOutcome outcome = catalog::LoadCatalogDocument(
         platform::ProgramFolder(), [this](platform::Ref<platform::XmlDocument> doc) {
             Doc = doc;
+            PrepareSearch();
             GetGenreList();
             GetBgmList();
             TypeOfTile = "genre";

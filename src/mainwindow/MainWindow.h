@@ -36,6 +36,9 @@ class FlatToggleSwitch;
 class FlatValueBar;
 class Keyboard;
 class Player;
+namespace browse {
+class SearchIndex;
+}
 class TileContainer;
 namespace settings {
 class PowerOff;
@@ -64,6 +67,8 @@ class MainWindow : public platform::DesktopWindow {
 
     // ---- shared state, in declared order ----
     static inline platform::Ref<platform::XmlDocument> Doc;
+    // Doc's titles and artists as the search compares them; made by PrepareSearch.
+    static inline std::shared_ptr<const browse::SearchIndex> SearchFolds;
     std::string TrackArtist;
     std::string TrackTitle;
     std::string TrackPath;
@@ -288,6 +293,7 @@ class MainWindow : public platform::DesktopWindow {
     void OpenSearch();  // Browsing and search
     void GetAdImage();
     void GetColorScheme();
+    void PrepareSearch();  // Browsing and search: SearchFolds for Doc
     void Search();                                                         // Browsing and search
     void GetBgmList();                                                     // Background music
     void AddToPopular(const std::string& trackId);                         // Popular list

@@ -156,6 +156,46 @@ TEST_F(SearchPage, PunctuationTypedAsWrittenFindsTheFilteredTrack) {
     }
 }
 
+// Titles and artists as taggers and shops write them, found as a guest types them on the
+// keys, which have neither accents nor typographic apostrophes.
+TEST_F(SearchPage, AccentsAndTypographicApostrophesAreFoldedOnBothSides) {
+    const std::string m = Program().Path() + "m/";
+    LoadLibrary({
+        {"Don\u2019t Look Back", "Someone\u2019s Band", "A", "Pop", m + "1.mp3", ""},
+        {"Café Noir", "Ösel", "A", "Pop", m + "2.mp3", ""},
+        {"Cafe\u0301 Noir", "Ösel", "A", "Pop", m + "3.mp3", ""},
+        {"Élan Vital", "Straße", "B", "Rock", m + "4.mp3", ""},
+        {"UTF16 BOM Ünïcødé", "Œuvre", "B", "Rock", m + "5.mp3", ""},
+    });
+    struct Case {
+        const char* typed;
+        bool titles;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"DONT", true, {"Don\u2019t Look Back"}},
+        {"DON'T", true, {"Don\u2019t Look Back"}},
+        {"CAFE", true, {"Café Noir", "Cafe\u0301 Noir"}},
+        {"café", true, {"Café Noir", "Cafe\u0301 Noir"}},
+        {"ELAN", true, {"Élan Vital"}},
+        {"élan", true, {"Élan Vital"}},
+        {"UTF16 BOM Ü", true, {"UTF16 BOM Ünïcødé"}},
+        {"SOMEONES", false, {"Don\u2019t Look Back"}},
+        {"ösel", false, {"Café Noir", "Cafe\u0301 Noir"}},
+        {"STRASSE", false, {"Élan Vital"}},
+        {"OEU", false, {"UTF16 BOM Ünïcødé"}},
+    };
+    MainWindow& w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.OpenSearch();
+        if (!c.titles) TapControl(w.ArtistLabel());
+        PressKey(c.typed);
+        PressKey("search");
+        EXPECT_EQ(Page(), 0);
+        EXPECT_EQ(FoundTitles(), c.found);
+    }
+}
+
 TEST_F(SearchPage, TwoSpacesFindEveryTrack) {
     Type("  ");
     PressKey("search");

@@ -94,7 +94,7 @@ TEST(CatalogSearch, TypedTextIsFilteredLikeTheCatalog) {
             continue;
         }
         ASSERT_EQ(p.outcome, SearchOutcome::Query);
-        EXPECT_EQ(p.expression, SearchExpression(c.query, true));
+        EXPECT_EQ(p.query, c.query);
         EXPECT_EQ(p.clickPath, c.query);
     }
     // The PIN is checked on the text as typed, before any filtering.
@@ -102,21 +102,18 @@ TEST(CatalogSearch, TypedTextIsFilteredLikeTheCatalog) {
     EXPECT_EQ(Plan("1-2,3", true, PinDigest("123")).outcome, SearchOutcome::Query);
 }
 
-TEST(CatalogSearch, QueryOnLowerCasedTrimmedText) {
+TEST(CatalogSearch, QueryOnFoldedTrimmedText) {
     SearchPlan p = Plan(" Ab ");
     ASSERT_EQ(p.outcome, SearchOutcome::Query);
     EXPECT_EQ(p.clickPath, " ab ");
-    EXPECT_EQ(p.expression,
-              "//Track[starts-with(translate(@Title, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
-              "'abcdefghijklmnopqrstuvwxyz'), 'ab')]");
+    EXPECT_EQ(p.query, "ab");
     p = Plan("ÉL", true, "", false);
-    EXPECT_EQ(p.expression,
-              "//Track[starts-with(translate(@Artist, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', "
-              "'abcdefghijklmnopqrstuvwxyz'), 'él')]");
+    EXPECT_EQ(p.query, "el");
+    EXPECT_EQ(p.clickPath, "él");
     // Two spaces pass the length test and find every track.
     p = Plan("  ");
     ASSERT_EQ(p.outcome, SearchOutcome::Query);
-    EXPECT_NE(p.expression.find("), '')]"), std::string::npos);
+    EXPECT_EQ(p.query, "");
 }
 
 TEST(CatalogSearch, PinOpensTheMenuEvenWithoutACatalog) {

@@ -22,4 +22,18 @@ Ref<XmlNode> XmlNodeList::Item(int index) const {
     return New<XmlNode>(internal::MakeHandle(impl_->store, impl_->tree, node));
 }
 
+Ref<XmlNodeList> XmlNodeList::Subset(const std::vector<int>& indexes) const {
+    auto impl = std::make_unique<Impl>();
+    impl->store = impl_->store;
+    impl->tree = impl_->tree;
+    impl->epoch = impl_->epoch;
+    impl->nodes.reserve(indexes.size());
+    for (int index : indexes) {
+        if (index < 0 || static_cast<size_t>(index) >= impl_->nodes.size())
+            throw OutOfBoundsException("Node index " + Str(index) + " is out of range.");
+        impl->nodes.push_back(impl_->nodes[static_cast<size_t>(index)]);
+    }
+    return New<XmlNodeList>(std::move(impl));
+}
+
 }  // namespace platform

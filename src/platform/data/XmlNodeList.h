@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -24,6 +25,9 @@ public:
     // Node index from 0; OutOfBoundsException past the end, XmlException when that node was
     // removed from its document since the query.
     Ref<XmlNode> Item(int index) const;
+    // The nodes at these indexes, in the order given, as a list of the same document;
+    // OutOfBoundsException for an index past the end.
+    Ref<XmlNodeList> Subset(const std::vector<int>& indexes) const;
 
 private:
     std::unique_ptr<Impl> impl_;

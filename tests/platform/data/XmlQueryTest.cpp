@@ -206,3 +206,16 @@ TEST(XmlQuery, ForEachElementFindsEveryAttributeWhereverItStands) {
     doc->LoadXml(std::string(R"(<Catalog><Track Extra="e" Path="/d"/></Catalog>)"));
     EXPECT_EQ(visit(), (std::vector<std::string>{"|/d|e|/d|"}));
 }
+
+TEST(XmlQuery, SubsetPicksNodesOfTheListAndChecksRemovalsLikeIt) {
+    auto doc = New<XmlDocument>();
+    doc->LoadXml(std::string(kCatalog));
+    Ref<XmlNodeList> all = doc->Xql("//Track");
+    EXPECT_EQ(Ids(all->Subset({4, 0, 5})), (std::vector<std::string>{"11", "4", "1"}));
+    EXPECT_EQ(all->Subset({})->Length(), 0);
+    EXPECT_THROW(all->Subset({6}), OutOfBoundsException);
+    Ref<XmlNodeList> some = all->Subset({1, 2});
+    doc->DocumentElement()->RemoveChild(all->Item(1));
+    EXPECT_THROW(some->Item(0), XmlException);
+    EXPECT_EQ(some->Item(1)->GetAttribute("TrackId"), "7");
+}
