@@ -340,6 +340,26 @@ TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
     EXPECT_EQ(titles, (Texts{"linked 0", "linked 1", "outside 0"}));
 }
 
+// A folder reached by its own name and through a link is catalogued under its own name, so
+// removing the link loses no track. Pop/ holds the same pair the other way round by name, so
+// one of the two is met link first whatever the listing order.
+TEST_F(ScanTest, AFolderBesideALinkToItIsCataloguedUnderItsOwnName) {
+    const std::string music = scratch_.Path("both/");
+    Folder("both/Rock", 2, false);
+    fs::create_directory_symlink(music + "Rock", music + "dup");
+    fs::create_directories(music + "Pop");
+    fs::create_directory_symlink(music + "Pop/dup", music + "Pop/Rock");
+    Folder("both/Pop/dup", 1, false);
+    const auto& result = Scan(music);
+    ASSERT_TRUE(result.Succeeded()) << result.detail;
+    auto tracks = Catalog()->Xql("//Track");
+    Texts paths;
+    for (int i = 0; i < tracks->Length(); ++i)
+        paths.push_back(tracks->Item(i)->GetAttribute("Path").substr(music.size()));
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (Texts{"Pop/dup/0.mp3", "Rock/0.mp3", "Rock/1.mp3"}));
+}
+
 // As an unprivileged user (CI runs as root, which reads every folder): 0 when the scan fails on
 // the folder it cannot read and names it.
 [[noreturn]] void ScanAsNobody(const std::string& music, const std::string& program) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -38,6 +39,9 @@ struct DirTree::Walk {
     // Following links: the real folders entered, and the base with the folders above it.
     std::set<std::pair<dev_t, ino_t>> entered_, holdBase;
     std::optional<fs::directory_iterator> entered;
+    // Following links: the linked folders met, walked once the folders reached without a link
+    // are done, so a folder reached both ways is walked under its own name.
+    std::deque<fs::path> linked;
     Stage resume = Stage::Enter;
     bool done = true;
     fs::path path;
@@ -46,6 +50,7 @@ struct DirTree::Walk {
 
     void Settle() {
         while (!open.empty() && open.back() == fs::directory_iterator()) open.pop_back();
+        while (open.empty() && !linked.empty()) OpenLinked();
         done = open.empty();
         if (done) {
             path.clear();
@@ -57,6 +62,19 @@ struct DirTree::Walk {
         path = e.path();
         isLink = e.is_symlink(ec);
         isDir = e.is_directory(ec);  // follows a link; a dangling one is no folder
+    }
+
+    // The next linked folder, unless its real folder was entered meanwhile; one that cannot be
+    // read now (it could when met) is passed over.
+    void OpenLinked() {
+        const fs::path link = std::move(linked.front());
+        linked.pop_front();
+        struct stat st;
+        if (::stat(link.c_str(), &st) != 0 || !entered_.insert({st.st_dev, st.st_ino}).second)
+            return;
+        std::error_code ec;
+        fs::directory_iterator inner(link, ec);
+        if (!ec && inner != fs::directory_iterator()) open.push_back(std::move(inner));
     }
 
     void PushEntered() {
@@ -121,8 +139,23 @@ bool DirTree::AdvancePosition() {
             if (enter && followLinks_) {
                 // One that cannot be looked at is tried all the same, so its failure is told.
                 struct stat st;
-                enter = ::stat(w.path.c_str(), &st) != 0 ||
-                        w.entered_.insert({st.st_dev, st.st_ino}).second;
+                const bool known = ::stat(w.path.c_str(), &st) == 0;
+                const bool seen = known && w.entered_.count({st.st_dev, st.st_ino}) != 0;
+                if (seen) {
+                    enter = false;
+                } else if (w.isLink) {
+                    // Tried now, so that a failure is told at the link; walked later.
+                    fs::directory_iterator probe(w.path, ec);
+                    if (ec) {
+                        lastError_ = ec.value();
+                        w.resume = Stage::Step;
+                        return false;
+                    }
+                    w.linked.push_back(w.path);
+                    enter = false;
+                } else if (known) {
+                    w.entered_.insert({st.st_dev, st.st_ino});
+                }
             }
             if (enter) {
                 fs::directory_iterator inner(w.path, ec);

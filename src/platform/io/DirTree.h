@@ -24,7 +24,9 @@ public:
     bool Recurse() const noexcept { return recurse_; }
     void SetRecurse(bool recurse) noexcept { recurse_ = recurse; }
     // Enter links to folders too (off by default). Each real folder (device and inode) is
-    // entered once, so a loop ends, and a folder that holds the base is never entered.
+    // entered once, so a loop ends, and a folder that holds the base is never entered. Linked
+    // folders are walked after all the others, so a folder that can be reached without a link
+    // is walked under that name.
     bool FollowLinks() const noexcept { return followLinks_; }
     void SetFollowLinks(bool follow) noexcept { followLinks_ = follow; }
 

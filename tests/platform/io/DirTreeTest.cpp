@@ -188,6 +188,25 @@ TEST_F(DirTreeTest, FollowingLinksEntersEachRealFolderOnceAndNeverLoops) {
     EXPECT_TRUE(seen.count(tmp / "music/Rock/b.MP3"));
 }
 
+// A folder reached both by its own name and through a link is walked under its own name,
+// whichever the walk meets first: in one/ the folder comes before its link by name, in two/
+// after it, so one of them is met link first in any listing order.
+TEST(DirTreeLinks, AFolderReachedDirectlyAndThroughALinkIsWalkedUnderItsOwnName) {
+    TempFolder tmp;
+    tmp.Write("lib/one/a/song.mp3", "");
+    ::symlink((tmp / "lib/one/a").c_str(), (tmp / "lib/one/b").c_str());
+    ::symlink((tmp / "lib/two/b").c_str(), (tmp / "lib/two/a").c_str());
+    tmp.Write("lib/two/b/song.mp3", "");
+    DirTree t;
+    t.SetBaseDir(tmp / "lib");
+    t.SetFollowLinks(true);
+    ASSERT_TRUE(t.BeginIterate());
+    std::set<std::string> songs;
+    for (const Entry& e : Walk(t))
+        if (e.path.size() > 4 && e.path.substr(e.path.size() - 4) == ".mp3") songs.insert(e.path);
+    EXPECT_EQ(songs, (std::set<std::string>{tmp / "lib/one/a/song.mp3", tmp / "lib/two/b/song.mp3"}));
+}
+
 TEST_F(DirTreeTest, AFolderThatVanishedIsReportedThenPassedOver) {
     Ref<DirTree> tree = Tree(tmp / "music");
     DirTree& t = *tree;
