@@ -76,7 +76,9 @@ void MainWindow::MakeTiles() {
             platform::ReturnMemoryOfClosedControls();
             break;
         case browse::TileKind::Album: {
-            auto albums = browse::CollectAlbums(Doc->Xql(browse::GenreTracksQuery(ClickPath)));
+            // The genre's tracks without an album get a tile of their own, named as the genre.
+            auto albums = browse::CollectAlbums(Doc->Xql(browse::GenreTracksQuery(ClickPath)),
+                                                ClickPath);
             if (!albums.empty()) LastAlbum = ClickPath;
             Tiles.Show(std::move(builder), browse::AlbumTileSource(std::move(albums)));
             break;

@@ -138,13 +138,15 @@ void AddTrackTiles(TileGridBuilder& builder, const Ref<platform::XmlNodeList>& t
     AddAll(builder, TrackSource(tracks));
 }
 
-std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks) {
+std::vector<AlbumEntry> CollectAlbums(const Ref<platform::XmlNodeList>& tracks,
+                                      std::string_view unnamed) {
     platform::XmlNodeList& list = tracks.Get();
     platform::Dictionary seen;  // a-z folded keys, first form kept
     std::vector<AlbumEntry> albums;
     for (int i = 0; i < list.Length(); ++i) {
         Ref<platform::XmlNode> node = list.Item(i);
         std::string name = node->GetAttribute("Album");
+        if (name.empty()) name = unnamed;
         if (name.empty() || seen.HasKey(name)) continue;
         try {
             Ref<platform::FolderItem> file =

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browse/TileGeometry.h"
@@ -94,8 +95,10 @@ struct AlbumEntry {
 };
 
 // The distinct non-empty Album values of the tracks, in the order first met; names equal after
-// folding a to z are one album. A track whose folder cannot be found adds nothing.
-std::vector<AlbumEntry> CollectAlbums(const platform::Ref<platform::XmlNodeList>& tracks);
+// folding a to z are one album. Tracks without an album are the album named unnamed (none
+// when it is empty). A track whose folder cannot be found adds nothing.
+std::vector<AlbumEntry> CollectAlbums(const platform::Ref<platform::XmlNodeList>& tracks,
+                                      std::string_view unnamed = {});
 
 // One tile per album, its picture from the album's folder. Returns the number of tiles.
 std::unique_ptr<TileSource> AlbumTileSource(std::vector<AlbumEntry> albums);

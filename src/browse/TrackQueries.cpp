@@ -30,8 +30,10 @@ std::string GenreTracksQuery(std::string_view genre) {
 }
 
 std::string AlbumTracksQuery(std::string_view album, std::string_view genre) {
-    return "//Track[" + FoldedEquals("@Album", album) + " and " + FoldedEquals("@Genre", genre) +
-           "]";
+    std::string albums = FoldedEquals("@Album", album);
+    // The tile of a genre's tracks without an album bears the genre's name.
+    if (FoldAToZ(album) == FoldAToZ(genre)) albums = "(" + albums + " or @Album='')";
+    return "//Track[" + albums + " and " + FoldedEquals("@Genre", genre) + "]";
 }
 
 }  // namespace browse

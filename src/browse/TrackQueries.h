@@ -11,7 +11,8 @@ namespace browse {
 // The tracks whose Genre equals genre after folding A to Z.
 std::string GenreTracksQuery(std::string_view genre);
 
-// The tracks whose Album equals album and whose Genre equals genre, both after folding A to Z.
+// The tracks whose Album equals album and whose Genre equals genre, both after folding A to Z;
+// an album named as its genre takes in the genre's tracks without an album too.
 std::string AlbumTracksQuery(std::string_view album, std::string_view genre);
 
 }  // namespace browse

@@ -319,6 +319,27 @@ TEST_F(TileGridTest, AlbumsCollectedOncePerFoldedName) {
     EXPECT_EQ(albums[3].folder, m + "space/");
 }
 
+// A genre's tracks without an album are one album named as the genre (merged with an album
+// of that name), so the genre never opens an empty grid.
+TEST_F(TileGridTest, TracksWithoutAnAlbumAreTheAlbumNamedAsTheGenre) {
+    const std::string m = program.Path() + "music/";
+    auto doc = program.WriteCatalog({
+        {"t", "a", "", "Pop", m + "loose/1.mp3", ""},
+        {"t", "a", "Blue", "Pop", m + "blue/1.mp3", ""},
+        {"t", "a", "", "Pop", m + "loose2/1.mp3", ""},
+        {"t", "a", "", "Jazz", m + "jazz/1.mp3", ""},
+        {"t", "a", "JAZZ", "Jazz", m + "jazz2/1.mp3", ""},
+    });
+    auto pop = CollectAlbums(Query(doc, "//Track[@Genre='Pop']"), "Pop");
+    ASSERT_EQ(pop.size(), 2u);
+    EXPECT_EQ(pop[0].name, "Pop");
+    EXPECT_EQ(pop[0].folder, m + "loose/");
+    EXPECT_EQ(pop[1].name, "Blue");
+    auto jazz = CollectAlbums(Query(doc, "//Track[@Genre='Jazz']"), "Jazz");
+    ASSERT_EQ(jazz.size(), 1u);
+    EXPECT_EQ(jazz[0].name, "Jazz");
+}
+
 TEST_F(TileGridTest, AlbumPictureFromItsFolderElseAStockPictureElseBuiltIn) {
     const std::string m = program.Path() + "music/";
     std::vector<TrackSpec> specs = {

@@ -73,6 +73,27 @@ TEST(TrackQueries, AlbumIsTheAlbumOfItsGenre) {
     }
 }
 
+// The album tile of a genre's tracks without an album bears the genre's name.
+TEST(TrackQueries, AnAlbumNamedAsItsGenreTakesInTheTracksWithoutAnAlbum) {
+    auto doc = platform::New<platform::XmlDocument>();
+    doc->LoadXml(R"(<Catalog>
+      <Track Genre="Pop" Album="" Title="1"/>
+      <Track Genre="Pop" Album="Blue" Title="2"/>
+      <Track Genre="pop" Album="POP" Title="3"/>
+      <Track Genre="Rock" Album="" Title="4"/>
+    </Catalog>)");
+    auto titles = [&](const char* album, const char* genre) {
+        Titles_ out;
+        auto found = doc->Xql(AlbumTracksQuery(album, genre));
+        for (int i = 0; i < found->Length(); ++i)
+            out.push_back(found->Item(i)->GetAttribute("Title"));
+        return out;
+    };
+    EXPECT_EQ(titles("Pop", "Pop"), (Titles_{"1", "3"}));
+    EXPECT_EQ(titles("Blue", "Pop"), (Titles_{"2"}));
+    EXPECT_EQ(titles("Rock", "Rock"), (Titles_{"4"}));
+}
+
 TEST(TrackQueries, LiteralHoldsAnyText) {
     for (const std::string text : {"plain", "it's", "say \"hi\"", "it's \"hi\"", "'", "''\"\""}) {
         SCOPED_TRACE(text);
