@@ -71,6 +71,7 @@ struct Jukebox : bench::Jukebox {
         for (int g = 0; g < 12; ++g) genres->SetValue("Genre " + std::to_string(g), Cover(g));
         win->GenreList = genres;
         win->TypeOfTile = "genre";
+        win->PrepareSearch();  // as loading the catalog does
         win->MakeTiles();
         driver.RunPending();
         driver.Render(*win);
