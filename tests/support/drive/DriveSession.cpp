@@ -308,6 +308,10 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         need(1);
         return FilePreference(w[1]);
     }
+    if (step == "tiles") {
+        need(0);
+        return TileCaptions(window_);
+    }
     if (step == "drive") {
         if (w.size() == 2 && w[1] == "out") return DriveOut();
         if (w.size() >= 3 && w[1] == "in") return DriveIn(Absolute(After(line, 2)));

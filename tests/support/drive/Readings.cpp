@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/Prefs.h"
+#include "browse/TileContainer.h"
 #include "controls/CdSpinner.h"
 #include "controls/FlatSelectionButton.h"
 #include "controls/FlatToggleButton.h"
@@ -129,6 +130,15 @@ std::string FilePreference(const std::string& key) {
     if (!json->HasName(key)) return "(absent)";
     platform::Variant v = json->Value(key);
     return v.IsNil() ? "(absent)" : v.StringValue();
+}
+
+std::string TileCaptions(MainWindow& window) {
+    std::string out;
+    for (int i = 0; i < window.Tiles.Count(); ++i) {
+        const Ref<TileContainer>& t = window.Tiles[i];
+        out += (i ? " | " : "") + (t->TrackTitle().empty() ? t->Title() : t->TrackTitle());
+    }
+    return out;
 }
 
 }  // namespace drive

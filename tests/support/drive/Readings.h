@@ -25,5 +25,7 @@ std::string ControlGeometry(platform::DesktopWindow& window, const std::string& 
 std::string QueueState(MainWindow& window);
 // The value of key in the preference file on disk, written as "pref KEY" writes it.
 std::string FilePreference(const std::string& key);
+// The tiles of the grid, " | " between them: a track tile's title, another tile's caption.
+std::string TileCaptions(MainWindow& window);
 
 }  // namespace drive

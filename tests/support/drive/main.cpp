@@ -4,6 +4,7 @@
 //   zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]
 //   zelvora-drive --compare A.png B.png
 //   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
+//   zelvora-drive --picture FILE TYPE FORMAT RRGGBB
 //
 // HOME becomes the home folder (the preference file lives there), PROGRAM-FOLDER the program's
 // folder (its resources, "Catalog", "Advertising Images", ...). Paths given to the drive, here
@@ -18,7 +19,9 @@
 //
 // --compare tells whether two screenshots show the same (exit status 0) or not (1): the rule is
 // PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
-// music; the bytes of COVER-FILE become its tag picture.
+// music; the bytes of COVER-FILE become its tag picture. --picture adds a picture of one
+// colour to its tag, of an ID3v2 picture TYPE (3 front cover, 4 back cover) in a FORMAT of
+// GdkPixbuf's (jpeg, png, webp).
 //
 // Each step prints "STEP: RESULT" ("error: ..." when it failed; the drive then ends with 1).
 //   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates (offscreen,
@@ -78,6 +81,8 @@
 //   compare A.png B.png [X Y W H]     whether two shots (or the same region of both) show
 //                                     the same, by --compare's rule          same/different
 //   colour FILE.png X Y W H           the region's mean colour                      #RRGGBB
+//   tiles                             the tiles of the grid: a track tile's title, another
+//                                     tile's caption                      TILE | TILE ...
 //   host COMMAND                      COMMAND runs on the host's shell in the current folder
 //                                     (not the program's: a disk freed meanwhile)      exit N
 //   quit                              the program quits as through its main loop           ok
@@ -111,7 +116,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]\n"
                  "       zelvora-drive --compare A.png B.png\n"
-                 "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]\n";
+                 "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]\n"
+                 "       zelvora-drive --picture FILE TYPE FORMAT RRGGBB\n";
     return 2;
 }
 
@@ -133,6 +139,18 @@ int Compare(const std::string& a, const std::string& b) {
     std::cout << d.differing << " of " << d.total << " pixels differ, " << d.clearly
               << " clearly\n";
     return d.Same() ? 0 : 1;
+}
+
+int AddPicture(char** a) {
+    try {
+        support::media::AddMp3Picture(
+            Absolute(a[0]), std::stoi(a[1]),
+            support::media::MakeSolidPicture(64, 64, unsigned(std::stoul(a[3], nullptr, 16)), a[2]));
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "zelvora-drive: " << e.what() << "\n";
+        return 2;
+    }
 }
 
 int MakeMp3(char** a, bool withCover) {
@@ -196,6 +214,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--compare") return Compare(argv[2], argv[3]);
     if ((argc == 8 || argc == 9) && std::string(argv[1]) == "--mp3")
         return MakeMp3(argv + 2, argc == 9);
+    if (argc == 6 && std::string(argv[1]) == "--picture") return AddPicture(argv + 2);
     Drive d;
     bool realShell = false;
     int i = 1;
