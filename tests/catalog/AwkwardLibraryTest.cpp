@@ -299,12 +299,13 @@ TEST_F(AwkwardLibrary, SearchesTypedAsWrittenFindTheirTracks) {
 // is the album of the genre it was opened from.
 TEST_F(AwkwardLibrary, EveryGenreAndAlbumTileReachesExactlyItsTracks) {
     ScanThroughTheWindow();
-    // A track without a genre has no genre tile, one without an album name no album tile.
+    // A track without a genre has no genre tile; the tracks without an album name are the
+    // album named as their genre.
+    auto albumOf = [](const LibraryFile& f) { return Key(f.album.empty() ? f.genre : f.album); };
     std::map<std::string, std::set<std::string>> albumsOfGenre;
     for (const LibraryFile& f : library_->Files()) {
         if (!f.recorded || f.genre.empty()) continue;
-        std::set<std::string>& albums = albumsOfGenre[Key(f.genre)];
-        if (!f.album.empty()) albums.insert(Key(f.album));
+        albumsOfGenre[Key(f.genre)].insert(albumOf(f));
     }
     // The keys the library must show merged.
     for (const char* merged : {"JAZZ", "ROCK"}) ASSERT_TRUE(albumsOfGenre.count(merged));
@@ -338,7 +339,7 @@ TEST_F(AwkwardLibrary, EveryGenreAndAlbumTileReachesExactlyItsTracks) {
             TapTile(static_cast<int>(a));
             ASSERT_EQ(W().TypeOfTile, "albumtrack");
             EXPECT_EQ(TileFiles(), FilesWhere([&](const LibraryFile& f) {
-                          return Key(f.genre) == genre && Key(f.album) == Key(albums[a]);
+                          return Key(f.genre) == genre && albumOf(f) == Key(albums[a]);
                       }));
             W().Back();
             ASSERT_EQ(W().TypeOfTile, "album");

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -34,8 +35,8 @@ void WriteMp3(const std::string& path, const TrackTags& tags, const std::string&
 }
 
 std::vector<std::string> WalkOrder(const std::string& folder) {
-    // Linked folders are followed, each real folder once; the folder and those above it are
-    // never entered again.
+    // Linked folders are followed after all the others, each real folder once; the folder and
+    // those above it are never entered again.
     std::set<std::pair<dev_t, ino_t>> entered;
     for (fs::path up = fs::canonical(folder); !up.empty(); up = up.parent_path()) {
         struct stat st;
@@ -43,15 +44,27 @@ std::vector<std::string> WalkOrder(const std::string& folder) {
         if (up == up.root_path()) break;
     }
     std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(
-             folder, fs::directory_options::follow_directory_symlink);
-         it != fs::recursive_directory_iterator(); ++it) {
+    std::deque<fs::path> linked;
+    auto walk = [&](const fs::path& top) {
+        for (auto it = fs::recursive_directory_iterator(top);
+             it != fs::recursive_directory_iterator(); ++it) {
+            struct stat st;
+            if (it->is_directory() && it->is_symlink())
+                linked.push_back(it->path());
+            else if (it->is_directory() && ::stat(it->path().c_str(), &st) == 0 &&
+                     !entered.insert({st.st_dev, st.st_ino}).second)
+                it.disable_recursion_pending();
+            if (catalog::IsMediaFile(it->path().string(), it->is_directory()))
+                paths.push_back(it->path().string());
+        }
+    };
+    walk(folder);
+    while (!linked.empty()) {
+        const fs::path link = linked.front();
+        linked.pop_front();
         struct stat st;
-        if (it->is_directory() && ::stat(it->path().c_str(), &st) == 0 &&
-            !entered.insert({st.st_dev, st.st_ino}).second)
-            it.disable_recursion_pending();
-        if (catalog::IsMediaFile(it->path().string(), it->is_directory()))
-            paths.push_back(it->path().string());
+        if (::stat(link.c_str(), &st) == 0 && entered.insert({st.st_dev, st.st_ino}).second)
+            walk(link);
     }
     return paths;
 }
