@@ -37,6 +37,13 @@ class SearchPage : public BrowseWindowTest {
     void TapControl(const platform::Ref<platform::DesktopUIControl>& c) {
         Driver().Tap(Window(), c->WindowLeft() + c->Width() / 2, c->WindowTop() + c->Height() / 2);
     }
+    // The search page opened afresh, the text typed and searched among titles or artists.
+    void SearchFor(const char* typed, bool titles) {
+        Window().OpenSearch();
+        if (!titles) TapControl(Window().ArtistLabel());
+        PressKey(typed);
+        PressKey("search");
+    }
     std::vector<std::string> FoundTitles() {
         std::vector<std::string> out;
         for (const auto& t : Window().Tiles) out.push_back(t->TrackTitle());
@@ -139,13 +146,9 @@ TEST_F(SearchPage, PunctuationTypedAsWrittenFindsTheFilteredTrack) {
         {"日本", true, "日本の歌"},
         {"()", true, ""},
     };
-    MainWindow& w = Window();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        w.OpenSearch();
-        if (!c.titles) TapControl(w.ArtistLabel());
-        PressKey(c.typed);
-        PressKey("search");
+        SearchFor(c.typed, c.titles);
         if (!*c.found) {
             EXPECT_EQ(Page(), 4);
             EXPECT_EQ(Error(), "NOTHING FOUND");
@@ -184,13 +187,9 @@ TEST_F(SearchPage, AccentsAndTypographicApostrophesAreFoldedOnBothSides) {
         {"STRASSE", false, {"Élan Vital"}},
         {"OEU", false, {"UTF16 BOM Ünïcødé"}},
     };
-    MainWindow& w = Window();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        w.OpenSearch();
-        if (!c.titles) TapControl(w.ArtistLabel());
-        PressKey(c.typed);
-        PressKey("search");
+        SearchFor(c.typed, c.titles);
         EXPECT_EQ(Page(), 0);
         EXPECT_EQ(FoundTitles(), c.found);
     }

@@ -30,9 +30,10 @@ platform::Ref<platform::XmlDocument> Catalog() {
     return doc;
 }
 
-std::vector<std::string> Titles(const std::string& query) {
+std::vector<std::string> Titles(const std::string& query,
+                                platform::Ref<platform::XmlDocument> doc = Catalog()) {
     std::vector<std::string> out;
-    auto found = Catalog()->Xql(query);
+    auto found = doc->Xql(query);
     for (int i = 0; i < found->Length(); ++i) out.push_back(found->Item(i)->GetAttribute("Title"));
     return out;
 }
@@ -82,16 +83,9 @@ TEST(TrackQueries, AnAlbumNamedAsItsGenreTakesInTheTracksWithoutAnAlbum) {
       <Track Genre="pop" Album="POP" Title="3"/>
       <Track Genre="Rock" Album="" Title="4"/>
     </Catalog>)");
-    auto titles = [&](const char* album, const char* genre) {
-        Titles_ out;
-        auto found = doc->Xql(AlbumTracksQuery(album, genre));
-        for (int i = 0; i < found->Length(); ++i)
-            out.push_back(found->Item(i)->GetAttribute("Title"));
-        return out;
-    };
-    EXPECT_EQ(titles("Pop", "Pop"), (Titles_{"1", "3"}));
-    EXPECT_EQ(titles("Blue", "Pop"), (Titles_{"2"}));
-    EXPECT_EQ(titles("Rock", "Rock"), (Titles_{"4"}));
+    EXPECT_EQ(Titles(AlbumTracksQuery("Pop", "Pop"), doc), (Titles_{"1", "3"}));
+    EXPECT_EQ(Titles(AlbumTracksQuery("Blue", "Pop"), doc), (Titles_{"2"}));
+    EXPECT_EQ(Titles(AlbumTracksQuery("Rock", "Rock"), doc), (Titles_{"4"}));
 }
 
 TEST(TrackQueries, LiteralHoldsAnyText) {
