@@ -76,8 +76,11 @@ run() {
   for ((i = 1; i <= pairs; i++)); do
     rm -rf "$work/program"
     mkdir -p "$work/program"
-    { time "$tool" scan "$music" "$work/program" >"$work/scan.out" 2>>"$work/scan.err"; } \
-      2>"$work/scan.time"
+    if ! { time "$tool" scan "$music" "$work/program" >"$work/scan.out" 2>"$work/scan.err"; } \
+      2>"$work/scan.time"; then
+      echo "pair $i: the scan failed: $(cat "$work/scan.err")"
+      continue
+    fi
     read -r scan_wall scan_cpu < <(as_ms "$work/scan.time")
     scan_walls+=("$scan_wall") scan_cpus+=("$scan_cpu")
 
@@ -85,11 +88,15 @@ run() {
     { time {
         mpd --no-daemon "$work/mpd.conf" &
         server=$!
-        until [[ -S "$work/mpd.socket" ]]; do pause; done
-        mpc -q -h "$work/mpd.socket" update --wait
+        until [[ -S "$work/mpd.socket" ]] || ! kill -0 "$server" 2>/dev/null; do pause; done
+        mpc -q -h "$work/mpd.socket" update --wait || echo "mpc failed: $?" >&2
         kill -TERM "$server"
         wait "$server" || true
-      } 2>>"$work/server.err"; } 2>"$work/server.time"
+      } 2>"$work/server.err"; } 2>"$work/server.time"
+    if grep -q "mpc failed" "$work/server.err"; then
+      echo "pair $i: the server's update failed: $(cat "$work/server.err")"
+      continue
+    fi
     read -r server_wall server_cpu < <(as_ms "$work/server.time")
     server_walls+=("$server_wall") server_cpus+=("$server_cpu")
     echo "pair $i: scan wall ${scan_wall} ms cpu ${scan_cpu} ms ($(cat "$work/scan.out")), " \
