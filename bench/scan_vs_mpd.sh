@@ -89,7 +89,12 @@ run() {
         mpd --no-daemon "$work/mpd.conf" &
         server=$!
         until [[ -S "$work/mpd.socket" ]] || ! kill -0 "$server" 2>/dev/null; do pause; done
-        mpc -q -h "$work/mpd.socket" update --wait || echo "mpc failed: $?" >&2
+        # The socket is there a moment before the server listens on it.
+        for ((try = 1; ; try++)); do
+          mpc -q -h "$work/mpd.socket" update --wait 2>"$work/mpc.err" && break
+          if ((try == 2000)); then echo "mpc failed: $(cat "$work/mpc.err")" >&2; break; fi
+          pause
+        done
         kill -TERM "$server"
         wait "$server" || true
       } 2>"$work/server.err"; } 2>"$work/server.time"
