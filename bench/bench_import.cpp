@@ -1,5 +1,6 @@
 // The drive import on the real window (offscreen): a drive of 300 tagged MP3 files, 240 of them
-// with a 600 x 600 cover, imported into an empty "Imported" each time (files per second). Then
+// with a 600 x 600 cover, imported into an empty "Imported" each time (files per second); the
+// longest gap between event-loop passes while a stick with two 300 MB files is imported. Then
 // the longest gap between event-loop passes while a 200 MB file from the page cache is copied,
 // by the import's copy on a worker thread serving the loop and, for comparison, by the one-piece copy that
 // staging and adverts use.
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/io/PlainFileCopy.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopApplication.h"
+#include "support/LoopPass.h"
 #include "support/MediaFixtures.h"
 #include "support/OffscreenDriver.h"
 #include "support/WindowState.h"
@@ -35,7 +38,7 @@ struct Setting {
     support::media::MediaScratch scratch;
     std::string program, music, drive;
 
-    Setting() {
+    explicit Setting(int files = kFiles) {
         program = scratch.Path("program/");
         music = scratch.Path("music/");
         drive = scratch.Path("drive/");
@@ -50,7 +53,7 @@ struct Setting {
         const std::string base = scratch.Path("base.mp3");
         support::media::MakeMp3(base, 1.0);
         const std::string cover = support::media::MakeCoverJpeg(600, 600);
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             const std::string folder = drive + "cd" + std::to_string(i % 3 + 1) + "/";
             fs::create_directories(folder);
             const std::string path = folder + "track " + std::to_string(i) + ".mp3";
@@ -94,6 +97,61 @@ void BM_ImportDrive(benchmark::State& state) {
     platform::SetProgramFolder("");
 }
 BENCHMARK(BM_ImportDrive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A stranger's stick: 300 MB of zeros (sparse) and 300 MB of noise, both named ".mp3", beside
+// three good tracks. gap: the longest time between two passes of the event loop while the whole
+// import runs, with its start and end as passes.
+void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
+    Setting s(3);
+    {
+        std::ofstream(s.drive + "zeros.mp3").close();
+        fs::resize_file(s.drive + "zeros.mp3", 300u << 20);
+        std::ofstream noise(s.drive + "noise.mp3", std::ios::binary);
+        std::string block(1 << 20, '\0');
+        uint64_t x = 88172645463325252ull;
+        for (int i = 0; i < 300; ++i) {
+            for (char& c : block) {
+                x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+                c = static_cast<char>(x);
+            }
+            noise << block;
+        }
+    }
+    auto driver = std::make_unique<test::OffscreenDriver>();
+    PreferencesModule::Initialize("Zelvora");
+    auto& p = *PreferencesModule::Preferences();
+    p["TrackSource"] = s.music;
+    p["UpdateAlbumName"] = "New";
+    p["NavStyle"] = "jukebox";
+    platform::Ref<MainWindow> w = test::MakeQuietWindow();
+    w->Popular = platform::New<platform::Dictionary>();
+    double longest = 0;
+    int imported = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(s.music + "Imported");
+        support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
+        w->LoadCatalog();
+        state.ResumeTiming();
+        Clock::time_point last = Clock::now();
+        auto pass = [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        };
+        {
+            test::LoopPass probe(pass);
+            w->UpdateCatalog(platform::FolderItem::FromPath(s.drive));
+        }
+        pass();
+        imported = MainWindow::Doc->DocumentElement()->ChildCount();
+    }
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["imported"] = imported;
+    test::CloseWindow(w, driver);
+    platform::SetProgramFolder("");
+}
+BENCHMARK(BM_LongestGapImportOfAStrangeStick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 struct BigFile {
     support::media::MediaScratch scratch;

@@ -17,6 +17,13 @@ bool IsDriveMusicFile(const std::string& fullPath) {
     return item && item->IsRegularFile();
 }
 
+bool IsDriveWasteFolder(std::string_view name) {
+    for (std::string_view waste : {".Trashes", "$RECYCLE.BIN", "System Volume Information",
+                                   ".Spotlight-V100", ".fseventsd"})
+        if (name == waste) return true;
+    return name.rfind(".Trash-", 0) == 0;
+}
+
 DriveWalk WalkDrive(const std::string& folderPath, platform::Array<std::string>& list,
                     const ScanHooks& hooks) {
     DriveWalk result;
@@ -28,7 +35,9 @@ DriveWalk WalkDrive(const std::string& folderPath, platform::Array<std::string>&
     int found = 0;
     while (!walk.DoneIterating()) {
         const std::string path = walk.FullPath();
-        if (!walk.IsDirectory() && IsDriveMusicFile(path)) {
+        if (walk.IsDirectory() && IsDriveWasteFolder(path.substr(path.rfind('/') + 1)))
+            walk.PassOverFolder();
+        else if (!walk.IsDirectory() && IsDriveMusicFile(path)) {
             list.Add(path);
             hooks.ProgressText("Discovering files " + std::to_string(++found));
         }

@@ -20,6 +20,9 @@ bool IsAppleDoubleName(std::string_view fileName);
 // "._" twin, and itself a regular file.
 bool IsDriveMusicFile(const std::string& fullPath);
 
+// A folder the walk does not enter: another system's waste bin or index.
+bool IsDriveWasteFolder(std::string_view name);
+
 struct DriveWalk {
     bool walked = false;                     // false: the drive's own folder could not be read
     std::vector<std::string> skippedFolders;  // folders below it that could not be read

@@ -3,12 +3,17 @@
 // saved and reloaded. A drive with pictures and no music refreshes the advert pictures.
 #include "catalog/DriveImportRun.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <future>
+#include <memory>
 #include <set>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
@@ -32,7 +37,8 @@
 #include "platform/io/FolderItem.h"
 #include "platform/io/PlainFileCopy.h"
 #include "platform/io/ProgramFolder.h"
-#include "platform/tags/TagLibFileRef.h"
+#include "platform/io/RegularFile.h"
+#include "platform/tags/TagReader.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Thread.h"
@@ -115,6 +121,22 @@ catalog::ScanHooks DriveWalkHooks(const MainWindow& w) {
 // The import's copies run aside, the window served meanwhile.
 void ServeEvents() { DesktopApplication::DoEvents(); }
 
+// Work that opens a file runs on a worker thread, the window served every few milliseconds
+// until it is done: reading a stranger's file takes as long as the file is large.
+constexpr auto kServeEvery = std::chrono::milliseconds(2);
+template <class Work>
+auto Aside(Work work) -> decltype(work()) {
+    auto done = std::async(std::launch::async, std::move(work));
+    while (done.wait_for(kServeEvery) != std::future_status::ready) ServeEvents();
+    return done.get();
+}
+
+void Note(const std::string& path, const std::string& what) {
+    std::fprintf(stderr, "Zelvora: import: %s %s\n", path.c_str(), what.c_str());
+}
+
+std::string ErrorText(int code) { return std::system_category().message(code); }
+
 // Copies a file of the drive to target, regular files only; a failure other than a source
 // that is no regular file raises the copy's error.
 bool CopyFromDrive(const Ref<FolderItem>& entry, const std::string& target) {
@@ -123,20 +145,32 @@ bool CopyFromDrive(const Ref<FolderItem>& entry, const std::string& target) {
     if (r.NotRegular()) return false;
     if (r.error != 0)
         throw platform::IOException("Cannot copy \"" + entry->Path() + "\" to \"" + target +
-                                        "\": " + std::strerror(r.error),
+                                        "\": " + ErrorText(r.error),
                                     r.error);
     return true;
 }
 
-// A drive without music: its top-level pictures go to the advert folder. A link or a FIFO
-// named like a picture is no picture.
+// A drive without music: its top-level pictures go to the advert folder, every one that can
+// be copied. A link or a FIFO named like a picture is no picture, nor is a "._" twin.
 void CopyAdvertPictures(MainWindow& w, const Ref<FolderItem>& drive) {
     const std::string adverts = platform::ProgramFolder()->NativePath() + "Advertising Images/";
-    for (const Ref<FolderItem>& entry : drive->Children())
-        if (catalog::IsPictureName(entry->NativePath()) && entry->IsRegularFile())
-            CopyFromDrive(entry, adverts + entry->Name());
-    Banner(w, "Update finished");
+    int found = 0, copied = 0;
+    for (const Ref<FolderItem>& entry : drive->Children()) {
+        if (!catalog::IsPictureName(entry->NativePath()) ||
+            catalog::IsAppleDoubleName(entry->Name()) || !entry->IsRegularFile())
+            continue;
+        ++found;
+        try {
+            if (CopyFromDrive(entry, adverts + entry->Name()))
+                ++copied;
+            else
+                Note(entry->Path(), "is no regular file; skipped");
+        } catch (const std::exception& e) {
+            Note(entry->Path(), std::string("could not be copied (") + e.what() + "); skipped");
+        }
+    }
     w.GetAdlist();
+    Banner(w, catalog::ImportBanner(found, copied, found - copied));
 }
 
 struct AlbumDecision {
@@ -149,36 +183,66 @@ struct AlbumDecision {
 
 // The drive's files that hold something to play, with their genre and album tags. A file the
 // tag reader cannot open, or one without audio (a text or an empty file named ".mp3"), is
-// skipped and takes no part in the album decision. The tag reader opens by name, so a file is
-// looked at again right before, and only a regular file is handed to it.
+// skipped and takes no part in the album decision.
 struct PlayableFiles {
     platform::Array<std::string> paths;
     std::vector<std::pair<std::string, std::string>> genreAndAlbum;
     int skipped = 0;
 };
 
+struct DriveFileLook {
+    enum class Kind { Playable, NoAudio, Unreadable, NotRegular } kind = Kind::NoAudio;
+    std::string genre, album, why;
+};
+
+// On a worker thread: the file is opened for reading only, and only when it is a regular file.
+DriveFileLook LookAtDriveFile(const std::string& path) {
+    DriveFileLook look;
+    try {
+        platform::OpenRegularFile(path);
+    } catch (const platform::IOException& e) {
+        const int code = e.ErrorNumber();
+        look.kind = code == EINVAL || code == EISDIR ? DriveFileLook::Kind::NotRegular
+                                                     : DriveFileLook::Kind::Unreadable;
+        look.why = ErrorText(code);
+        return look;
+    }
+    std::unique_ptr<platform::TagReader> reader =
+        platform::OpenTagReader(path, platform::ReadOnly{});
+    if (!reader->HasTag() || !reader->HoldsAudio()) return look;
+    look.kind = DriveFileLook::Kind::Playable;
+    look.genre = reader->Genre();
+    look.album = reader->Album();
+    return look;
+}
+
 PlayableFiles PlayableOf(const platform::Array<std::string>& found) {
     PlayableFiles p;
     for (int i = 0; i <= found.LastIndex(); ++i) {
         const std::string path = found[i];
+        DriveFileLook look;
         try {
-            Ref<FolderItem> item = FolderItem::FromPath(path);
-            if (!item->IsRegularFile()) {
+            look = Aside([path] { return LookAtDriveFile(path); });
+        } catch (const std::exception& e) {
+            look.kind = DriveFileLook::Kind::Unreadable;
+            look.why = e.what();
+        }
+        switch (look.kind) {
+            case DriveFileLook::Kind::Playable:
+                p.paths.Add(path);
+                p.genreAndAlbum.emplace_back(look.genre, look.album);
+                break;
+            case DriveFileLook::Kind::Unreadable:
+                Note(path, "could not be read (" + look.why + "); skipped");
                 ++p.skipped;
-                continue;
-            }
-            Ref<platform::TagLibFileRef> file = platform::TagLibFileRef::Open(item);
-            Ref<platform::TagLibTag> tag = file->tags();
-            if (!tag || !file->HoldsAudio()) {
-                std::fprintf(stderr, "Zelvora: import: %s holds no audio; skipped\n",
-                             path.c_str());
+                break;
+            case DriveFileLook::Kind::NoAudio:
+                Note(path, "holds no audio; skipped");
                 ++p.skipped;
-                continue;
-            }
-            p.paths.Add(path);
-            p.genreAndAlbum.emplace_back(tag->Genre(), tag->Album());
-        } catch (const std::exception&) {
-            ++p.skipped;
+                break;
+            case DriveFileLook::Kind::NotRegular:
+                ++p.skipped;
+                break;
         }
         YieldToThreads();
     }
@@ -216,7 +280,8 @@ AlbumDecision DecideAlbum(MainWindow& w, const PlayableFiles& files) {
         }
         if (albums->KeyCount() > 19) {
             try {
-                const catalog::RemovalOutcome room = catalog::AskAndRemoveImportedAlbums(w);
+                const catalog::RemovalOutcome room =
+                    catalog::AskAndRemoveImportedAlbums(w).outcome;
                 // A removal that failed leaves albums and files behind: nothing is copied in
                 // beside them.
                 if (room != catalog::RemovalOutcome::Removed) {
@@ -234,23 +299,47 @@ AlbumDecision DecideAlbum(MainWindow& w, const PlayableFiles& files) {
     return d;
 }
 
+// What this run put on disk, so that a run whose catalog cannot be saved takes it all back.
 struct CopyResult {
     platform::Array<std::string> copied;
     Ref<FolderItem> albumFolder;
-    int skipped = 0;  // left out for a reason the operator is told: no regular file, name taken
+    std::vector<std::string> madeFolders;  // album folders that were not there before
+    std::string madeCover;                 // the album cover, when there was none of its name
+    std::vector<std::string> madeThumbs;   // the entries' cover thumbnails
+    int skipped = 0;  // left out for a reason the operator is told
 };
 
-// Copies one file into the album folder under its own name; a name an earlier copy of this
-// run took gets the next free number ("01 (2).mp3"), one an earlier import left is kept and
-// the file skipped. Never a copy over a file.
+// The lexically normal paths of the catalog's tracks.
+std::set<std::string> ListedPaths(const platform::XmlDocument& doc) {
+    std::set<std::string> listed;
+    Ref<platform::XmlNode> root = doc.DocumentElement();
+    for (int i = 0; root && i < root->ChildCount(); ++i) {
+        const std::string path = root->Child(i)->GetAttribute("Path");
+        if (!path.empty()) listed.insert(std::filesystem::path(path).lexically_normal().string());
+    }
+    return listed;
+}
+
+// Copies one file into the album folder under its own name, never over a file. A file there
+// that no track lists and that holds the drive file's bytes is the copy an earlier import made
+// and could not enter: it is taken as this one. Any other name taken gets the next free number
+// ("01 (2).mp3").
 platform::PlainCopyResult CopyIntoAlbum(const std::string& source, const std::string& folder,
                                         const std::string& name,
                                         const std::set<std::string>& takenThisRun,
+                                        const std::set<std::string>& listed,
                                         std::string& madeAs) {
     madeAs = name;
     platform::PlainCopyResult r =
         platform::CopyPlainFileAside(source, folder + name, platform::CopyOver::Never, ServeEvents);
-    for (int n = 2; r.TargetTaken() && takenThisRun.count(name) && n < 1000; ++n) {
+    for (int n = 2; r.TargetTaken() && n < 1000; ++n) {
+        const std::string there = folder + madeAs;
+        if (!takenThisRun.count(madeAs) &&
+            !listed.count(std::filesystem::path(there).lexically_normal().string()) &&
+            Aside([&] { return platform::SameFileBytes(source, there); })) {
+            r.error = 0;
+            return r;
+        }
         madeAs = catalog::NumberedName(name, n);
         if (!catalog::IsSingleFolderName(madeAs)) break;
         r = platform::CopyPlainFileAside(source, folder + madeAs, platform::CopyOver::Never,
@@ -264,6 +353,7 @@ CopyResult CopyFiles(MainWindow& w, const platform::Array<std::string>& files,
     CopyResult r;
     int copiedCount = 0;
     std::set<std::string> takenThisRun;
+    const std::set<std::string> listed = ListedPaths(*MainWindow::Doc);
     for (int i = 0; i <= files.LastIndex(); ++i) {
         const std::string path = files[i];
         try {
@@ -274,82 +364,120 @@ CopyResult CopyFiles(MainWindow& w, const platform::Array<std::string>& files,
             if (!album.empty() && !catalog::IsSingleFolderName(album))
                 throw platform::InvalidArgumentException("No album folder for \"" + album + "\".");
             Ref<FolderItem> folder = FolderItem::FromPath(importFolder->NativePath() + album);
+            const bool there = folder->Exists();
             folder->CreateFolder();
+            if (!there && folder->IsFolder()) r.madeFolders.push_back(folder->NativePath());
             const std::string name = source->DisplayName();
             if (!catalog::IsSingleFolderName(name))
                 throw platform::InvalidArgumentException("No file name in \"" + path + "\".");
             std::string madeAs;
             platform::PlainCopyResult copy =
-                CopyIntoAlbum(path, folder->NativePath(), name, takenThisRun, madeAs);
-            if (copy.TargetTaken() || copy.NotRegular()) {
-                ++r.skipped;
-            } else if (copy.OutOfRoom()) {
-                // The disk takes no more: the copies made so far are entered.
-                std::fprintf(stderr, "Zelvora: import: no room for %s: %s\n", path.c_str(),
-                             std::strerror(copy.error));
-                break;
-            } else if (copy.error == 0) {
+                CopyIntoAlbum(path, folder->NativePath(), name, takenThisRun, listed, madeAs);
+            if (copy.error == 0) {
                 takenThisRun.insert(madeAs);
                 r.copied.Add(folder->NativePath() + madeAs);
                 r.albumFolder = folder;
                 ++copiedCount;
+            } else if (copy.TargetTaken()) {
+                Note(path, "has no free name in " + folder->NativePath() + "; skipped");
+                ++r.skipped;
+            } else if (copy.NotRegular()) {
+                ++r.skipped;
+            } else if (copy.OutOfRoom()) {
+                // The disk takes no more: the copies made so far are entered.
+                for (int j = i; j <= files.LastIndex(); ++j)
+                    Note(files[j], "not copied: no room (" + ErrorText(copy.error) + "); skipped");
+                r.skipped += files.LastIndex() - i + 1;
+                break;
+            } else {
+                Note(path, "could not be copied (" + ErrorText(copy.error) + "); skipped");
+                ++r.skipped;
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Note(path, std::string("could not be copied (") + e.what() + "); skipped");
+            ++r.skipped;
         }
         YieldToThreads();
     }
     return r;
 }
 
-void PlaceCover(const std::string& firstFile, const Ref<FolderItem>& albumFolder) {
+// The album cover: the first ".jpg" beside the drive's first music file, or the built-in one.
+// Gives the cover's path when this run made it, "" otherwise.
+std::string PlaceCover(const std::string& firstFile, const Ref<FolderItem>& albumFolder) {
     try {
         Ref<FolderItem> beside = FolderItem::FromPath(firstFile)->Parent();
         Ref<FolderItem> candidate;
         for (const Ref<FolderItem>& entry : beside->Children()) {
             DesktopApplication::DoEvents();
             // Only a regular file: a link named "cover.jpg" may lead anywhere.
-            if (catalog::EndsWithJpg(entry->NativePath()) && entry->IsRegularFile()) {
+            if (catalog::EndsWithJpg(entry->NativePath()) &&
+                !catalog::IsAppleDoubleName(entry->Name()) && entry->IsRegularFile()) {
                 candidate = entry;
                 break;
             }
             YieldToThreads();
         }
-        if (!albumFolder) return;
+        if (!albumFolder) return {};
+        const std::string target = albumFolder->NativePath() +
+                                   (candidate && candidate->Exists() ? candidate->Name() : "New.jpg");
+        const bool there = FolderItem::FromPath(target)->Exists();
         if (candidate && candidate->Exists()) {
-            CopyFromDrive(candidate, albumFolder->NativePath() + candidate->Name());
-            return;
+            CopyFromDrive(candidate, target);
+        } else {
+            Ref<platform::Picture> cover = Pictures::NewAlbum();
+            if (cover)
+                cover->Save(FolderItem::FromPath(target), platform::Picture::Formats::JPEG, 100);
         }
-        Ref<platform::Picture> cover = Pictures::NewAlbum();
-        if (cover)
-            cover->Save(FolderItem::FromPath(albumFolder->NativePath() + "New.jpg"),
-                        platform::Picture::Formats::JPEG, 100);
+        return there ? std::string() : target;
     } catch (const std::exception&) {
+        return {};
     }
 }
 
-std::string TagGenreOf(const Ref<platform::TagLibFileRef>& file, const std::string& plainGenre) {
+// What one copy's tags hold, read on a worker thread.
+struct CopyTags {
+    bool hasTag = false;
+    std::string title, artist, album, genre, cover;
+    int year = 0;
+};
+
+CopyTags ReadCopyTags(const platform::TagReader& reader) {
+    CopyTags t;
+    if (!reader.HasTag()) return t;
+    t.hasTag = true;
+    t.title = reader.Title();
+    t.artist = reader.Artist();
+    t.album = reader.Album();
+    t.year = reader.Year();
+    t.cover = reader.CoverArt();
     platform::Variant genre;
     try {
-        Ref<Dictionary> properties = file->Properties();
+        Ref<Dictionary> properties = reader.Properties();
         if (properties && properties->HasKey("GENRE")) genre = properties->Value("GENRE");
     } catch (const std::exception&) {
     }
-    return catalog::GenreFromTags(genre, plainGenre);
+    t.genre = catalog::GenreFromTags(genre, reader.Genre());
+    return t;
 }
 
 // One copy's entry: everything is worked out (and the tags written back) before the element
 // joins the catalog and before its cover is written, so a copy that fails leaves neither half
-// an element nor a cover for the next copy's number.
-void EnterCopy(const std::string& path, const AlbumDecision& album, int trackId,
-               const std::string& programFolder) {
-    Ref<platform::TagLibFileRef> file = platform::TagLibFileRef::Open(FolderItem::FromPath(path));
-    Ref<platform::TagLibTag> tag = file->tags();
-    if (!tag) throw platform::NilObjectException("The copy gives no tags: " + path);
+// an element nor a cover for the next copy's number. The copy's file is read and written on a
+// worker thread; the catalog and the picture are touched here.
+Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& album,
+                                 int trackId, const std::string& programFolder,
+                                 std::vector<std::string>& madeThumbs) {
+    std::unique_ptr<platform::TagReader> reader;
+    const CopyTags tag = Aside([&] {
+        reader = platform::OpenTagReader(path);
+        return ReadCopyTags(*reader);
+    });
+    if (!tag.hasTag) throw platform::NilObjectException("The copy gives no tags: " + path);
 
-    const std::string bytes = file->CoverArt();
     Ref<platform::Picture> picture;
-    if (!bytes.empty()) {
-        picture = platform::Picture::FromData(bytes);
+    if (!tag.cover.empty()) {
+        picture = platform::Picture::FromData(tag.cover);
         if (!picture)
             throw platform::UnsupportedOperationException("The cover is no picture: " + path);
     }
@@ -358,36 +486,54 @@ void EnterCopy(const std::string& path, const AlbumDecision& album, int trackId,
     f.trackImage = catalog::CoverPath(programFolder, trackId);
     f.path = path;
     f.format = platform::Right(path, 3);
-    f.year = catalog::Filter(std::to_string(tag->Year()));
-    const std::string tagGenre = TagGenreOf(file, tag->Genre());
+    f.year = catalog::Filter(std::to_string(tag.year));
     if (album.sameAlbumTags) {
-        f.genre = catalog::Filter(tagGenre);
-        f.album = catalog::Filter(tag->Album());
+        f.genre = catalog::Filter(tag.genre);
+        f.album = catalog::Filter(tag.album);
     } else {
         const std::string importGenre = Pref("UpdateAlbumName");
         f.genre = catalog::Filter(importGenre);
         f.album = catalog::Filter(importGenre + " " + std::to_string(20 - album.importedAlbums));
     }
-    try {
-        auto map = platform::New<Dictionary>();
-        map->SetValue("GENRE", f.genre);
-        map->SetValue("ALBUM", f.album);
-        file->SetProperties(map);
-        file->Save();
-    } catch (const std::exception&) {
-    }
-    f.artist = catalog::Filter(tag->Artist());
-    f.title = catalog::Filter(tag->Title());
+    auto map = platform::New<Dictionary>();
+    map->SetValue("GENRE", f.genre);
+    map->SetValue("ALBUM", f.album);
+    Aside([&] {
+        try {
+            reader->SetProperties(*map);
+            reader->Save();
+        } catch (const std::exception&) {
+        }
+        reader.reset();
+    });
+    f.artist = catalog::Filter(tag.artist);
+    f.title = catalog::Filter(tag.title);
     f.trackId = std::to_string(trackId);
 
     Ref<FolderItem> thumb = FolderItem::FromPath(f.trackImage);
     if (picture) {
         picture->Save(thumb, platform::Picture::Formats::JPEG, 100);
+        madeThumbs.push_back(f.trackImage);
     } else if (thumb->Exists()) {
         // A cover left by a removed track of this number is not this track's.
         thumb->Delete();
     }
-    catalog::AppendTrack(*MainWindow::Doc, f, catalog::AttributeOrder::Import);
+    return catalog::AppendTrack(*MainWindow::Doc, f, catalog::AttributeOrder::Import);
+}
+
+// The catalog could not be saved: the entries leave the catalog in memory and what the run
+// put on disk goes, so that memory, disk and file agree and the stick can be imported again.
+void TakeBack(const std::vector<Ref<platform::XmlNode>>& entries, const CopyResult& copies) {
+    if (Ref<platform::XmlNode> root = MainWindow::Doc->DocumentElement())
+        for (const Ref<platform::XmlNode>& entry : entries) root->RemoveChild(entry);
+    auto remove = [](const std::string& path) {
+        auto item = platform::New<FolderItem>(path, true);
+        item->Delete();
+    };
+    for (int i = 0; i <= copies.copied.LastIndex(); ++i) remove(copies.copied[i]);
+    for (const std::string& thumb : copies.madeThumbs) remove(thumb);
+    if (!copies.madeCover.empty()) remove(copies.madeCover);
+    for (const std::string& folder : copies.madeFolders) remove(folder);
 }
 
 }  // namespace
@@ -400,10 +546,19 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     ImportGuard guard(*this);
 
     const std::string source = Pref("TrackSource");
-    Ref<FolderItem> importFolder = FolderItem::FromPath(source + "Imported");
-    if (!importFolder->Exists() && !source.empty()) importFolder->CreateFolder();
+    Ref<FolderItem> music = source.empty() ? nullptr : FolderItem::TryFromPath(source);
+    Ref<FolderItem> importFolder = FolderItem::TryFromPath(source + "Imported");
+    if (music && music->IsFolder() && importFolder && !importFolder->Exists())
+        importFolder->CreateFolder();
     Banner(*this, "Update started");
-    if (!importFolder->Exists() || source.empty()) return;
+    if (!music || !music->IsFolder() || !importFolder || !importFolder->IsFolder()) {
+        std::fprintf(stderr,
+                     "Zelvora: import: no music folder to import into (\"TrackSource\" is \"%s\"); "
+                     "a full scan of the music folder comes first\n",
+                     source.c_str());
+        Banner(*this, "Update failed");
+        return;
+    }
 
     Tracklist.RemoveAll();
     const catalog::DriveWalk walk = catalog::WalkDrive(drive->NativePath(), Tracklist,
@@ -441,19 +596,23 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         throw platform::NilObjectException("No catalog is loaded.");
 
     CopyResult copies = CopyFiles(*this, playable.paths, importFolder, album.name);
-    PlaceCover(playable.paths[0], copies.albumFolder);
+    copies.madeCover = PlaceCover(playable.paths[0], copies.albumFolder);
 
     int nextTrackId = catalog::FirstFreeTrackId(*Doc->DocumentElement());
-    int entered = 0;
+    int entered = 0, notEntered = 0;
+    std::vector<Ref<platform::XmlNode>> entries;
     const std::string programFolder = platform::ProgramFolder()->NativePath();
     for (int i = 0; i <= copies.copied.LastIndex(); ++i) {
         try {
             ShowProgress(*this, "Reading tags %",
                          catalog::ImportPercent(entered, Tracklist.Count()));
-            EnterCopy(copies.copied[i], album, nextTrackId, programFolder);
+            entries.push_back(EnterCopy(copies.copied[i], album, nextTrackId, programFolder,
+                                        copies.madeThumbs));
             ++nextTrackId;
             ++entered;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Note(copies.copied[i], std::string("could not be entered (") + e.what() + "); skipped");
+            ++notEntered;
         }
         YieldToThreads();
     }
@@ -461,8 +620,19 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     const int found = Tracklist.Count();
     Tracklist.RemoveAll();
     ScanDialog::CloseInstance();
-    Doc->SaveXml(FolderItem::FromPath(programFolder + catalog::kCatalogFilePath));
-    Banner(*this, catalog::ImportBanner(found, entered, playable.skipped + copies.skipped));
+    try {
+        Doc->SaveXml(FolderItem::FromPath(programFolder + catalog::kCatalogFilePath));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr,
+                     "Zelvora: import: the catalog could not be saved (%s); the copies are "
+                     "taken back\n",
+                     e.what());
+        TakeBack(entries, copies);
+        Banner(*this, "Update failed");
+        return;
+    }
+    Banner(*this, catalog::ImportBanner(found, entered,
+                                        playable.skipped + copies.skipped + notEntered));
     DesktopApplication::DoEvents();
     if (!IsClosed()) LoadCatalog();
 }

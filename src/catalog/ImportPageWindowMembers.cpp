@@ -76,9 +76,10 @@ bool MainWindow::DeleteUpdatesButton_MouseDown(DesktopUIControl*, int, int) {
     // While an import (or any long work) runs, a removal would take the run's own fresh
     // copies; the press does nothing.
     if (platform::DesktopApplication::LongWorkInProgress()) return false;
-    switch (catalog::AskAndRemoveImportedAlbums(*this)) {
+    const catalog::RemovalResult removal = catalog::AskAndRemoveImportedAlbums(*this);
+    switch (removal.outcome) {
         case catalog::RemovalOutcome::Removed:
-            Banner(*this, "Finished");
+            Banner(*this, catalog::RemovalBanner(removal.kept));
             break;
         case catalog::RemovalOutcome::Failed:
             Banner(*this, "Failed");

@@ -57,41 +57,72 @@ bool MusicFolderUsable(const std::string& source) {
     return folder && folder->IsFolder();
 }
 
-// True when every planned file and folder is gone.
-bool DeleteAsPlanned(const catalog::ImportRemovalPlan& plan) {
-    bool ok = true;
+// Every folder from "Imported" down to path's own folder is a real folder: a link on the way
+// leads out of "Imported", and nothing there is ours. A part that is not there is no link.
+bool ThroughRealFolders(const std::string& imported, const std::string& path) {
+    std::string at = imported;
+    size_t from = imported.size();
+    for (;;) {
+        auto part = platform::New<FolderItem>(at, true);
+        if (part->IsLink()) return false;
+        const size_t slash = path.find('/', from + 1);
+        if (slash == std::string::npos) return true;
+        at = path.substr(0, slash);
+        from = slash;
+    }
+}
+
+struct Deletion {
+    bool ok = true;  // every planned file and folder is gone, but for those kept
+    int kept = 0;    // refused, as they lie beyond a link
+};
+
+Deletion DeleteAsPlanned(const catalog::ImportRemovalPlan& plan) {
+    const std::string& imported = plan.importedFolder;
+    Deletion d;
+    auto refuse = [&](const std::string& path) {
+        std::fprintf(stderr, "Zelvora: removal: %s lies beyond a link; kept\n", path.c_str());
+        ++d.kept;
+    };
     for (const std::string& folder : plan.wholeFolders) {
+        // The folder itself may be a link (removed as the link); "Imported" may not.
+        if (!ThroughRealFolders(imported, folder)) {
+            refuse(folder);
+            continue;
+        }
         if (catalog::DeleteEntireFolder(FolderItem::FromPath(folder), true) != 0) {
             std::fprintf(stderr, "Zelvora: removal: %s could not be deleted whole\n",
                          folder.c_str());
-            ok = false;
+            d.ok = false;
         }
     }
     for (const std::string& file : plan.singleFiles) {
+        if (!ThroughRealFolders(imported, file)) {
+            refuse(file);
+            continue;
+        }
         // The entry itself: a link goes as a link.
         auto item = platform::New<FolderItem>(file, true);
-        // A folder on the way that is a link leads out of "Imported": nothing there is ours.
-        if (Ref<FolderItem> parent = item->Parent(); parent && parent->IsLink()) continue;
         item->Delete();
         if (item->LastErrorCode() != 0 && item->LastErrorCode() != ENOENT) {
             std::fprintf(stderr, "Zelvora: removal: %s could not be deleted\n", file.c_str());
-            ok = false;
+            d.ok = false;
         }
     }
-    return ok;
+    return d;
 }
 
 }  // namespace
 
 namespace catalog {
 
-RemovalOutcome AskAndRemoveImportedAlbums(MainWindow& w) {
+RemovalResult AskAndRemoveImportedAlbums(MainWindow& w) {
     // Another long work (a scan, or an import that did not ask) is running: nothing is asked.
     if (DesktopApplication::LongWorkInProgress() && !catalog::ImportRunning())
-        return RemovalOutcome::Declined;
+        return {RemovalOutcome::Declined};
     Ref<MainWindow> keep = w.SelfAs<MainWindow>();
     RemovalGuard guard;
-    if (!Ask()) return RemovalOutcome::Declined;
+    if (!Ask()) return {RemovalOutcome::Declined};
 
     try {
         auto& prefs = *PreferencesModule::Preferences();
@@ -99,9 +130,9 @@ RemovalOutcome AskAndRemoveImportedAlbums(MainWindow& w) {
         const std::string source = prefs["TrackSource"].StringValue();
         // A music folder that is not there, or not given as a full path, names no "Imported"
         // of ours: nothing is touched.
-        if (!MusicFolderUsable(source) || !MainWindow::Doc) return RemovalOutcome::Failed;
+        if (!MusicFolderUsable(source) || !MainWindow::Doc) return {RemovalOutcome::Failed};
         Ref<platform::XmlNode> root = MainWindow::Doc->DocumentElement();
-        if (!root) return RemovalOutcome::Failed;
+        if (!root) return {RemovalOutcome::Failed};
 
         std::vector<Ref<platform::XmlNode>> nodes;
         std::vector<CatalogTrackPlace> places;
@@ -120,18 +151,23 @@ RemovalOutcome AskAndRemoveImportedAlbums(MainWindow& w) {
         } catch (const std::exception&) {
             // The file still lists the tracks: their files stay, and so do they in memory.
             MainWindow::Doc->LoadXml(before);
-            return RemovalOutcome::Failed;
+            return {RemovalOutcome::Failed};
         }
-        const bool deleted = DeleteAsPlanned(plan);
+        const Deletion deleted = DeleteAsPlanned(plan);
         if (!w.IsClosed()) w.LoadCatalog();
-        return deleted ? RemovalOutcome::Removed : RemovalOutcome::Failed;
+        return {deleted.ok ? RemovalOutcome::Removed : RemovalOutcome::Failed, deleted.kept};
     } catch (const std::exception&) {
-        return RemovalOutcome::Failed;
+        return {RemovalOutcome::Failed};
     }
+}
+
+std::string RemovalBanner(int kept) {
+    if (kept <= 0) return "Finished";
+    return "Finished: " + std::to_string(kept) + (kept == 1 ? " file kept" : " files kept");
 }
 
 }  // namespace catalog
 
 bool MainWindow::DeleteUpdates() {
-    return catalog::AskAndRemoveImportedAlbums(*this) != catalog::RemovalOutcome::Declined;
+    return catalog::AskAndRemoveImportedAlbums(*this).outcome != catalog::RemovalOutcome::Declined;
 }

@@ -36,6 +36,7 @@ ImportRemovalPlan PlanImportRemoval(const std::vector<CatalogTrackPlace>& tracks
     if (HasDotDot(fs::path(musicFolder))) return plan;
     // Joined as the import joins it.
     const fs::path imported = fs::path(std::string(musicFolder) + "Imported").lexically_normal();
+    plan.importedFolder = imported.string();
 
     // Per track: its parts below "Imported" when it is removed.
     std::vector<std::vector<std::string>> removedParts;

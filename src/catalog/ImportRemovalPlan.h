@@ -15,6 +15,7 @@ struct CatalogTrackPlace {
 };
 
 struct ImportRemovalPlan {
+    std::string importedFolder;              // "Imported", lexically normalised, no final "/"
     std::vector<size_t> removedTracks;       // indices into the tracks given, in their order
     std::vector<std::string> wholeFolders;   // album folders directly inside "Imported"
     std::vector<std::string> singleFiles;    // removed tracks' files in folders that stay

@@ -44,6 +44,13 @@ std::string DecodeHexEscapes(std::string_view line) {
     return out;
 }
 
+// A mount point a drive of music can be at: a full path, not the root or the boot folders.
+bool IsDriveRow(const std::string& row) {
+    if (row.empty() || row.front() != '/' || row == "/") return false;
+    const bool boot = platform::EqualsIgnoreCase(std::string_view(row).substr(0, 5), "/boot");
+    return !(boot && (row.size() == 5 || row[5] == '/'));
+}
+
 }  // namespace
 
 std::vector<std::string> DriveListRows(std::string_view output) {
@@ -55,9 +62,7 @@ std::vector<std::string> DriveListRows(std::string_view output) {
         if (end == std::string_view::npos) end = output.size();
         std::string_view line = output.substr(start, end - start);
         const std::string row = DecodeHexEscapes(line);
-        if (!heading && !row.empty() && !platform::EqualsIgnoreCase(row, "/") &&
-            !platform::EqualsIgnoreCase(row, "/boot"))
-            rows.push_back(row);
+        if (!heading && IsDriveRow(row)) rows.push_back(row);
         heading = false;
         start = end + 1;
     }

@@ -26,8 +26,9 @@ std::string ImportAlbumName(bool sameAlbumTags, std::string_view firstAlbum,
 // done / total * 100, truncated toward zero (the division first, in double precision).
 int ImportPercent(int done, int total);
 
-// The rows of the drive list from "lsblk -o MOUNTPOINT" output: the heading line skipped, empty
-// lines and the root and boot mount points ("/", "/boot", any case) dropped, the rest as printed.
+// The rows of the drive list from "lsblk -o MOUNTPOINT" output: the heading line skipped, and
+// only full paths kept, but for the root and the boot folders ("/", "/boot" and below it, any
+// case); "[SWAP]" and empty lines are no drives.
 std::vector<std::string> DriveListRows(std::string_view output);
 
 // The name a copy takes when its own is taken by an earlier copy of the same run: "01.mp3"

@@ -5,6 +5,9 @@
 namespace mainwindow {
 
 bool IsAdvertPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (path.substr(slash == std::string_view::npos ? 0 : slash + 1).rfind("._", 0) == 0)
+        return false;
     return platform::EndsWithIgnoreCase(path, ".jpg") || platform::EndsWithIgnoreCase(path, ".png");
 }
 

@@ -6,7 +6,8 @@
 
 namespace mainwindow {
 
-// Ends with ".jpg" or ".png", in any case (".jpeg" does not count).
+// Ends with ".jpg" or ".png", in any case (".jpeg" does not count), and is no "._" twin that
+// another system leaves beside each file.
 bool IsAdvertPath(std::string_view path);
 
 // The advert shown when the draw gave index `drawn` of `count` listed adverts: the first from

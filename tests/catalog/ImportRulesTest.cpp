@@ -83,12 +83,13 @@ TEST(ImportRules, TheBannerTellsWhatCameOfTheFilesFound) {
         EXPECT_EQ(catalog::ImportBanner(c.found, c.imported, c.skipped), c.banner) << c.banner;
 }
 
-TEST(ImportRules, DriveListSkipsHeadingEmptyLinesRootAndBoot) {
+TEST(ImportRules, DriveListKeepsOnlyFullPathsOutsideRootAndBoot) {
     using Rows = std::vector<std::string>;
     EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n/\n\n/BOOT\n/media/usb\n[SWAP]\n/media/usb\n"),
-              (Rows{"/media/usb", "[SWAP]", "/media/usb"}));
-    EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n /media/x \n/boot/efi"),
-              (Rows{" /media/x ", "/boot/efi"}));
+              (Rows{"/media/usb", "/media/usb"}));
+    EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n /media/x \n/boot/efi\n/Boot/EFI\nmedia/y\n"
+                                     "/bootstick\n/media/x "),
+              (Rows{"/bootstick", "/media/x "}));
     EXPECT_TRUE(catalog::DriveListRows("bash: lsblk: command not found\n").empty());
     // The tool's escapes of a blank and other bytes are read back; anything else stays as is.
     EXPECT_EQ(catalog::DriveListRows("MOUNTPOINT\n/media/MY\\x20STICK\n/media/a\\x5Cb\\x2\n"

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MusicLibrary.h"
@@ -33,6 +35,7 @@
 #include "platform/io/ProgramFolder.h"
 #include "platform/io/ShellRunner.h"
 #include "platform/tags/TagLibFileRef.h"
+#include "platform/tags/TagReader.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopListBox.h"
 #include "platform/ui/Picture.h"
@@ -311,7 +314,7 @@ TEST_F(Import, ASecondFileOfTheSameNameDoesNotReplaceTheFirstCopy) {
     EXPECT_EQ(Banner(), "Update finished");
 }
 
-TEST_F(Import, TwoDiscsKeepEveryTrackAndTheSameStickAgainAddsNothing) {
+TEST_F(Import, TwoDiscsKeepEveryTrackAndTheSameStickAgainCopiesBesideThem) {
     Mp3(drive_ + "cd1/01.mp3", "One", "Rock", "Live");
     Mp3(drive_ + "cd2/01.mp3", "Other One", "Rock", "Live");
     Mp3(drive_ + "cd2/02.mp3", "Two", "Rock", "Live");
@@ -323,26 +326,32 @@ TEST_F(Import, TwoDiscsKeepEveryTrackAndTheSameStickAgainAddsNothing) {
     EXPECT_EQ(titles, (Texts{"One", "Other One", "Two"}));
     EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 3);
 
-    // Every name is there from the first time: nothing is copied over it or beside it.
+    // Every name is listed from the first time: nothing is copied over it, the copies go
+    // beside under the next free numbers.
     Reinsert();
-    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 3);
-    EXPECT_FALSE(fs::exists(album + "01 (3).mp3"));
-    EXPECT_FALSE(fs::exists(album + "02 (2).mp3"));
-    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 6);
+    for (const char* name : {"01 (3).mp3", "01 (4).mp3", "02 (2).mp3"})
+        EXPECT_TRUE(fs::exists(album + name)) << name;
+    EXPECT_EQ(Banner(), "Update finished");
 }
 
-TEST_F(Import, ANameAnEarlierImportLeftIsSkippedAndCounted) {
-    fs::create_directories(music_ + "Imported/Live");
-    WriteTextFile(music_ + "Imported/Live/01.mp3", "an earlier import's copy");
+// An earlier import cut off before its catalog was saved left copies no track lists: one with
+// the drive file's bytes is taken as its copy; a file of other bytes is never copied over.
+TEST_F(Import, AFileAnEarlierImportLeftIsTakenWhenItHoldsTheSameBytesElseNumbered) {
     Mp3(drive_ + "01.mp3", "One", "Rock", "Live");
     Mp3(drive_ + "02.mp3", "Two", "Rock", "Live");
+    const std::string album = music_ + "Imported/Live/";
+    fs::create_directories(album);
+    fs::copy_file(drive_ + "01.mp3", album + "01.mp3");
+    WriteTextFile(album + "02.mp3", "the owner's own file");
     Reinsert();
-    std::ifstream earlier(music_ + "Imported/Live/01.mp3");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}),
-              "an earlier import's copy");
-    EXPECT_FALSE(fs::exists(music_ + "Imported/Live/01 (2).mp3"));
-    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 1);
-    EXPECT_EQ(Banner(), "Update finished: 1 of 2 imported, 1 skipped");
+    std::ifstream owners(album + "02.mp3");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(owners), {}), "the owner's own file");
+    EXPECT_FALSE(fs::exists(album + "01 (2).mp3"));
+    auto doc = OnDisk();
+    EXPECT_EQ(doc->Xql("//Track[@Path=\"" + album + "01.mp3\" and @Title='One']")->Length(), 1);
+    EXPECT_EQ(doc->Xql("//Track[@Path=\"" + album + "02 (2).mp3\" and @Title='Two']")->Length(), 1);
+    EXPECT_EQ(Banner(), "Update finished");
 }
 
 TEST_F(Import, FilesWithoutAudioAreSkippedAndCountedAndTwinsPassedOver) {
@@ -422,6 +431,24 @@ TEST_F(Import, AnAdvertDriveGivesOnlyItsRegularPictures) {
     EXPECT_EQ(Banner(), "Update finished");
 }
 
+// A picture that cannot be copied (its name is a folder among the adverts) is counted and
+// named; every other is copied, and "._" twins are no pictures.
+TEST_F(Import, AnAdvertDriveCopiesEveryPictureItCanAndCountsTheRest) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.jpg"}) WriteTextFile(drive_ + name, name);
+    WriteTextFile(drive_ + "._a.jpg", "twin");
+    fs::create_directories(program_ + "Advertising Images/b.jpg");
+    const int before = W().AdList.Count();
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    for (const char* name : {"a.jpg", "c.png", "d.jpg"})
+        EXPECT_TRUE(fs::is_regular_file(program_ + "Advertising Images/" + name)) << name;
+    EXPECT_FALSE(fs::exists(program_ + "Advertising Images/._a.jpg"));
+    EXPECT_NE(err.find(drive_ + "b.jpg"), std::string::npos) << err;
+    EXPECT_EQ(Banner(), "Update finished: 3 of 4 imported, 1 skipped");
+    EXPECT_EQ(W().AdList.Count(), before + 4);  // the list read once more, the folder in it
+}
+
 TEST_F(Import, TheCopyOfALargeFileServesTheWindowOnTheWay) {
     Mp3(drive_ + "big.mp3", "Big", "Rock", "Live");
     Mp3(drive_ + "small.mp3", "Small", "Rock", "Live");
@@ -483,7 +510,8 @@ TEST_F(Import, ADiskThatTakesNoMoreStopsTheCopyingAndTheCopiesMadeAreEntered) {
     EXPECT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), before);
     EXPECT_EQ(Banner(), before == 0 ? std::string("Update failed")
                                     : "Update finished: " + std::to_string(before) +
-                                          " of 3 imported, 0 skipped");
+                                          " of 3 imported, " + std::to_string(3 - before) +
+                                          " skipped");
 }
 
 TEST_F(Import, NoMusicFillsTheAdvertPictures) {
@@ -504,13 +532,82 @@ TEST_F(Import, NoMusicFillsTheAdvertPictures) {
     EXPECT_EQ(Banner(), "Update finished");
 }
 
-TEST_F(Import, NoMusicFolderEndsAfterTheStart) {
-    Prefs()["TrackSource"] = std::string();
+TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    for (const std::string& source : Texts{"", scratch_.Path("gone/")}) {
+        SCOPED_TRACE(source);
+        Prefs()["TrackSource"] = source;
+        testing::internal::CaptureStderr();
+        Reinsert();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Banner(), "Update failed");
+        EXPECT_NE(err.find("a full scan"), std::string::npos) << err;
+        EXPECT_EQ(W().Tracklist.Count(), 0);
+        EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+        EXPECT_FALSE(fs::exists(scratch_.Path("gone")));
+    }
+}
+
+// Another system's waste bins and indexes on a stick are not its music.
+TEST_F(Import, WasteBinsAndIndexesOfOtherSystemsAreNotWalked) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    for (const char* bin : {".Trashes/501/", ".Trash-1000/files/", "$RECYCLE.BIN/S-1-5/",
+                            "System Volume Information/", ".Spotlight-V100/", ".fseventsd/"})
+        Mp3(drive_ + bin + "waste.mp3", bin, "Rock", "Live");
+    Mp3(drive_ + "Trashes/kept.mp3", "Kept", "Rock", "Live");
     Reinsert();
-    EXPECT_EQ(Banner(), "Update started");
-    EXPECT_EQ(W().Tracklist.Count(), 0);
-    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+    auto doc = OnDisk();
+    EXPECT_EQ(doc->Xql("//Track[@Album='Live']")->Length(), 2);
+    EXPECT_EQ(doc->Xql("//Track[@Title='Kept']")->Length(), 1);
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+// No file of the drive is opened on the main thread: reading a large one would freeze the
+// window for as long as it takes.
+TEST_F(Import, NoDriveFileIsOpenedOnTheMainThread) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "sub/b.mp3", "Two", "Pop", "Other");
+    WriteTextFile(drive_ + "notes.mp3", "no audio");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex m;
+    Texts onMain, opened;
+    platform::SetTagReaderOpener([&](const std::string& path) {
+        std::lock_guard lock(m);
+        opened.push_back(path);
+        if (std::this_thread::get_id() == mainThread) onMain.push_back(path);
+        return std::unique_ptr<platform::TagReader>();
+    });
+    Reinsert();
+    platform::SetTagReaderOpener(nullptr);
+    EXPECT_EQ(onMain, Texts{});
+    EXPECT_GE(opened.size(), 3u + 2u);  // each drive file, then each copy
+    EXPECT_EQ(Banner(), "Update finished: 2 of 3 imported, 1 skipped");
+}
+
+// The catalog cannot be saved after the copies: nothing of the run is left, in memory or on
+// disk, and the stick imports whole once the catalog can be saved again.
+TEST_F(Import, ACatalogThatCannotBeSavedTakesTheRunBack) {
+    const std::string cover = support::media::MakeCoverJpeg(20, 20);
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X", cover);
+    Mp3(drive_ + "b.mp3", "Two", "Rock", "Y");
+    const std::string catalogAway = scratch_.Path("catalog-away");
+    fs::rename(program_ + "Catalog", catalogAway);
+    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_NE(err.find("catalog could not be saved"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(music_ + "Imported"));
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 2);
+    fs::remove(program_ + "Catalog");
+    fs::rename(catalogAway, program_ + "Catalog");
+
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update finished");
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='New 20']")->Length(), 2);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Album='New 20']")->Length(), 2);
+    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a (2).mp3"));
 }
 
 TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
@@ -808,6 +905,32 @@ TEST_F(ImportRemoval, YesTakesOnlyImportTracksBelowImportedAndSparesFoldersOfKep
     EXPECT_TRUE(fs::exists(imp));
 }
 
+// A folder below "Imported" that is a link to another disk: a kept track lives there beside
+// a sub-folder holding an import-genre track. The track leaves the catalog, its file stays.
+TEST_F(ImportRemoval, NothingIsDeletedThroughALinkBelowImported) {
+    const std::string nas = scratch_.Path("nas/");
+    const std::string shared = music_ + "Imported/Shared/";
+    for (const char* f : {"keep.mp3", "sub/x.mp3"}) {
+        fs::create_directories(fs::path(nas + f).parent_path());
+        WriteTextFile(nas + f, "x");
+    }
+    fs::create_directory_symlink(nas, music_ + "Imported/Shared");
+    WithCatalog("<Track Genre='Rock' Album='K' Path='" + shared + "keep.mp3' TrackId='0'/>"
+                "<Track Genre='New' Album='N' Path='" + shared + "sub/x.mp3' TrackId='1'/>"
+                "<Track Genre='New' Album='Live' Path='" + music_ +
+                "Imported/Live/01.mp3' TrackId='2'/>");
+    Answer(0);
+    testing::internal::CaptureStderr();
+    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Finished: 1 file kept");
+    EXPECT_NE(err.find(shared + "sub/x.mp3"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(nas + "sub/x.mp3"));
+    EXPECT_TRUE(fs::exists(nas + "keep.mp3"));
+    EXPECT_FALSE(fs::exists(music_ + "Imported/Live/01.mp3"));
+    EXPECT_EQ(Ids(), (Texts{"0"}));
+}
+
 TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSaysFailed) {
     for (const std::string& source :
          Texts{"", "music/", scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
@@ -881,7 +1004,7 @@ TEST_F(Import, TheDriveListComesFromTheBlockDeviceListing) {
     list->AddRow("stale");
     W().RefreshButton_MouseDown(nullptr, 0, 0);
     EXPECT_EQ(fake->Commands(), (Texts{"lsblk -o MOUNTPOINT"}));
-    ASSERT_EQ(list->RowCount(), 2);
+    ASSERT_EQ(list->RowCount(), 1);
     EXPECT_EQ(list->CellTextAt(0, 0), drive_);
     EXPECT_EQ(list->SelectedRowCount(), 0);
 

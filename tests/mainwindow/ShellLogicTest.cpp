@@ -188,6 +188,7 @@ TEST(Adverts, WhichNamesAreAdverts) {
     } cases[] = {
         {"/a/x.jpg", true},  {"/a/x.PNG", true}, {"/a/x.Jpg", true},   {"/a/x.jpeg", false},
         {"/a/x.gif", false}, {"/a/jpg", false},  {"/a/sub.jpg", true},
+        {"/a/._x.jpg", false}, {"._x.png", false}, {"/a._b/x.jpg", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsAdvertPath(c.path), c.advert) << c.path;
 }

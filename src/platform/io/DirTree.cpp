@@ -47,8 +47,10 @@ struct DirTree::Walk {
     fs::path path;
     bool isDir = false;
     bool isLink = false;
+    bool passOver = false;  // the current folder is not to be entered
 
     void Settle() {
+        passOver = false;
         while (!open.empty() && open.back() == fs::directory_iterator()) open.pop_back();
         while (open.empty() && !linked.empty()) OpenLinked();
         done = open.empty();
@@ -128,6 +130,10 @@ std::string DirTree::FullPath() const {
     return DoneIterating() ? std::string() : walk_->path.string();
 }
 
+void DirTree::PassOverFolder() noexcept {
+    if (walk_) walk_->passOver = true;
+}
+
 bool DirTree::AdvancePosition() {
     return Guard([&] {
         if (DoneIterating()) return false;
@@ -135,7 +141,7 @@ bool DirTree::AdvancePosition() {
         std::error_code ec;
         lastError_ = 0;
         if (w.resume == Stage::Enter) {
-            bool enter = recurse_ && w.isDir && (!w.isLink || followLinks_);
+            bool enter = recurse_ && w.isDir && (!w.isLink || followLinks_) && !w.passOver;
             if (enter && followLinks_) {
                 // One that cannot be looked at is tried all the same, so its failure is told.
                 struct stat st;

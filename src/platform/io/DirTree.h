@@ -43,6 +43,8 @@ public:
     // read could not be read): DoneIterating is then still false and the entry stays current;
     // advancing again goes on past what could not be read.
     bool AdvancePosition();
+    // The current folder is not entered: the next advance goes on past it and its contents.
+    void PassOverFolder() noexcept;
     // errno of the last failure of BeginIterate or AdvancePosition; 0 when it succeeded.
     int LastErrorCode() const noexcept { return lastError_; }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -28,6 +29,14 @@ int Place(const std::string& tmp, const std::string& target, CopyOver over) {
         return 0;
     }
     return errno;
+}
+
+// The folder's own entries reach the disk: a rename into it survives a power cut.
+void SyncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    internal::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir) ::fsync(dir.Get());
 }
 
 }  // namespace
@@ -77,12 +86,55 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
         return fail(err);
     // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
     if (::fchmod(to.Get(), st.st_mode & 0777) != 0) return fail(errno);
+    // On the disk before anything (a catalog) can list it: after a power cut no empty copy.
+    if (::fsync(to.Get()) != 0) return fail(errno);
     if (to.Close() != 0) return fail(errno);
     if (int err = Place(tmp, target, over)) {
         ::unlink(tmp.c_str());
         r.error = err;
+        return r;
     }
+    SyncFolderOf(target);
     return r;
+}
+
+namespace {
+
+internal::FileDescriptor OpenPlainForReading(const std::string& path, struct stat& st) {
+    internal::FileDescriptor fd(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd && (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))) fd.Close();
+    return fd;
+}
+
+// Fills buf as far as the file goes; the count read, -1 on an error.
+ssize_t ReadFull(int fd, char* buf, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buf + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+bool SameFileBytes(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    internal::FileDescriptor fa = OpenPlainForReading(a, sa);
+    internal::FileDescriptor fb = OpenPlainForReading(b, sb);
+    if (!fa || !fb || sa.st_size != sb.st_size) return false;
+    std::vector<char> ba(kPlainCopyChunk), bb(kPlainCopyChunk);
+    for (;;) {
+        const ssize_t na = ReadFull(fa.Get(), ba.data(), ba.size());
+        const ssize_t nb = ReadFull(fb.Get(), bb.data(), bb.size());
+        if (na < 0 || na != nb) return false;
+        if (na == 0) return true;
+        if (!std::equal(ba.begin(), ba.begin() + na, bb.begin())) return false;
+    }
 }
 
 PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,

@@ -2,6 +2,7 @@
 // regular file is read (a link is not followed, a FIFO or device is never opened in a way
 // that blocks), in chunks of at most 64 KiB with a call back between chunks so the caller can
 // serve its event loop, into a temporary file beside the target that is removed on failure.
+// A copy made is on the disk when the call returns: the file and its folder are synced.
 #pragma once
 
 #include <functional>
@@ -35,5 +36,9 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
 constexpr int kPlainCopyWaitMs = 2;
 PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
                                    CopyOver over, const std::function<void()>& whileWaiting);
+
+// Both are regular files (a link is not followed) that hold the same bytes. Reads on the
+// calling thread.
+bool SameFileBytes(const std::string& a, const std::string& b);
 
 }  // namespace platform

@@ -1,12 +1,20 @@
 // The TagLib reader: fields, property map and cover of MP3 (ID3v2) and MP4 files.
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tpropertymap.h>
 
+#include <taglib/tfilestream.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,35 @@ namespace {
 
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
 TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
+
+// A regular file opened for reading without following a link or waiting on a FIFO; -1 else.
+int OpenForReading(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The file kind by the name's end, as TagLib would choose it from a name; a stream made from a
+// descriptor has none.
+TagLib::FileRef RefOn(const std::string& path, TagLib::FileStream* stream) {
+    auto endsWith = [&](const char* end) {
+        const size_t n = std::char_traits<char>::length(end);
+        if (path.size() < n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != end[i])
+                return false;
+        return true;
+    };
+    if (endsWith(".mp3"))
+        return TagLib::FileRef(
+            new TagLib::MPEG::File(stream, TagLib::ID3v2::FrameFactory::instance(), true));
+    if (endsWith(".mp4") || endsWith(".m4a")) return TagLib::FileRef(new TagLib::MP4::File(stream, true));
+    return TagLib::FileRef(stream, /*readAudioProperties=*/true);
+}
 
 std::string Bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
 
@@ -48,6 +85,18 @@ class TagLibReader final : public TagReader {
   public:
     explicit TagLibReader(const std::string& path)
         : path_(path), ref_(path.c_str(), /*readAudioProperties=*/true) {}
+    // Through a stream opened for reading only: a file of someone else's is never opened for
+    // writing, and its tags are never saved.
+    TagLibReader(const std::string& path, ReadOnly) : path_(path) {
+        const int fd = OpenForReading(path);
+        if (fd < 0) return;
+        // The stream closes the descriptor once it holds it.
+        stream_ = std::make_unique<TagLib::FileStream>(fd, /*openReadOnly=*/true);
+        if (stream_->isOpen())
+            ref_ = RefOn(path, stream_.get());
+        else
+            ::close(fd);
+    }
 
     bool HasTag() const override { return !ref_.isNull() && ref_.tag(); }
     std::string Title() const override { return HasTag() ? Utf8(ref_.tag()->title()) : ""; }
@@ -108,7 +157,7 @@ class TagLibReader final : public TagReader {
     }
 
     bool Save() override {
-        if (ref_.isNull()) return false;
+        if (ref_.isNull() || stream_) return false;
         bool saved;
         // Write only the tag kinds the file has (ID3v2 is made when needed); adding an ID3v1
         // tag the file never had would truncate every text to 30 bytes there.
@@ -126,6 +175,7 @@ class TagLibReader final : public TagReader {
 
   private:
     std::string path_;
+    std::unique_ptr<TagLib::FileStream> stream_;  // before ref_, which reads from it
     TagLib::FileRef ref_;
 };
 
@@ -133,6 +183,10 @@ class TagLibReader final : public TagReader {
 
 std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path) {
     return std::make_unique<TagLibReader>(path);
+}
+
+std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path, ReadOnly) {
+    return std::make_unique<TagLibReader>(path, ReadOnly{});
 }
 
 }  // namespace platform

@@ -10,6 +10,11 @@ namespace {
 std::mutex g_openerMutex;
 TagReaderOpener g_opener;
 
+TagReaderOpener CurrentOpener() {
+    std::lock_guard lock(g_openerMutex);
+    return g_opener;
+}
+
 }  // namespace
 
 void SetTagReaderOpener(TagReaderOpener opener) {
@@ -18,13 +23,16 @@ void SetTagReaderOpener(TagReaderOpener opener) {
 }
 
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path) {
-    TagReaderOpener opener;
-    {
-        std::lock_guard lock(g_openerMutex);
-        opener = g_opener;
-    }
-    std::unique_ptr<TagReader> reader = opener ? opener(path) : OpenTagLibReader(path);
+    TagReaderOpener opener = CurrentOpener();
+    std::unique_ptr<TagReader> reader = opener ? opener(path) : nullptr;
     if (!reader) reader = OpenTagLibReader(path);
+    return reader;
+}
+
+std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly) {
+    TagReaderOpener opener = CurrentOpener();
+    std::unique_ptr<TagReader> reader = opener ? opener(path) : nullptr;
+    if (!reader) reader = OpenTagLibReader(path, ReadOnly{});
     return reader;
 }
 

@@ -38,11 +38,16 @@ class TagReader {
     virtual bool Save() = 0;
 };
 
+// Asks for a reader that never opens the file for writing (and whose Save writes nothing).
+struct ReadOnly {};
+
 // Opens a reader for a file's absolute path; never null.
 using TagReaderOpener = std::function<std::unique_ptr<TagReader>(const std::string& path)>;
 // Tests: open files with this from now on; an empty opener restores TagLib.
 void SetTagReaderOpener(TagReaderOpener opener);
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path);
+// The same for a file that is not ours (a drive's): TagLib reads it through a read-only stream.
+std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly);
 
 // Whether the file at path holds audio, through the current opener. A missing file, a folder
 // and one that cannot be read do not. Never throws.
@@ -51,5 +56,6 @@ bool FileHoldsAudio(const std::string& path) noexcept;
 // TagLib's reader. A file TagLib cannot handle gives a reader without a tag, empty properties
 // and no cover, whose writes fail.
 std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path);
+std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path, ReadOnly);
 
 }  // namespace platform

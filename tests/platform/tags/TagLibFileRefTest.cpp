@@ -2,7 +2,10 @@
 // album, files the reader cannot handle, and the fake reader.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +118,37 @@ TEST_P(TagFilesTest, GenreAndAlbumWrittenBackReadBackAndKeepTheRest) {
     EXPECT_EQ(props->Value("ALBUM").TextListValue(), Texts{"Live 1999"});
     EXPECT_EQ(props->Value("MOOD").TextListValue(), Texts{"Loud"});
     EXPECT_EQ(again->CoverArt(), *cover_);  // the picture survives the write
+}
+
+// The access mode of the descriptors this process holds on path.
+std::vector<int> AccessModesOpenOn(const std::string& path) {
+    std::vector<int> modes;
+    const std::string real = std::filesystem::canonical(path);
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(e.path(), ec) != real) continue;
+        std::ifstream info("/proc/self/fdinfo/" + e.path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            if (line.rfind("flags:", 0) == 0) modes.push_back(std::stoi(line.substr(6), nullptr, 8) & O_ACCMODE);
+    }
+    return modes;
+}
+
+TEST_P(TagFilesTest, AReadOnlyReaderReadsTheTagsAndNeverOpensForWriting) {
+    const std::string path = Copy();
+    const auto before = std::filesystem::last_write_time(path);
+    std::unique_ptr<platform::TagReader> reader = platform::OpenTagReader(path, platform::ReadOnly{});
+    EXPECT_EQ(AccessModesOpenOn(path), std::vector<int>{O_RDONLY});
+    EXPECT_EQ(reader->Title(), "Wölfe im Schafspelz");
+    EXPECT_TRUE(reader->HoldsAudio());
+    EXPECT_EQ(reader->CoverArt(), *cover_);
+    auto genre = New<Dictionary>();
+    genre->SetValue("GENRE", "Jazz");
+    reader->SetProperties(*genre);
+    EXPECT_FALSE(reader->Save());
+    reader.reset();
+    EXPECT_EQ(std::filesystem::last_write_time(path), before);
+    EXPECT_EQ(OpenRef(path)->tags()->Genre(), "Rock");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mp3AndMp4, TagFilesTest, ::testing::Values("song.mp3", "clip.mp4"),
