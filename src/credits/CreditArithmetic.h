@@ -10,6 +10,9 @@ namespace credits {
 
 inline constexpr int kPercentPerCredit = 100;
 
+// The most credits the count holds: the largest count the start reads back as it was stored.
+inline constexpr int64_t kMaxCredit = 2147483647;
+
 // count + n, held at the 64-bit limits.
 constexpr int64_t AddCredits(int64_t count, int64_t n) noexcept {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -17,6 +20,12 @@ constexpr int64_t AddCredits(int64_t count, int64_t n) noexcept {
     if (n > 0 && count > kMax - n) return kMax;
     if (n < 0 && count < kMin - n) return kMin;
     return count + n;
+}
+
+// count + n for coins paid in: held at kMaxCredit, so that every count stored reads back.
+constexpr int64_t AddPaidCredits(int64_t count, int64_t n) noexcept {
+    const int64_t sum = AddCredits(count, n);
+    return n > 0 && sum > kMaxCredit ? (count > kMaxCredit ? count : kMaxCredit) : sum;
 }
 
 struct Removal {

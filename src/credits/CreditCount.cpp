@@ -24,7 +24,7 @@ void StoreCount(int64_t count) {
 
 void AddCredit(MainWindow& w, int64_t n) {
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
-    StoreCount(AddCredits(prefs.Get(kCreditKey).Int64Value(), n));
+    StoreCount(AddPaidCredits(prefs.Get(kCreditKey).Int64Value(), n));
     ShowCredit(w);
 }
 

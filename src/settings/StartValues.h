@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browse/ScrollSteps.h"
+#include "credits/CreditArithmetic.h"
 #include "platform/media/MediaVolume.h"
 
 namespace settings {
@@ -32,7 +33,7 @@ inline constexpr ValueRange kTileSpacingRange{0, 100};  // TileSpacingBar
 inline constexpr ValueRange kScrollAmountRange{browse::kScrollMinimum, browse::kScrollMaximum};
 // The coin-op page steps a worth from 1 to 100; an absent worth reads as 0, a coin worth nothing.
 inline constexpr ValueRange kCoinWorthRange{0, 100};
-inline constexpr ValueRange kCreditRange{0, 2147483647};
+inline constexpr ValueRange kCreditRange{0, credits::kMaxCredit};
 // The movie player's scale ends at 256; below 2 a start would seem silent.
 inline constexpr ValueRange kStartVolumeRange{2, platform::kMaxMovieVolume};
 

@@ -46,13 +46,15 @@ TEST_F(CreditsWindowTest, AbsentCountReadsAsZero) {
     EXPECT_EQ(Credit(), 2);
 }
 
-TEST_F(CreditsWindowTest, CountBeyondThirtyTwoBitsIsKeptNotWrapped) {
-    Prefs()["Credit"] = 2147483647;
-    credits::AddCredit(Window(), 1);
-    EXPECT_EQ(Credit(), 2147483648LL);
-    EXPECT_EQ(Label("CreditLabel"), "2147483648");
-    Window().RemoveCredit(1);
+TEST_F(CreditsWindowTest, CountStopsAtTheLargestCountTheStartReadsBack) {
+    Prefs()["Credit"] = 2147483646;
+    credits::AddCredit(Window(), 5);
     EXPECT_EQ(Credit(), 2147483647);
+    EXPECT_EQ(Label("CreditLabel"), "2147483647");
+    credits::AddCredit(Window(), 1);
+    EXPECT_EQ(Credit(), 2147483647);
+    Window().RemoveCredit(1);
+    EXPECT_EQ(Credit(), 2147483646);
 }
 
 TEST_F(CreditsWindowTest, PercentCreditTurnsWholeHundredsIntoCredits) {
