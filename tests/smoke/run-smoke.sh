@@ -18,7 +18,8 @@ pid=$!
 trap 'kill -KILL $pid 2>/dev/null || true' EXIT
 
 wid=""
-for _ in $(seq 1 100); do
+# Up to a minute: a sanitizer build starts slowly.
+for _ in $(seq 1 600); do
   wid=$(xdotool search --onlyvisible --name '^Zelvora$' 2>/dev/null | head -n1 || true)
   [[ -n "$wid" ]] && break
   kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
