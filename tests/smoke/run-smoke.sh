@@ -26,8 +26,9 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 [[ -n "$wid" ]] || { echo "no window titled Zelvora"; exit 1; }
-# Taken until the window shows something (it may still be painting), at most a while.
-for _ in $(seq 1 50); do
+# Taken until the window shows something (it may still be painting), at most a minute
+# (a sanitizer build paints slowly).
+for _ in $(seq 1 300); do
   read -r size colours _ < <("$shot" "$wid" "$out/screenshot.png" || true)
   [[ "${colours:-0}" -ge 2 ]] && break
   sleep 0.2
