@@ -505,6 +505,8 @@ Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& a
         } catch (const std::exception&) {
         }
         reader.reset();
+        // Written in place: on the disk before the catalog lists it.
+        platform::SyncFileToDisk(path);
     });
     f.artist = catalog::Filter(tag.artist);
     f.title = catalog::Filter(tag.title);

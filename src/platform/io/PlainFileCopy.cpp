@@ -122,6 +122,11 @@ ssize_t ReadFull(int fd, char* buf, size_t size) {
 
 }  // namespace
 
+bool SyncFileToDisk(const std::string& path) {
+    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return fd && ::fsync(fd.Get()) == 0;
+}
+
 bool SameFileBytes(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     internal::FileDescriptor fa = OpenPlainForReading(a, sa);

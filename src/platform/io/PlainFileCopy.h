@@ -37,6 +37,10 @@ constexpr int kPlainCopyWaitMs = 2;
 PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
                                    CopyOver over, const std::function<void()>& whileWaiting);
 
+// The file's bytes reach the disk (after a write in place, as a tag write-back); false when the
+// file cannot be opened or synced.
+bool SyncFileToDisk(const std::string& path);
+
 // Both are regular files (a link is not followed) that hold the same bytes. Reads on the
 // calling thread.
 bool SameFileBytes(const std::string& a, const std::string& b);
