@@ -68,9 +68,8 @@ struct Setting {
     }
 };
 
-void BM_ImportDrive(benchmark::State& state) {
-    Setting s;
-    auto driver = std::make_unique<test::OffscreenDriver>();
+// The window the import runs on, its music folder the setting's.
+platform::Ref<MainWindow> ImportWindow(const Setting& s) {
     PreferencesModule::Initialize("Zelvora");
     auto& p = *PreferencesModule::Preferences();
     p["TrackSource"] = s.music;
@@ -78,6 +77,13 @@ void BM_ImportDrive(benchmark::State& state) {
     p["NavStyle"] = "jukebox";
     platform::Ref<MainWindow> w = test::MakeQuietWindow();
     w->Popular = platform::New<platform::Dictionary>();
+    return w;
+}
+
+void BM_ImportDrive(benchmark::State& state) {
+    Setting s;
+    auto driver = std::make_unique<test::OffscreenDriver>();
+    platform::Ref<MainWindow> w = ImportWindow(s);
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(s.music + "Imported");
@@ -118,13 +124,7 @@ void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
         }
     }
     auto driver = std::make_unique<test::OffscreenDriver>();
-    PreferencesModule::Initialize("Zelvora");
-    auto& p = *PreferencesModule::Preferences();
-    p["TrackSource"] = s.music;
-    p["UpdateAlbumName"] = "New";
-    p["NavStyle"] = "jukebox";
-    platform::Ref<MainWindow> w = test::MakeQuietWindow();
-    w->Popular = platform::New<platform::Dictionary>();
+    platform::Ref<MainWindow> w = ImportWindow(s);
     double longest = 0;
     int imported = 0;
     for (auto _ : state) {
