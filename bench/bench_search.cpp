@@ -1,9 +1,12 @@
 // The catalog search on the real window, offscreen: a two-letter search of 20,000 tracks (the
-// query and the grid of results, as the search key runs them), and the memory a search of
-// 10,000 results leaves behind once the guest is back on the genres.
+// query and the grid of results, as the search key runs them), a search of every track of
+// 20,000 and 100,000 until its first screen is painted, with the memory it holds beside the
+// genres, and the memory a search of 10,000 results leaves behind once the guest is back on the
+// genres.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,6 +118,39 @@ void BM_SearchFolds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(browse::SearchIndex(lib.doc));
 }
 BENCHMARK(BM_SearchFolds)->Unit(benchmark::kMillisecond);
+
+// Two blanks find every track: the search key until the first screen of results is painted,
+// and what the results hold beside the genres page (resident memory, first screen drawn).
+void BM_SearchEveryTrackPainted(benchmark::State& state) {
+    const int tracks = static_cast<int>(state.range(0));
+    Library lib(tracks, tracks / 10);
+    Jukebox box(lib);
+    const double genres = ResidentMiB();
+    double most = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.win->Back();
+        box.driver.RunPending();
+        box.driver.Render(*box.win);
+        box.Typed("  ");
+        state.ResumeTiming();
+        box.win->Search();
+        box.driver.RunPending();
+        box.driver.Render(*box.win);
+        state.PauseTiming();
+        most = std::max(most, ResidentMiB() - genres);
+        state.ResumeTiming();
+    }
+    state.counters["results"] = box.win->Tiles.Count();
+    state.counters["tiles_made"] = box.win->Tiles.MadeCount();
+    state.counters["MiB_genres"] = genres;
+    state.counters["MiB_over_genres"] = most;
+}
+BENCHMARK(BM_SearchEveryTrackPainted)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // Resident memory on the genres before a search of 10,000 results, after it and the way back
 // (its first screen of tiles drawn), and after five more of them.
