@@ -36,7 +36,8 @@ Ref<FolderItem> PictureBesideTrack(const std::string& trackPath) {
 GenrePictureChoice StockPicture(const GenrePictureSources& sources) {
     int n = platform::Random().InRange(1, kStockPictureCount);
     Ref<FolderItem> stock = sources.programFolder->Child(StockPicturePath(n));
-    if (stock->Exists()) return {GenrePictureSource::Stock, Picture::Open(stock)};
+    // Decoded when the genre tile is first drawn: a start shows only a screen of them.
+    if (stock->Exists()) return {GenrePictureSource::Stock, Picture::OpenWhenUsed(stock)};
     return {GenrePictureSource::Fallback, sources.fallback ? sources.fallback() : nullptr};
 }
 

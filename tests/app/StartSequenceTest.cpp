@@ -10,13 +10,18 @@
 
 #include "app/App.h"
 #include "app/GameForm.h"
+#include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
+#include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
+#include "platform/ui/DesktopPagePanel.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Picture.h"
 #include "support/OffscreenDriver.h"
 #include "support/TempProgramHome.h"
 #include "support/WindowState.h"
@@ -175,6 +180,30 @@ TEST_F(StartSequenceTest, LaterActivationsLoadNothing) {
     driver_.RunPending();
     EXPECT_EQ(termsShown_, 1);
     EXPECT_EQ(driver_.DialogRequests().size(), dialogs);
+}
+
+// The start decodes only what its first frame draws: the advert page's picture is read but
+// waits until that page is drawn.
+TEST_F(StartSequenceTest, PicturesOfPagesNotShownAreDecodedWhenFirstDrawn) {
+    auto red = platform::New<platform::Picture>(40, 30);
+    {
+        platform::Ref<platform::Graphics> g = red->Graphics();
+        g->SetDrawingColor(platform::Color::RGB(200, 0, 0));
+        g->FillRectangle(0, 0, 40, 30);
+    }
+    ASSERT_TRUE(red->Save(platform::FolderItem::FromPath((temp_->Resources() / "Advert1.png").string()),
+                          platform::Picture::Formats::PNG));
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start();
+    driver_.Render(*window_);
+    platform::Ref<platform::Picture> advert = Pictures::Advert1();
+    ASSERT_TRUE(advert);
+    EXPECT_FALSE(advert->Decoded());
+    EXPECT_EQ(advert->Width(), 40);
+    window_->PagePanel1()->SetSelectedPanelIndex(5);
+    driver_.Render(*window_);
+    EXPECT_TRUE(advert->Decoded());
+    EXPECT_EQ(advert->PixelAt(20, 15) & 0xFFFFFF, 0xC80000u);
 }
 
 }  // namespace

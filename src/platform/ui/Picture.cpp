@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
@@ -17,6 +18,7 @@
 #include "platform/io/internal/PathText.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/internal/PictureCodec.h"
+#include "platform/ui/internal/PictureHeader.h"
 #include "platform/ui/internal/ScaledCopies.h"
 
 namespace platform {
@@ -41,6 +43,11 @@ int WriteReplacing(const std::string& target, const std::string& bytes) {
 
 }  // namespace
 
+struct Picture::Deferred {
+    std::once_flag once;
+    std::string bytes;
+};
+
 Picture::Picture(int width, int height)
     : surface_(nullptr), scaled_(std::make_shared<internal::ScaledCopies>()) {
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
@@ -53,6 +60,8 @@ Picture::Picture(int width, int height)
         throw RuntimeException("Not enough memory for a picture of " + std::to_string(width) +
                                " x " + std::to_string(height) + ".");
     }
+    width_ = width;
+    height_ = height;
 }
 
 Picture::Picture(cairo_surface_t* surface)
@@ -62,16 +71,49 @@ Picture::Picture(cairo_surface_t* surface)
         if (surface_) cairo_surface_destroy(surface_);
         throw InvalidArgumentException("A picture needs an ARGB32 image surface.");
     }
+    width_ = cairo_image_surface_get_width(surface_);
+    height_ = cairo_image_surface_get_height(surface_);
 }
 
-Picture::~Picture() { cairo_surface_destroy(surface_); }
+Picture::Picture(Encoded encoded)
+    : surface_(nullptr),
+      scaled_(std::make_shared<internal::ScaledCopies>()),
+      deferred_(std::make_unique<Deferred>()),
+      width_(encoded.width),
+      height_(encoded.height) {
+    if (width_ < 1 || width_ > kMaxSide || height_ < 1 || height_ > kMaxSide)
+        throw InvalidArgumentException("A picture's width and height must be 1 to 32767.");
+    deferred_->bytes = std::move(encoded.bytes);
+}
 
-int Picture::Width() const { return cairo_image_surface_get_width(surface_); }
+Picture::~Picture() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
 
-int Picture::Height() const { return cairo_image_surface_get_height(surface_); }
+cairo_surface_t* Picture::Surface() const {
+    if (deferred_) {
+        std::call_once(deferred_->once, [this] {
+            cairo_surface_t* s = internal::DecodePicture(deferred_->bytes);
+            if (s && (cairo_image_surface_get_width(s) != width_ ||
+                      cairo_image_surface_get_height(s) != height_)) {
+                cairo_surface_destroy(s);
+                s = nullptr;
+            }
+            // Damaged past its header: nothing to show, at the size it promised.
+            if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+            std::string().swap(deferred_->bytes);
+            surface_ = s;
+        });
+    }
+    return surface_;
+}
+
+int Picture::Width() const { return width_; }
+
+int Picture::Height() const { return height_; }
 
 Ref<Graphics> Picture::Graphics() {
-    cairo_t* cr = cairo_create(surface_);
+    cairo_t* cr = cairo_create(Surface());
     auto g = New<platform::Graphics>(cr, Width(), Height());
     cairo_destroy(cr);  // the Graphics holds its own reference
     g->writer_ = internal::ScaledCopies::Writer(scaled_);
@@ -83,6 +125,16 @@ void Picture::Changed() { scaled_->Drop(); }
 Ref<Picture> Picture::Open(const Ref<FolderItem>& file) {
     // A FIFO, a device or a file longer than any picture raises instead of stalling the caller.
     return FromData(ReadRegularFile(file->Path(), kMaxFileBytes));
+}
+
+Ref<Picture> Picture::OpenWhenUsed(const Ref<FolderItem>& file) {
+    std::string bytes = ReadRegularFile(file->Path(), kMaxFileBytes);
+    const auto size = internal::HeaderPictureSize(bytes);
+    // What could not be decoded anyway is found out now, as Open does.
+    if (!size || size->width > kMaxSide || size->height > kMaxSide ||
+        static_cast<long long>(size->width) * size->height > internal::kMaxPicturePixels)
+        return FromData(bytes);
+    return New<Picture>(Encoded{std::move(bytes), size->width, size->height});
 }
 
 Ref<Picture> Picture::FromData(const std::string& bytes) {
@@ -101,8 +153,8 @@ std::string Picture::StretchedJpeg(const std::string& bytes, int width, int heig
 }
 
 std::string Picture::ToData(Formats format, int quality) const {
-    return format == Formats::JPEG ? internal::EncodeJpeg(surface_, quality)
-                                   : internal::EncodePng(surface_);
+    return format == Formats::JPEG ? internal::EncodeJpeg(Surface(), quality)
+                                   : internal::EncodePng(Surface());
 }
 
 bool Picture::Save(const Ref<FolderItem>& file, Formats format, int quality) const {
@@ -117,9 +169,10 @@ bool Picture::Save(const Ref<FolderItem>& file, Formats format, int quality) con
 
 uint32_t Picture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-    cairo_surface_flush(surface_);
-    const unsigned char* row = cairo_image_surface_get_data(surface_) +
-                               size_t(y) * cairo_image_surface_get_stride(surface_);
+    cairo_surface_t* surface = Surface();
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) +
+                               size_t(y) * cairo_image_surface_get_stride(surface);
     uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
     uint32_t a = p >> 24;
     if (a == 0) return 0;

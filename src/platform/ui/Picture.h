@@ -30,6 +30,13 @@ class Picture : public Object {
     Picture(int width, int height);
     // Takes ownership of an ARGB32 image surface.
     explicit Picture(cairo_surface_t* surface);
+    // Encoded bytes whose header gave the size: decoded when the pixels are first needed.
+    struct Encoded {
+        std::string bytes;
+        int width = 1;
+        int height = 1;
+    };
+    explicit Picture(Encoded encoded);
     ~Picture() override;
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -46,6 +53,10 @@ class Picture : public Object {
     // than kMaxFileBytes or unreadable: IOException; a file that exists but cannot be decoded:
     // Nil. Never waits.
     static Ref<Picture> Open(const Ref<FolderItem>& file);
+    // As Open, but a PNG or JPEG is only read now: it is decoded when first drawn or its pixels
+    // are first read, so a program can hold many pictures it may never show. One whose data
+    // turns out damaged past its header is then a transparent picture of its size.
+    static Ref<Picture> OpenWhenUsed(const Ref<FolderItem>& file);
     // Encoded bytes (JPEG or PNG); Nil when they are no picture, or their header says more
     // than 40 million pixels (a small file can claim a huge picture).
     static Ref<Picture> FromData(const std::string& bytes);
@@ -79,7 +90,10 @@ class Picture : public Object {
     // and hit checks); 0 outside the picture.
     uint32_t PixelAt(int x, int y) const;
 
-    cairo_surface_t* Surface() const { return surface_; }
+    // The pixels, decoded now when the picture was opened for later.
+    cairo_surface_t* Surface() const;
+    // False only while a picture opened for later was not yet needed.
+    bool Decoded() const { return surface_ != nullptr; }
     // Call after drawing into Surface() other than through Graphics(), so that no copy
     // scaled before the change is drawn again.
     void Changed();
@@ -87,8 +101,12 @@ class Picture : public Object {
   private:
     friend class platform::Graphics;
 
-    cairo_surface_t* surface_;
+    struct Deferred;
+
+    mutable cairo_surface_t* surface_;
     std::shared_ptr<internal::ScaledCopies> scaled_;
+    std::unique_ptr<Deferred> deferred_;  // until decoded: the bytes
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace platform

@@ -33,7 +33,7 @@ void ReportMissingResources() {
 Ref<Picture> TryOpen(const Ref<FolderItem>& file) {
     try {
         if (!file->Exists() || file->IsFolder()) return nullptr;
-        return Picture::Open(file);
+        return Picture::OpenWhenUsed(file);  // decoded when first drawn
     } catch (const RuntimeException&) {
         return nullptr;
     }

@@ -305,6 +305,39 @@ TEST_F(DrawingPictureFiles, OpenDecodesAFileAtItsOwnSize) {
     EXPECT_EQ(p->PixelAt(2, 0), Argb(kBlue));
 }
 
+// Opened for later, a PNG or JPEG has its header's size at once and is decoded at first use
+// into the pixels Open gives; its damage past the header leaves a transparent picture of that
+// size; other formats and failures are as with Open.
+TEST_F(DrawingPictureFiles, OpenWhenUsedDecodesAtFirstUseWhatOpenDecodes) {
+    Ref<Picture> big = Picture::FromData(PngOfSize(60, 40));
+    for (Picture::Formats f : {Picture::Formats::PNG, Picture::Formats::JPEG}) {
+        const std::string name = f == Picture::Formats::PNG ? "b.png" : "b.jpg";
+        ASSERT_TRUE(big->Save(Item(name), f));
+        auto later = Picture::OpenWhenUsed(Item(name));
+        ASSERT_TRUE(later);
+        EXPECT_FALSE(later->Decoded()) << name;
+        EXPECT_EQ(later->Width(), 60);
+        EXPECT_EQ(later->Height(), 40);
+        auto now = Picture::Open(Item(name));
+        EXPECT_EQ(later->PixelAt(30, 20), now->PixelAt(30, 20)) << name;
+        EXPECT_TRUE(later->Decoded());
+    }
+    const std::string png = PngOfSize(60, 40);
+    WriteFile("cut.png", png.substr(0, 40));  // the header, then nothing
+    auto cut = Picture::OpenWhenUsed(Item("cut.png"));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 60);
+    EXPECT_EQ(cut->PixelAt(30, 20), 0u);
+
+    WriteFile("a.bmp", SavedAs("bmp"));
+    auto other = Picture::OpenWhenUsed(Item("a.bmp"));
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->Decoded());
+    WriteFile("junk.jpg", "this is text, not a JPEG");
+    EXPECT_FALSE(Picture::OpenWhenUsed(Item("junk.jpg")));
+    EXPECT_THROW(Picture::OpenWhenUsed(Item("missing.png")), platform::IOException);
+}
+
 TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {
     EXPECT_THROW(Picture::Open(Ref<FolderItem>()), platform::NilObjectException);
     try {
