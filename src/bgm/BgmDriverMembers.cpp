@@ -12,7 +12,9 @@
 void MainWindow::Gx0nSFauaN_Action(platform::Timer*) {
     platform::Ref<Player> player = Player1();
     // A list of one path never plays: there would be nothing to change to.
-    if (BgmClock1()->ItsBgmTime() && player->TrackList().Count() == 0 && BgmList.Count() >= 2) {
+    const bool due = BgmClock1()->ItsBgmTime() && player->TrackList().Count() == 0;
+    if (due) BuildPlannedBgmList();
+    if (due && BgmList.Count() >= 2) {
         platform::Random r;
         const std::string& path = BgmList[r.InRange(0, BgmList.LastIndex())];
         platform::Ref<platform::FolderItem> file = platform::FolderItem::FromPath(path);

@@ -5,11 +5,31 @@
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
 
-void MainWindow::GetBgmList() {
-    BgmList.RemoveAll();
+namespace {
+
+std::vector<std::string> ChosenNow(const platform::Dictionary* genreList) {
     auto& prefs = *PreferencesModule::Preferences();
-    bool all = prefs["AllBgmGenres"].BooleanValue();
-    std::vector<std::string> genres =
-        bgm::ChosenGenres(all, GenreList.get(), prefs["BgmGenres"].StringValue());
-    bgm::AppendGenrePaths(Doc.get(), genres, BgmList);
+    return bgm::ChosenGenres(prefs["AllBgmGenres"].BooleanValue(), genreList,
+                             prefs["BgmGenres"].StringValue());
+}
+
+}  // namespace
+
+void MainWindow::GetBgmList() {
+    PlannedBgm.reset();
+    BgmList.RemoveAll();
+    bgm::AppendGenrePaths(Doc.get(), ChosenNow(GenreList.get()), BgmList);
+}
+
+void MainWindow::PlanBgmList() {
+    PlannedBgm.reset();
+    BgmList.RemoveAll();
+    PlannedBgm = PlannedBgmList{Doc, ChosenNow(GenreList.get())};
+}
+
+void MainWindow::BuildPlannedBgmList() {
+    if (!PlannedBgm) return;
+    const PlannedBgmList plan = std::move(*PlannedBgm);
+    PlannedBgm.reset();
+    bgm::AppendGenrePaths(plan.doc.get(), plan.genres, BgmList);
 }

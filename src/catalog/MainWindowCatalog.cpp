@@ -14,7 +14,7 @@ void MainWindow::LoadCatalog() {
             Doc = doc;
             PrepareSearch();
             GetGenreList();
-            GetBgmList();
+            PlanBgmList();  // walked when background music is first due
             TypeOfTile = "genre";
             MakeTiles();
         });

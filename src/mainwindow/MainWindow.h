@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "browse/LazyTileGrid.h"
 #include "browse/TileTouch.h"
@@ -73,6 +75,11 @@ class MainWindow : public platform::DesktopWindow {
     std::string TrackTitle;
     std::string TrackPath;
     platform::Array<std::string> BgmList;
+    struct PlannedBgmList {
+        platform::Ref<platform::XmlDocument> doc;
+        std::vector<std::string> genres;
+    };
+    std::optional<PlannedBgmList> PlannedBgm;
     platform::Ref<platform::XmlNodeList> SearchNodes;
     bool SearchForTitle = true;
     platform::Array<platform::Ref<platform::FolderItem>> AdList;
@@ -296,6 +303,10 @@ class MainWindow : public platform::DesktopWindow {
     void PrepareSearch();  // Browsing and search: SearchFolds for Doc
     void Search();                                                         // Browsing and search
     void GetBgmList();                                                     // Background music
+    // A loaded catalog's list waits for the first driver tick that is due: the genres are
+    // chosen now, their tracks looked up then.
+    void PlanBgmList();
+    void BuildPlannedBgmList();
     void AddToPopular(const std::string& trackId);                         // Popular list
     void GetPopular();                                                     // Popular list
     void UpdateCatalog(const platform::Ref<platform::FolderItem>& drive);  // Catalog import

@@ -1,4 +1,7 @@
 // The driver's tick: when it queues a background entry, and the now-playing lines.
+#include <filesystem>
+#include <fstream>
+
 #include "BgmFixture.h"
 #include "bgm/BgmClock.h"
 #include "platform/core/DateTime.h"
@@ -128,6 +131,32 @@ TEST_F(DriverTest, TheWindowsTimerDrivesBackgroundMusicIntoThePlayer) {
     EXPECT_TRUE(Window().Player1()->TrackIsPlaying());
     EXPECT_TRUE(Window().Player1()->TrackIsBgm());
     EXPECT_LE(Queue().Count(), 1);
+}
+
+// Loading the catalog leaves its background-music list to the first tick that is due, and
+// that list is the one for the genres chosen at the load.
+TEST_F(DriverTest, ALoadedCatalogsListIsMadeAtTheFirstDueTick) {
+    const std::string a = Music("a.mp3"), b = Music("b.mp3"), c = Music("c.mp3");
+    std::filesystem::create_directories(temp_->Program() / "Catalog");
+    std::ofstream(temp_->Program() / "Catalog" / "Catalog.xml")
+        << "<Catalog><Track Path='" << a << "' Genre='Rock' Title='a' TrackId='1'/>"
+        << "<Track Path='" << c << "' Genre='Pop' Title='c' TrackId='3'/>"
+        << "<Track Path='" << b << "' Genre='Rock' Title='b' TrackId='2'/></Catalog>";
+    Prefs()["AllBgmGenres"] = false;
+    Prefs()["BgmGenres"] = "Rock";
+    Window().LoadCatalog();
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(Window().BgmList.Count(), 0) << "the catalog was walked for it at the load";
+    Prefs()["BgmGenres"] = "Pop";  // the list follows a new choice only from the genre page
+    Window().BgmClock1()->SetItsBgmTime(false);
+    Tick();
+    EXPECT_EQ(Window().BgmList.Count(), 0);
+    Window().BgmClock1()->SetItsBgmTime(true);
+    Draws({1});
+    Tick();
+    EXPECT_EQ(Window().BgmList.Items(), (std::vector<std::string>{a, b}));
+    ASSERT_EQ(Queue().Count(), 1);
+    EXPECT_EQ(player::EntryPath(*Queue()[0]), b);
 }
 
 }  // namespace
