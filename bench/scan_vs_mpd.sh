@@ -19,11 +19,7 @@ pairs=${3:-5}
 busies=${4:-0}
 tool=$build/bench/scan_folder
 
-# The server is needed for the comparison only: installed here, not by scripts/install-deps.
-if ! command -v mpd >/dev/null || ! command -v mpc >/dev/null; then
-  sudo=; [[ $(id -u) -ne 0 ]] && sudo=sudo
-  $sudo apt-get install -y --no-install-recommends mpd mpc
-fi
+source "$(dirname "$0")/mpd-peer.sh"
 
 work=$(mktemp -d)
 loops=()
@@ -39,20 +35,7 @@ if [[ -z ${MUSIC:-} ]]; then
   "$tool" albums "$music" "$files"
 fi
 
-cat >"$work/mpd.conf" <<CONF
-music_directory "$music"
-db_file "$work/mpd.db"
-state_file "$work/mpd.state"
-pid_file "$work/mpd.pid"
-log_file "$work/mpd.log"
-bind_to_address "$work/mpd.socket"
-auto_update "no"
-zeroconf_enabled "no"
-audio_output {
-  type "null"
-  name "null"
-}
-CONF
+write_mpd_conf "$music" "$work"
 
 
 # A wait that starts no process, so the server's side is not charged for the polling.

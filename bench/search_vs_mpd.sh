@@ -13,11 +13,7 @@ files=${2:-20000}
 pairs=${3:-5}
 text=${4:-ti}
 
-# The server is needed for the comparison only: installed here, not by scripts/install-deps.
-if ! command -v mpd >/dev/null || ! command -v mpc >/dev/null; then
-  sudo=; [[ $(id -u) -ne 0 ]] && sudo=sudo
-  $sudo apt-get install -y --no-install-recommends mpd mpc
-fi
+source "$(dirname "$0")/mpd-peer.sh"
 run=; [[ -z ${DISPLAY:-} ]] && run="xvfb-run -a -s -screen\ 0\ 1280x800x24"
 
 work=$(mktemp -d)
@@ -26,19 +22,7 @@ echo "making $files files in $work/music and scanning them ..."
 "$build/bench/scan_folder" make "$work/music" "$files"
 "$build/bench/scan_folder" scan "$work/music" "$work/program" >/dev/null
 
-cat >"$work/mpd.conf" <<CONF
-music_directory "$work/music"
-db_file "$work/mpd.db"
-state_file "$work/mpd.state"
-pid_file "$work/mpd.pid"
-log_file "$work/mpd.log"
-bind_to_address "$work/mpd.socket"
-auto_update "no"
-audio_output {
-  type "null"
-  name "null"
-}
-CONF
+write_mpd_conf "$work/music" "$work"
 mpd "$work/mpd.conf"
 for _ in $(seq 50); do [[ -S "$work/mpd.socket" ]] && break; sleep 0.1; done
 mpc -q -h "$work/mpd.socket" update --wait
