@@ -4,6 +4,8 @@
 // genres, and the memory a search of 10,000 results leaves behind once the guest is back on the
 // genres.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ struct Jukebox : bench::Jukebox {
         for (int g = 0; g < 12; ++g) genres->SetValue("Genre " + std::to_string(g), Cover(g));
         win->GenreList = genres;
         win->TypeOfTile = "genre";
-        win->PrepareSearch();  // as loading the catalog does
+        win->PrepareSearch();  // as the first search after loading leaves it
         win->MakeTiles();
         driver.RunPending();
         driver.Render(*win);
@@ -126,6 +128,15 @@ void BM_SearchEveryTrackPainted(benchmark::State& state) {
     Library lib(tracks, tracks / 10);
     Jukebox box(lib);
     const double genres = ResidentMiB();
+    // The first search after loading also folds the catalog's titles and artists.
+    box.win->SearchFolds.reset();
+    box.Typed("  ");
+    const auto start = std::chrono::steady_clock::now();
+    box.win->Search();
+    box.driver.RunPending();
+    box.driver.Render(*box.win);
+    const double first =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     double most = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -145,6 +156,7 @@ void BM_SearchEveryTrackPainted(benchmark::State& state) {
     state.counters["tiles_made"] = box.win->Tiles.MadeCount();
     state.counters["MiB_genres"] = genres;
     state.counters["MiB_over_genres"] = most;
+    state.counters["first_search_ms"] = first;
 }
 BENCHMARK(BM_SearchEveryTrackPainted)
     ->Arg(20000)

@@ -91,7 +91,7 @@ void MainWindow::Search() {
             return;
         }
         if (plan.outcome == browse::SearchOutcome::Error) return failed();
-        // A document put in without LoadCatalog (tests, benchmarks) is folded at its first search.
+        // Each document is folded at its first search, not when it loads.
         if (!SearchFolds || !SearchFolds->IsFor(Doc)) PrepareSearch();
         Ref<XmlNodeList> found = SearchFolds->Find(plan.query, SearchForTitle);
         if (found->Length() == 0) return failed();

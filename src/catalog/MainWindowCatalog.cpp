@@ -12,7 +12,7 @@ void MainWindow::LoadCatalog() {
     catalog::LoadOutcome outcome = catalog::LoadCatalogDocument(
         platform::ProgramFolder(), [this](platform::Ref<platform::XmlDocument> doc) {
             Doc = doc;
-            PrepareSearch();
+            SearchFolds.reset();  // made at the first search: the first frame has no use for it
             GetGenreList();
             PlanBgmList();  // walked when background music is first due
             TypeOfTile = "genre";

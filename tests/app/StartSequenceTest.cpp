@@ -14,6 +14,7 @@
 #include "app/Prefs.h"
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
+#include "platform/ui/DesktopTextField.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
@@ -204,6 +205,24 @@ TEST_F(StartSequenceTest, PicturesOfPagesNotShownAreDecodedWhenFirstDrawn) {
     driver_.Render(*window_);
     EXPECT_TRUE(advert->Decoded());
     EXPECT_EQ(advert->PixelAt(20, 15) & 0xFFFFFF, 0xC80000u);
+}
+
+// The folded titles serve only the search: made at the first one, not for the first frame.
+TEST_F(StartSequenceTest, TheSearchFormOfTheCatalogIsMadeAtTheFirstSearch) {
+    fs::create_directories(temp_->Program() / "Catalog");
+    std::ofstream(temp_->Program() / "Catalog" / "Catalog.xml")
+        << "<Catalog><Track TrackImage=\"\" Path=\"/m/1.mp3\" Genre=\"Jazz\" Album=\"A\" "
+           "Artist=\"B\" Title=\"Caf\u00e9 Noir\" TrackId=\"1\"/></Catalog>";
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_FALSE(MainWindow::SearchFolds);
+    window_->OpenSearch();
+    window_->SearchText()->SetText("CAFE");
+    window_->Search();
+    ASSERT_TRUE(MainWindow::SearchFolds);
+    ASSERT_TRUE(window_->SearchNodes);
+    EXPECT_EQ(window_->SearchNodes->Length(), 1);
 }
 
 }  // namespace
