@@ -68,6 +68,13 @@ struct Setting {
     }
 };
 
+// Before each import: no earlier copies, and an empty catalog loaded.
+void EmptyCatalog(const Setting& s, MainWindow& w) {
+    fs::remove_all(s.music + "Imported");
+    support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
+    w.LoadCatalog();
+}
+
 // The window the import runs on, its music folder the setting's.
 platform::Ref<MainWindow> ImportWindow(const Setting& s) {
     PreferencesModule::Initialize("Zelvora");
@@ -86,9 +93,7 @@ void BM_ImportDrive(benchmark::State& state) {
     platform::Ref<MainWindow> w = ImportWindow(s);
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(s.music + "Imported");
-        support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
-        w->LoadCatalog();
+        EmptyCatalog(s, *w);
         state.ResumeTiming();
         w->UpdateCatalog(platform::FolderItem::FromPath(s.drive));
         state.PauseTiming();
@@ -129,9 +134,7 @@ void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
     int imported = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(s.music + "Imported");
-        support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
-        w->LoadCatalog();
+        EmptyCatalog(s, *w);
         state.ResumeTiming();
         Clock::time_point last = Clock::now();
         auto pass = [&] {
