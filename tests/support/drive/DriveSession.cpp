@@ -309,6 +309,7 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         return FilePreference(w[1]);
     }
     if (step == "tiles") {
+        if (w.size() == 3 && w[1] == "in" && w[2] == "view") return TileCaptionsInView(window_);
         need(0);
         return TileCaptions(window_);
     }

@@ -1,8 +1,11 @@
 #include "Readings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/Prefs.h"
 #include "browse/TileContainer.h"
@@ -132,12 +135,39 @@ std::string FilePreference(const std::string& key) {
     return v.IsNil() ? "(absent)" : v.StringValue();
 }
 
+namespace {
+
+std::string TileCaption(const TileContainer& t) {
+    return t.TrackTitle().empty() ? t.Title() : t.TrackTitle();
+}
+
+}  // namespace
+
 std::string TileCaptions(MainWindow& window) {
     std::string out;
-    for (int i = 0; i < window.Tiles.Count(); ++i) {
-        const Ref<TileContainer>& t = window.Tiles[i];
-        out += (i ? " | " : "") + (t->TrackTitle().empty() ? t->Title() : t->TrackTitle());
+    for (int i = 0; i < window.Tiles.Count(); ++i)
+        out += (i ? " | " : "") + TileCaption(*window.Tiles[i]);
+    return out;
+}
+
+std::string TileCaptionsInView(MainWindow& window) {
+    platform::DesktopUIControl& canvas = *window.Canvas1();
+    const int left = canvas.WindowLeft(), top = canvas.WindowTop();
+    const int right = left + canvas.Width(), bottom = top + canvas.Height();
+    std::vector<const TileContainer*> seen;
+    for (platform::DesktopUIControl* c : canvas.Children()) {
+        auto* t = dynamic_cast<const TileContainer*>(c);
+        if (t && t->WindowLeft() < right && t->WindowLeft() + t->Width() > left &&
+            t->WindowTop() < bottom && t->WindowTop() + t->Height() > top)
+            seen.push_back(t);
     }
+    // Grid order: column by column, each from the top.
+    std::sort(seen.begin(), seen.end(), [](const TileContainer* a, const TileContainer* b) {
+        return std::pair(a->WindowLeft(), a->WindowTop()) <
+               std::pair(b->WindowLeft(), b->WindowTop());
+    });
+    std::string out;
+    for (const TileContainer* t : seen) out += (out.empty() ? "" : " | ") + TileCaption(*t);
     return out;
 }
 

@@ -27,5 +27,7 @@ std::string QueueState(MainWindow& window);
 std::string FilePreference(const std::string& key);
 // The tiles of the grid, " | " between them: a track tile's title, another tile's caption.
 std::string TileCaptions(MainWindow& window);
+// The same of the tiles that reach into the tile canvas's bounds as it is scrolled now.
+std::string TileCaptionsInView(MainWindow& window);
 
 }  // namespace drive

@@ -83,6 +83,8 @@
 //   colour FILE.png X Y W H           the region's mean colour                      #RRGGBB
 //   tiles                             the tiles of the grid: a track tile's title, another
 //                                     tile's caption                      TILE | TILE ...
+//   tiles in view                     the same, only of the tiles reaching into the tile
+//                                     canvas as it is scrolled now (none is made for it)
 //   host COMMAND                      COMMAND runs on the host's shell in the current folder
 //                                     (not the program's: a disk freed meanwhile)      exit N
 //   quit                              the program quits as through its main loop           ok
