@@ -2,6 +2,8 @@
 # A new user's first start on the X display: a fresh home and no catalog. The "Music catalog
 # not found" box and, after its OK, the terms window must show their text: dark text pixels on
 # a light background, in more than a few colours (a window GTK failed to draw is one colour).
+# Both are on the screen's own visual: a window on another one (GDK's GLX visual) shows black
+# in screenshots of the screen taken with xwd -root.
 #
 #   run-first-start.sh PROGRAM OUT-FOLDER SCREENSHOT-TOOL
 set -euo pipefail
@@ -11,6 +13,8 @@ out=$2
 shot=$3
 rm -rf "$out"
 mkdir -p "$out/home" "$out/program"
+# A GDK_GL of the caller's would choose the visual instead of the program.
+unset GDK_GL
 export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share"
 [[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
 
@@ -52,14 +56,24 @@ drawn() {  # WINDOW NAME
   return 1
 }
 
+# The window is on the root window's visual.
+visual() { xwininfo "$@" | sed -n 's/^ *Visual: *//p'; }
+screen_visual() {  # WINDOW NAME
+  local own root
+  own=$(visual -id "$1") root=$(visual -root)
+  [[ -n "$own" && "$own" == "$root" ]] || { echo "$2 is on visual $own, the screen's is $root"; return 1; }
+}
+
 # The message box: a window of the program other than the main window "Zelvora..." and the
 # terms window.
 box=$(window '!(Zelvora*|Agree to EULA)')
 drawn "$box" catalog-box
+screen_visual "$box" catalog-box
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
 terms=$(window 'Agree to EULA')
 drawn "$terms" terms-window
+screen_visual "$terms" terms-window
 
 kill -TERM "$pid"
 wait "$pid" || true

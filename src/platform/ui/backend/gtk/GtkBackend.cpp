@@ -303,9 +303,10 @@ GtkNative* NativeOf(DesktopWindow& w) { return dynamic_cast<GtkNative*>(WindowAc
 }  // namespace
 
 std::unique_ptr<Backend> MakeGtkBackend() {
-    // Everything is drawn with cairo. With GL left on, GDK picks the GLX visuals for its
-    // windows, and on a server with software GLX (Xvfb) a second toplevel (a message box, the
-    // terms window) then stays black. Whoever sets GDK_GL knows better.
+    // Everything is drawn with cairo. With GL left on, GDK puts its windows on a GLX visual
+    // other than the screen's (Xvfb), and screenshots of the screen taken by visual (xwd -root)
+    // then show a second toplevel (a message box, the terms window) black. Whoever sets GDK_GL
+    // knows better.
     g_setenv("GDK_GL", "disable", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     ReadGtkSystemFont();
