@@ -1,5 +1,8 @@
 #include "catalog/GenreList.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "catalog/CatalogDocument.h"
 #include "catalog/FileNames.h"
 #include "platform/core/Dictionary.h"
@@ -7,7 +10,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
-#include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
 #include "platform/ui/Picture.h"
 
@@ -76,16 +78,20 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
 Ref<platform::Dictionary> BuildGenreList(const Ref<platform::XmlDocument>& doc,
                                          const GenrePictureSources& sources) noexcept {
     try {
-        Ref<platform::XmlNodeList> tracks = doc->Xql("//Track");
         auto list = platform::New<platform::Dictionary>();
-        for (int i = 0; i < tracks->Length(); ++i) {
-            Ref<platform::XmlNode> track = tracks->Item(i);
-            std::string genre = track->GetAttribute("Genre");
-            if (genre.empty() || list->HasKey(genre)) continue;
-            GenrePictureChoice choice =
-                ChooseGenrePicture(genre, TrackFilePath(*track), sources);
-            list->SetValue(genre, platform::Variant(choice.picture));
-        }
+        // One walk that makes nothing per track: a genre spelt exactly as before is passed
+        // over at once, and only a new spelling asks the list (which folds letters).
+        std::unordered_set<std::string_view> seen;
+        doc->ForEachElement("Track", {"Path", kPathBytesAttribute, "Genre"},
+                            [&](const std::string_view* values) {
+                                const std::string_view genre = values[2];
+                                if (genre.empty() || !seen.insert(genre).second) return;
+                                const std::string name(genre);
+                                if (list->HasKey(name)) return;
+                                GenrePictureChoice choice = ChooseGenrePicture(
+                                    name, TrackFilePath(values[0], values[1]), sources);
+                                list->SetValue(name, platform::Variant(choice.picture));
+                            });
         return list;
     } catch (...) {
         return nullptr;
