@@ -38,7 +38,6 @@ Ref<FolderItem> PictureBesideTrack(const std::string& trackPath) {
 GenrePictureChoice StockPicture(const GenrePictureSources& sources) {
     int n = platform::Random().InRange(1, kStockPictureCount);
     Ref<FolderItem> stock = sources.programFolder->Child(StockPicturePath(n));
-    // Decoded when the genre tile is first drawn: a start shows only a screen of them.
     if (stock->Exists()) return {GenrePictureSource::Stock, Picture::OpenWhenUsed(stock)};
     return {GenrePictureSource::Fallback, sources.fallback ? sources.fallback() : nullptr};
 }
@@ -54,6 +53,8 @@ std::string OwnGenrePicturePath(const std::string& genre) {
     return std::string(kGenreImagesFolder) + "/" + name;
 }
 
+// Every picture is decoded when its genre tile is first drawn: a start shows only a screen of
+// them.
 GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::string& trackPath,
                                       const GenrePictureSources& sources) {
     const std::string own = OwnGenrePicturePath(genre);
@@ -62,12 +63,12 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     if (ownFile->Exists()) {
         // One far too large to decode is left as it is, and a stock picture stands in.
         if (Picture::TooLargeToDecode(ownFile)) return StockPicture(sources);
-        return {GenrePictureSource::Own, Picture::Open(ownFile)};
+        return {GenrePictureSource::Own, Picture::OpenWhenUsed(ownFile)};
     }
     try {
         if (Ref<FolderItem> beside = PictureBesideTrack(trackPath)) {
             CopyFileAs(beside, ownFile);
-            return {GenrePictureSource::Folder, Picture::Open(beside)};
+            return {GenrePictureSource::Folder, Picture::OpenWhenUsed(beside)};
         }
     } catch (...) {
         // Nothing usable beside the track: a stock picture stands in.

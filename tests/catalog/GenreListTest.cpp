@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
 
@@ -116,6 +117,25 @@ TEST_F(GenreList, PictureBesideTheFirstTrackIsCopiedAndThenIsTheGenresOwn) {
 
     EXPECT_EQ(catalog::ChooseGenrePicture("Blues", track, sources_).source,
               GenrePictureSource::Own);
+}
+
+// A start shows a screen of genre tiles: the genres' own pictures and those found beside a
+// track are read then, and decoded only when their tile is first drawn.
+TEST_F(GenreList, OwnAndBesideTrackPicturesAreDecodedWhenFirstDrawn) {
+    WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), MakeCoverJpeg(11, 11));
+    auto list = Build(Track("Jazz", "") + Track("Blues", TrackIn("blues", {"cover.jpg"})));
+    ASSERT_TRUE(list);
+    for (const char* genre : {"Jazz", "Blues"}) {
+        SCOPED_TRACE(genre);
+        Ref<Picture> picture = PictureOf(list, genre);
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->Decoded());
+        auto canvas = platform::New<Picture>(20, 20);
+        canvas->Graphics()->DrawPicture(picture, 0, 0);
+        EXPECT_TRUE(picture->Decoded());
+        EXPECT_EQ(canvas->PixelAt(5, 5) >> 24, 0xFFu);  // opaque: the picture's own pixels
+    }
+    EXPECT_EQ(PictureOf(list, "Blues")->Width(), 13);
 }
 
 TEST_F(GenreList, StockPicturesAreDrawnFromOneToTwentyTwo) {
