@@ -38,9 +38,10 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit) {
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) Fail("Cannot read", path, errno);
     if (static_cast<unsigned long long>(st.st_size) > limit) Fail("Too long:", path, EFBIG);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // The byte past the size meets the end without growing; one more than the limit tells a
+    // file that grew past it since fstat.
+    std::string bytes(std::min(static_cast<std::size_t>(st.st_size), limit) + 1, '\0');
     std::size_t have = 0;
-    // One byte more than the limit tells a file that grew past it since fstat.
     for (;;) {
         if (have == bytes.size()) {
             if (bytes.size() > limit) Fail("Too long:", path, EFBIG);

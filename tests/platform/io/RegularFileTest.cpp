@@ -61,6 +61,19 @@ TEST(RegularFile, OnlyARegularFileUpToTheLimitIsRead) {
     EXPECT_FALSE(fifo.LetAReaderGo());
 }
 
+// Pictures are read whole at every start: into one buffer of the file's size (and the byte
+// that meets the end), not one grown and cleared past it only to find the end.
+TEST(RegularFile, AFileIsReadIntoABufferOfItsOwnSize) {
+    TempFolder tmp;
+    for (std::size_t size : {std::size_t{30'000}, std::size_t{300'000}}) {
+        SCOPED_TRACE(size);
+        const std::string bytes =
+            ReadRegularFile(tmp.Write("picture", std::string(size, 'p')), 1024 * 1024);
+        EXPECT_EQ(bytes.size(), size);
+        EXPECT_LE(bytes.capacity(), size + 1);
+    }
+}
+
 TEST(RegularFile, TheTextStreamRefusesAFifoAndADeviceWithoutWaiting) {
     TempFolder tmp;
     test::WaitingFifo fifo(tmp / "fifo");
