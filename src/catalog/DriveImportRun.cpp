@@ -34,6 +34,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/PlainFileCopy.h"
 #include "platform/io/ProgramFolder.h"
@@ -424,10 +425,10 @@ std::string PlaceCover(const std::string& firstFile, const Ref<FolderItem>& albu
         const bool there = FolderItem::FromPath(target)->Exists();
         if (candidate && candidate->Exists()) {
             CopyFromDrive(candidate, target);
-        } else {
-            Ref<platform::Picture> cover = Pictures::NewAlbum();
-            if (cover)
+        } else if (Ref<platform::Picture> cover = Pictures::NewAlbum()) {
+            Aside([&] {
                 cover->Save(FolderItem::FromPath(target), platform::Picture::Formats::JPEG, 100);
+            });
         }
         return there ? std::string() : target;
     } catch (const std::exception&) {
@@ -463,24 +464,23 @@ CopyTags ReadCopyTags(const platform::TagReader& reader) {
 
 // One copy's entry: everything is worked out (and the tags written back) before the element
 // joins the catalog and before its cover is written, so a copy that fails leaves neither half
-// an element nor a cover for the next copy's number. The copy's file is read and written on a
-// worker thread; the catalog and the picture are touched here.
+// an element nor a cover for the next copy's number. The copy's file, its cover's decoding and
+// the thumbnail's writing (each waits on the disk or takes as long as the picture is large)
+// are done on a worker thread; the catalog is touched here.
 Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& album,
                                  int trackId, const std::string& programFolder,
                                  std::vector<std::string>& madeThumbs) {
     std::unique_ptr<platform::TagReader> reader;
+    Ref<platform::Picture> picture;
     const CopyTags tag = Aside([&] {
         reader = platform::OpenTagReader(path);
-        return ReadCopyTags(*reader);
+        const CopyTags t = ReadCopyTags(*reader);
+        if (!t.cover.empty()) picture = platform::Picture::FromData(t.cover);
+        return t;
     });
     if (!tag.hasTag) throw platform::NilObjectException("The copy gives no tags: " + path);
-
-    Ref<platform::Picture> picture;
-    if (!tag.cover.empty()) {
-        picture = platform::Picture::FromData(tag.cover);
-        if (!picture)
-            throw platform::UnsupportedOperationException("The cover is no picture: " + path);
-    }
+    if (!tag.cover.empty() && !picture)
+        throw platform::UnsupportedOperationException("The cover is no picture: " + path);
 
     catalog::TrackFields f;
     f.trackImage = catalog::CoverPath(programFolder, trackId);
@@ -498,6 +498,9 @@ Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& a
     auto map = platform::New<Dictionary>();
     map->SetValue("GENRE", f.genre);
     map->SetValue("ALBUM", f.album);
+    f.artist = catalog::Filter(tag.artist);
+    f.title = catalog::Filter(tag.title);
+    f.trackId = std::to_string(trackId);
     Aside([&] {
         try {
             reader->SetProperties(*map);
@@ -507,19 +510,15 @@ Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& a
         reader.reset();
         // Written in place: on the disk before the catalog lists it.
         platform::SyncFileToDisk(path);
+        Ref<FolderItem> thumb = FolderItem::FromPath(f.trackImage);
+        if (picture) {
+            picture->Save(thumb, platform::Picture::Formats::JPEG, 100);
+        } else if (thumb->Exists()) {
+            // A cover left by a removed track of this number is not this track's.
+            thumb->Delete();
+        }
     });
-    f.artist = catalog::Filter(tag.artist);
-    f.title = catalog::Filter(tag.title);
-    f.trackId = std::to_string(trackId);
-
-    Ref<FolderItem> thumb = FolderItem::FromPath(f.trackImage);
-    if (picture) {
-        picture->Save(thumb, platform::Picture::Formats::JPEG, 100);
-        madeThumbs.push_back(f.trackImage);
-    } else if (thumb->Exists()) {
-        // A cover left by a removed track of this number is not this track's.
-        thumb->Delete();
-    }
+    if (picture) madeThumbs.push_back(f.trackImage);
     return catalog::AppendTrack(*MainWindow::Doc, f, catalog::AttributeOrder::Import);
 }
 
@@ -623,7 +622,12 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     Tracklist.RemoveAll();
     ScanDialog::CloseInstance();
     try {
-        Doc->SaveXml(FolderItem::FromPath(programFolder + catalog::kCatalogFilePath));
+        // Made here, where the document lives; written aside, as it waits on the disk.
+        const std::string text = Doc->ToString();
+        Aside([&] {
+            platform::WriteFileAtomically(
+                FolderItem::FromPath(programFolder + catalog::kCatalogFilePath), text);
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr,
                      "Zelvora: import: the catalog could not be saved (%s); the copies are "

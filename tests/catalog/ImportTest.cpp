@@ -31,6 +31,7 @@
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FakeShellRunner.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/io/ShellRunner.h"
@@ -582,6 +583,32 @@ TEST_F(Import, NoDriveFileIsOpenedOnTheMainThread) {
     EXPECT_EQ(onMain, Texts{});
     EXPECT_GE(opened.size(), 3u + 2u);  // each drive file, then each copy
     EXPECT_EQ(Banner(), "Update finished: 2 of 3 imported, 1 skipped");
+}
+
+// Nothing of the import waits on the disk on the main thread: a copy, a thumbnail, the album
+// cover or the catalog flushed there would freeze the window for as long as the disk is slow.
+// (The genre list made when the catalog is loaded again still copies a new genre's picture
+// there.)
+TEST_F(Import, NothingIsFlushedToDiskOnTheMainThread) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live", support::media::MakeCoverJpeg(20, 20));
+    Mp3(drive_ + "b.mp3", "Two", "Pop", "Other");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    const std::string genrePictures = program_ + "Genre Images/";
+    std::mutex m;
+    Texts onMain, flushed;
+    platform::SetDiskFlushWatch([&](const std::string& path) {
+        if (path.rfind(genrePictures, 0) == 0) return;
+        std::lock_guard lock(m);
+        const std::string name = fs::path(path).filename().string();
+        flushed.push_back(name);
+        if (std::this_thread::get_id() == mainThread) onMain.push_back(name);
+    });
+    Reinsert();
+    platform::SetDiskFlushWatch(nullptr);
+    EXPECT_EQ(onMain, Texts{});
+    for (const char* name : {"a.mp3", "b.mp3", "New.jpg", "2.jpg", "Catalog.xml"})
+        EXPECT_NE(std::find(flushed.begin(), flushed.end(), name), flushed.end()) << name;
+    EXPECT_EQ(Banner(), "Update finished");
 }
 
 // The catalog cannot be saved after the copies: nothing of the run is left, in memory or on

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/core/Exceptions.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/internal/FileDescriptor.h"
 #include "platform/io/internal/TempFile.h"
@@ -70,7 +71,7 @@ void AtomicFile::Commit() {
     if (fd_ < 0) Fail("Cannot write", path_, EBADF);
     int err = failed_;
     if (!err && ::fchmod(fd_, ModeFor(target_, mode_)) != 0) err = errno;
-    if (!err && ::fsync(fd_) != 0) err = errno;
+    if (!err) err = internal::FlushToDisk(fd_, target_);
     if (!err) {
         int fd = fd_;
         fd_ = -1;

@@ -11,6 +11,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/io/DiskFlush.h"
 #include "platform/io/internal/FileDescriptor.h"
 #include "platform/io/internal/TempFile.h"
 
@@ -87,7 +88,7 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
     // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
     if (::fchmod(to.Get(), st.st_mode & 0777) != 0) return fail(errno);
     // On the disk before anything (a catalog) can list it: after a power cut no empty copy.
-    if (::fsync(to.Get()) != 0) return fail(errno);
+    if (int err = internal::FlushToDisk(to.Get(), target)) return fail(err);
     if (to.Close() != 0) return fail(errno);
     if (int err = Place(tmp, target, over)) {
         ::unlink(tmp.c_str());
@@ -124,7 +125,7 @@ ssize_t ReadFull(int fd, char* buf, size_t size) {
 
 bool SyncFileToDisk(const std::string& path) {
     internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    return fd && ::fsync(fd.Get()) == 0;
+    return fd && internal::FlushToDisk(fd.Get(), path) == 0;
 }
 
 bool SameFileBytes(const std::string& a, const std::string& b) {

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/core/Exceptions.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/RegularFile.h"
 #include "platform/io/internal/FileDescriptor.h"
@@ -34,7 +35,7 @@ int WriteReplacing(const std::string& target, const std::string& bytes) {
     internal::FileDescriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd) return errno;
     int err = internal::WriteAll(fd.Get(), bytes.data(), bytes.size());
-    if (!err && ::fsync(fd.Get()) != 0) err = errno;
+    if (!err) err = internal::FlushToDisk(fd.Get(), target);
     if (fd.Close() != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), target.c_str()) != 0) err = errno;
     if (err) ::unlink(tmp.c_str());
