@@ -10,8 +10,10 @@ SearchIndex::SearchIndex(const platform::Ref<platform::XmlDocument>& doc)
     : doc_(doc), tracks_(doc->Xql("//Track")) {
     titles_.reserve(static_cast<std::size_t>(tracks_->Length()));
     artists_.reserve(static_cast<std::size_t>(tracks_->Length()));
-    doc->ForEachElement("Track", "Title", "Artist",
-                        [this](std::string_view title, std::string_view artist) {
+    // Asked in the order a scan writes them (Artist before Title): one pass over each track's
+    // attributes instead of a second from its first.
+    doc->ForEachElement("Track", "Artist", "Title",
+                        [this](std::string_view artist, std::string_view title) {
                             titles_.push_back(FoldForSearch(title));
                             artists_.push_back(FoldForSearch(artist));
                         });
