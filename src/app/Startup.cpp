@@ -5,8 +5,10 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesReport.h"
+#include "catalog/CatalogLoad.h"
 #include "platform/core/Dispatch.h"
 #include "platform/core/Exceptions.h"
+#include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopApplication.h"
 
 namespace Startup {
@@ -63,6 +65,8 @@ void _Main() {
     // Before anything is read: a TERM during the start is a normal quit, saving what is loaded.
     platform::DesktopApplication::CatchQuitSignals();
     std::fputs("Zelvora: signals ready (TERM, INT and HUP quit normally)\n", stderr);
+    // The catalog is parsed while the window is made; its load takes it unless it changed.
+    catalog::ReadCatalogAhead(platform::ProgramFolder());
     try {
         _EarlyStartup();
     } catch (platform::RuntimeException& e) {

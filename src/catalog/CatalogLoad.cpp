@@ -1,10 +1,16 @@
 #include "catalog/CatalogLoad.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
 #include "catalog/CatalogFolder.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 
 namespace catalog {
 
@@ -15,15 +21,90 @@ const std::string kCatalogUnreadableMessage = std::string("Could not read the mu
                                               platform::EndOfLine + platform::EndOfLine +
                                               "Re-scan your music files to create a new catalog";
 
+namespace {
+
+struct ReadDocument {
+    platform::Ref<platform::XmlDocument> doc;  // Nil when not read and parsed whole
+    platform::FileVersion version;             // of the file it was parsed from
+};
+
+// The document of the file at path, known to be of one version from before the read until
+// after it: the catalog is only ever replaced by rename, which changes the version.
+ReadDocument ReadWhole(const std::string& path) noexcept {
+    try {
+        const std::optional<platform::FileVersion> before = platform::VersionOfFile(path);
+        if (!before) return {};
+        auto doc = platform::New<platform::XmlDocument>();
+        doc->LoadXml(platform::FolderItem::FromPath(path));
+        if (platform::VersionOfFile(path) != before) return {};
+        return {doc, *before};
+    } catch (...) {
+        return {};
+    }
+}
+
+// The one reading ahead; only the main thread starts and takes it.
+struct ReadAhead {
+    std::string path;
+    std::future<ReadDocument> reading;
+    std::optional<ReadDocument> read;
+
+    const ReadDocument& Wait() {
+        if (!read) read = reading.get();
+        return *read;
+    }
+};
+std::mutex gReadAheadMutex;
+std::optional<ReadAhead> gReadAhead;
+
+// The document read ahead of the file at path while that is still the version read; Nil
+// otherwise. Handed over once.
+platform::Ref<platform::XmlDocument> TakeReadAhead(const std::string& path) {
+    std::optional<ReadAhead> ahead;
+    {
+        std::lock_guard<std::mutex> lock(gReadAheadMutex);
+        if (!gReadAhead || gReadAhead->path != path) return nullptr;
+        ahead.swap(gReadAhead);
+    }
+    const ReadDocument& read = ahead->Wait();
+    if (!read.doc || platform::VersionOfFile(path) != read.version) return nullptr;
+    return read.doc;
+}
+
+}  // namespace
+
+void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder) {
+    std::string path = programFolder->Child(kCatalogFilePath)->Path();
+    ReadAhead ahead;
+    try {
+        ahead.reading = std::async(std::launch::async, ReadWhole, path);
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the load reads it as ever
+    }
+    ahead.path = std::move(path);
+    std::optional<ReadAhead> earlier;
+    std::lock_guard<std::mutex> lock(gReadAheadMutex);
+    earlier.swap(gReadAhead);
+    gReadAhead.emplace(std::move(ahead));
+}
+
+bool CatalogReadAheadHeld() {
+    std::lock_guard<std::mutex> lock(gReadAheadMutex);
+    return gReadAhead && gReadAhead->Wait().doc;
+}
+
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,
     const std::function<void(platform::Ref<platform::XmlDocument>)>& install) {
     platform::Ref<platform::FolderItem> file = programFolder->Child(kCatalogFilePath);
     if (!file->Exists()) return {LoadStatus::NotFound, kCatalogNotFoundMessage};
-    auto doc = platform::New<platform::XmlDocument>();
+    platform::Ref<platform::XmlDocument> doc = TakeReadAhead(file->Path());
     try {
         try {
-            doc->LoadXml(file);
+            if (!doc) {
+                doc = platform::New<platform::XmlDocument>();
+                doc->LoadXml(file);
+            }
         } catch (const platform::IOException&) {
             // A file there that cannot be read (a folder, no permission) is unreadable too.
             return {LoadStatus::Unreadable, kCatalogUnreadableMessage};

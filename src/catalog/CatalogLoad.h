@@ -32,8 +32,18 @@ struct LoadOutcome {
 // the background-music list, the genre tiles). A file that cannot be parsed or read, or an XML
 // error raised by install, gives Unreadable; a missing file gives NotFound. install is called
 // only with a parsed document. Other errors pass on.
+// install gets the document read ahead (below) when it is of this file and the file is still
+// the version that was read; the file is read again otherwise.
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,
     const std::function<void(platform::Ref<platform::XmlDocument>)>& install);
+
+// Starts reading and parsing "Catalog/Catalog.xml" of programFolder on a thread of its own, so
+// that the load at start finds it parsed while the window was being made. Replaces an earlier
+// reading not taken. Without a thread to be had, nothing is read ahead. A file missing, unreadable or not parsed leaves nothing: the load then
+// finds out why, as without it.
+void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder);
+// Whether a document read ahead waits to be taken by a load (after waiting for the reading).
+bool CatalogReadAheadHeld();
 
 }  // namespace catalog

@@ -10,6 +10,7 @@
 #include "catalog/CatalogLoad.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
 #include "support/MediaFixtures.h"
@@ -28,10 +29,20 @@ class CatalogLoad : public ::testing::Test {
         std::filesystem::create_directory(scratch_.Path("Catalog"));
         WriteTextFile(scratch_.Path("Catalog/Catalog.xml"), text);
     }
-    catalog::LoadOutcome Load() {
+    // As every writer of the catalog does: a new file renamed over the old one.
+    void ReplaceCatalog(const std::string& text) {
+        WriteTextFile(scratch_.Path("Catalog/Catalog.xml.new"), text);
+        std::filesystem::rename(scratch_.Path("Catalog/Catalog.xml.new"),
+                                scratch_.Path("Catalog/Catalog.xml"));
+    }
+    Ref<platform::FolderItem> Folder() { return platform::FolderItem::FromPath(scratch_.Dir()); }
+    catalog::LoadOutcome Load(const Ref<platform::FolderItem>& folder = nullptr) {
         installed_ = nullptr;
-        return catalog::LoadCatalogDocument(platform::FolderItem::FromPath(scratch_.Dir()),
+        return catalog::LoadCatalogDocument(folder ? folder : Folder(),
                                             [this](Ref<XmlDocument> doc) { installed_ = doc; });
+    }
+    std::string FirstGenre() const {
+        return installed_->Xql("//Track")->Item(0)->GetAttribute("Genre");
     }
 
     MediaScratch scratch_;
@@ -111,4 +122,59 @@ TEST_F(CatalogLoad, XmlErrorOfALaterStepIsUnreadableOtherErrorsPassOn) {
                  platform::NilObjectException);
 }
 
+// The catalog read while the window is made: taken by the load of that file while the file is
+// still the version read; another file or a replaced one is read again.
+TEST_F(CatalogLoad, ACatalogReadAheadIsTakenByTheLoadOfItsFileWhileUnchanged) {
+    WithCatalog("<Catalog><Track Genre='Pop'/></Catalog>");
+    catalog::ReadCatalogAhead(Folder());
+    EXPECT_TRUE(catalog::CatalogReadAheadHeld());
+    ASSERT_TRUE(Load().Loaded());
+    EXPECT_FALSE(catalog::CatalogReadAheadHeld());
+    EXPECT_EQ(FirstGenre(), "Pop");
+
+    catalog::ReadCatalogAhead(Folder());
+    ASSERT_TRUE(catalog::CatalogReadAheadHeld());
+    ReplaceCatalog("<Catalog><Track Genre='Jazz'/></Catalog>");
+    ASSERT_TRUE(Load().Loaded());
+    EXPECT_EQ(FirstGenre(), "Jazz");
+    EXPECT_FALSE(catalog::CatalogReadAheadHeld());
+
+    MediaScratch other;
+    std::filesystem::create_directory(other.Path("Catalog"));
+    WriteTextFile(other.Path("Catalog/Catalog.xml"), "<Catalog><Track Genre='Folk'/></Catalog>");
+    catalog::ReadCatalogAhead(platform::FolderItem::FromPath(other.Dir()));
+    ASSERT_TRUE(Load().Loaded());
+    EXPECT_EQ(FirstGenre(), "Jazz");
+    EXPECT_TRUE(catalog::CatalogReadAheadHeld());
+    ASSERT_TRUE(Load(platform::FolderItem::FromPath(other.Dir())).Loaded());
+    EXPECT_EQ(FirstGenre(), "Folk");
+}
+
+// What could not be read ahead leaves nothing, and the load finds out why, as ever.
+TEST_F(CatalogLoad, WhatCouldNotBeReadAheadIsFoundOutByTheLoad) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        LoadStatus status;
+    };
+    const std::string file = scratch_.Path("Catalog/Catalog.xml");
+    const Case cases[] = {
+        {"missing", [] {}, LoadStatus::NotFound},
+        {"malformed", [&] { WriteTextFile(file, "<Catalog><Track Genre='Pop'>"); },
+         LoadStatus::Unreadable},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, LoadStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(scratch_.Path("Catalog"));
+        std::filesystem::create_directory(scratch_.Path("Catalog"));
+        c.make();
+        catalog::ReadCatalogAhead(Folder());
+        EXPECT_FALSE(catalog::CatalogReadAheadHeld());
+        EXPECT_EQ(Load().status, c.status);
+        EXPECT_FALSE(installed_);
+    }
+}
+
 }  // namespace
+

@@ -60,4 +60,12 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit) {
     return bytes;
 }
 
+std::optional<FileVersion> VersionOfFile(const std::string& path) noexcept {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return FileVersion{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                       static_cast<uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 }  // namespace platform

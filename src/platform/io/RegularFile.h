@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/io/internal/FileDescriptor.h"
@@ -18,5 +20,15 @@ internal::FileDescriptor OpenRegularFile(const std::string& path);
 // The whole file when it holds at most limit bytes; longer: IOException with EFBIG (nothing
 // past the limit is read). The other failures as OpenRegularFile.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
+// What tells one version of a file from another: a file replaced by rename has another device
+// or inode, one written over in place another size or other times.
+struct FileVersion {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+// The version of the file at path now; nothing when it cannot be looked at. Never raises.
+std::optional<FileVersion> VersionOfFile(const std::string& path) noexcept;
 
 }  // namespace platform
