@@ -1,6 +1,8 @@
 // The message banner: design, centring on the window, and the one-second close.
 #include "controls/MessageContainer.h"
 
+#include <cmath>
+
 #include "controls/BannerPlacement.h"
 #include "platform/ui/DesktopWindow.h"
 
@@ -69,11 +71,20 @@ void MessageContainer::ShowMessage() {
 
 void MessageContainer::FitMessage() {
     // A message too long for the strip at its own size is drawn smaller until all of it
-    // shows on the one line, rather than cut.
-    float size = kMessageFontSize;
-    mLabel1->SetFontSize(size);
-    while (size > kSmallestMessageFontSize && mLabel1->DrawnText() != mMessage)
-        mLabel1->SetFontSize(--size);
+    // shows on the one line, rather than cut. It shows whole at every size below one that
+    // shows it whole, so that size is found by halving: trying each size in turn measured
+    // the text hundreds of times, a freeze at the end of an import.
+    auto whole = [this](float size) {
+        mLabel1->SetFontSize(size);
+        return mLabel1->DrawnText() == mMessage;
+    };
+    if (whole(kMessageFontSize)) return;
+    float fits = kSmallestMessageFontSize, tooLarge = kMessageFontSize;
+    while (tooLarge - fits > 1) {
+        const float size = std::floor((fits + tooLarge) / 2);
+        (whole(size) ? fits : tooLarge) = size;
+    }
+    mLabel1->SetFontSize(fits);
 }
 
 void MessageContainer::CloseTimer_Action(Timer*) { SetVisible(false); }
