@@ -958,6 +958,43 @@ TEST_F(ImportRemoval, NothingIsDeletedThroughALinkBelowImported) {
     EXPECT_EQ(Ids(), (Texts{"0"}));
 }
 
+// An album folder that goes whole, with a link inside it or itself a link to another disk
+// where an import-genre track lies: the link goes as a link, the other disk keeps its file.
+TEST_F(ImportRemoval, AFolderThatGoesWholeIsNeverEnteredThroughALink) {
+    struct Case {
+        const char* name;
+        std::string link;     // below "Imported", to the other disk
+        std::string farFile;  // on the other disk, listed through the link
+        Texts ownFiles;       // below "Imported" itself
+    };
+    const std::string imp = music_ + "Imported/";
+    for (const Case& c : {Case{"a link inside", "Album/Shared", "sub/x.mp3", {"Album/y.mp3"}},
+                          Case{"itself a link", "Linked", "x.mp3", {}}}) {
+        SCOPED_TRACE(c.name);
+        const std::string nas = scratch_.Path(std::string("nas ") + c.name + "/");
+        fs::create_directories(fs::path(nas + c.farFile).parent_path());
+        WriteTextFile(nas + c.farFile, "x");
+        fs::create_directories(fs::path(imp + c.link).parent_path());
+        fs::create_directory_symlink(nas, imp + c.link);
+        Texts listed = c.ownFiles;
+        listed.push_back(c.link + "/" + c.farFile);
+        std::string tracks;
+        for (size_t i = 0; i < listed.size(); ++i) {
+            if (i < c.ownFiles.size()) WriteTextFile(imp + listed[i], "x");
+            tracks += "<Track Genre='New' Album='A' Path='" + imp + listed[i] + "' TrackId='" +
+                      std::to_string(i) + "'/>";
+        }
+        WithCatalog(tracks);
+        Answer(0);
+        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        EXPECT_EQ(Banner(), "Finished");
+        EXPECT_TRUE(fs::exists(nas + c.farFile));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(imp + c.link)));
+        for (const std::string& f : c.ownFiles) EXPECT_FALSE(fs::exists(imp + f)) << f;
+        EXPECT_EQ(Ids(), Texts{});
+    }
+}
+
 TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSaysFailed) {
     for (const std::string& source :
          Texts{"", "music/", scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
