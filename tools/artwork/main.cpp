@@ -9,13 +9,29 @@
 #include <filesystem>
 #include <iostream>
 
+#include <pango/pangocairo.h>
+
 #include "ContactSheet.h"
 #include "Placement.h"
 #include "Render.h"
 #include "Save.h"
 
+namespace {
+
+// The main thread's font map and cairo's font caches hold Fontconfig patterns, whose parts the
+// leak checker cannot follow: let them go before the process ends, when nothing draws any more.
+struct FontCachesRelease {
+    ~FontCachesRelease() {
+        pango_cairo_font_map_set_default(nullptr);
+        cairo_debug_reset_static_data();
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace artwork;
+    const FontCachesRelease release;
     const bool sheet = argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0;
     const bool program = argc == 4 && std::strcmp(argv[1], "--program-folder") == 0;
     if (!(argc == 2 && argv[1][0] != '-') && !sheet && !program) {
