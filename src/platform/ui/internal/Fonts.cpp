@@ -91,17 +91,37 @@ std::recursive_mutex& PangoMutex() {
     return mutex;
 }
 
+namespace {
+
+PangoContext* gSharedContext = nullptr;  // guarded by PangoMutex
+
+// At exit, once nothing draws any more. The font maps cache Fontconfig patterns, whose parts
+// the leak checker cannot follow: let go, rather than left to the end of the process, they
+// are freed with their maps.
+void ReleaseFontCaches() {
+    std::lock_guard<std::recursive_mutex> lock(PangoMutex());
+    if (gSharedContext) g_object_unref(gSharedContext);
+    gSharedContext = nullptr;
+    pango_cairo_font_map_set_default(nullptr);  // this thread's, GTK's own among them
+}
+
+}  // namespace
+
+void ReleaseFontCachesAtExit() {
+    static const bool registered = std::atexit(ReleaseFontCaches) == 0;
+    (void)registered;
+}
+
 PangoContext* SharedPangoContext() {
-    // Made once and kept for the whole run; its own font map, so that no thread touches the
-    // per-thread default map of another.
-    static PangoContext* context = [] {
+    // Its own font map, so that no thread touches the per-thread default map of another.
+    if (!gSharedContext) {
         PangoFontMap* map = pango_cairo_font_map_new();
-        PangoContext* ctx = pango_font_map_create_context(map);
+        gSharedContext = pango_font_map_create_context(map);
         g_object_unref(map);  // the context holds it
-        pango_context_set_round_glyph_positions(ctx, FALSE);
-        return ctx;
-    }();
-    return context;
+        pango_context_set_round_glyph_positions(gSharedContext, FALSE);
+        ReleaseFontCachesAtExit();
+    }
+    return gSharedContext;
 }
 
 namespace {

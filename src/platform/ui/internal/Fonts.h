@@ -38,6 +38,9 @@ FontDescription MakeFontDescription(const std::string& name, float size, bool bo
 std::recursive_mutex& PangoMutex();
 // The shared context; use it only while holding PangoMutex.
 PangoContext* SharedPangoContext();
+// Has the shared context and this thread's default font map (GTK's) let go when the process
+// exits; later calls do nothing. The leak checker cannot follow what their caches hold.
+void ReleaseFontCachesAtExit();
 
 // One laid-out text in a font, measured and drawn in pixels. Holds the Pango lock for its
 // lifetime, so keep it short-lived. cr may be null for measuring alone.

@@ -310,6 +310,7 @@ std::unique_ptr<Backend> MakeGtkBackend() {
     g_setenv("GDK_GL", "disable", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     ReadGtkSystemFont();
+    ReleaseFontCachesAtExit();
     return std::make_unique<GtkBackend>();
 }
 
