@@ -103,8 +103,13 @@ cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pb) {
     for (int y = 0; y < h; ++y) {
         const guchar* s = src + size_t(y) * srcStride;
         auto* d = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
+        if (!alpha) {  // opaque: premultiplying leaves each channel as it is
+            for (int x = 0; x < w; ++x, s += channels)
+                d[x] = 0xFF000000u | (uint32_t(s[0]) << 16) | (uint32_t(s[1]) << 8) | s[2];
+            continue;
+        }
         for (int x = 0; x < w; ++x, s += channels) {
-            uint32_t a = alpha ? s[3] : 255;
+            uint32_t a = s[3];
             auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
             d[x] = (a << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
         }
