@@ -12,6 +12,7 @@
 #include "app/GameForm.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
+#include "catalog/CatalogLoad.h"
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopTextField.h"
@@ -112,6 +113,25 @@ TEST_F(StartSequenceTest, ACatalogSwapCutOffIsPutRightBeforeTheCatalogLoads) {
     EXPECT_EQ(text, "old cover");
     EXPECT_FALSE(fs::exists(catalog / ".scan-staging"));
     EXPECT_FALSE(fs::exists(temp_->Program() / ".catalog-old-99-1"));
+}
+
+// The catalog read ahead while the window is made is of the cut-off swap's new document; the
+// start puts the old one back, and that is the one loaded.
+TEST_F(StartSequenceTest, ACatalogReadAheadOfACutOffSwapIsReadAgainOnceItIsPutRight) {
+    const fs::path catalog = temp_->Program() / "Catalog";
+    fs::create_directories(catalog / ".scan-staging");
+    fs::create_directories(temp_->Program() / ".catalog-old-99-1");
+    std::ofstream(catalog / "Catalog.xml") << "<Catalog><Track Genre='New' TrackId='0'/></Catalog>";
+    std::ofstream(catalog / ".scan-staging" / "Catalog.xml") << "<Catalog/>";
+    std::ofstream(temp_->Program() / ".catalog-old-99-1" / "Catalog.xml")
+        << "<Catalog><Track Genre='Old' TrackId='0'/></Catalog>";
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    catalog::ReadCatalogAhead(platform::FolderItem::FromPath(temp_->Program().string()));
+    ASSERT_TRUE(catalog::CatalogReadAheadHeld());
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='Old']")->Length(), 1);
+    EXPECT_FALSE(catalog::CatalogReadAheadHeld());
 }
 
 TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {
