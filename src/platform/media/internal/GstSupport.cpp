@@ -10,6 +10,9 @@
 namespace platform::media_internal {
 namespace {
 
+// Long enough for any local file; a source that never prerolls is stopped anyway.
+constexpr GstClockTime kPrerollWait = 10 * GST_SECOND;
+
 // One thread that winds pipelines down in order; it is joined when the program ends.
 class Reaper {
   public:
@@ -40,6 +43,9 @@ class Reaper {
             GstElement* pipeline = queue_.front();
             queue_.pop_front();
             lock.unlock();
+            // One still prerolling is let finish first: stopped while its decoder is being
+            // plugged in, GStreamer loses the tags the demuxer had read (a leak per track).
+            gst_element_get_state(pipeline, nullptr, nullptr, kPrerollWait);
             gst_element_set_state(pipeline, GST_STATE_NULL);
             gst_object_unref(pipeline);
             lock.lock();
