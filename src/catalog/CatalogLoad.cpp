@@ -26,6 +26,7 @@ namespace {
 struct ReadDocument {
     platform::Ref<platform::XmlDocument> doc;  // Nil when not read and parsed whole
     platform::FileVersion version;             // of the file it was parsed from
+    std::optional<GenreFirstTracks> genres;    // found while the document was fresh in memory
 };
 
 // The document of the file at path, known to be of one version from before the read until
@@ -37,7 +38,13 @@ ReadDocument ReadWhole(const std::string& path) noexcept {
         auto doc = platform::New<platform::XmlDocument>();
         doc->LoadXml(platform::FolderItem::FromPath(path));
         if (platform::VersionOfFile(path) != before) return {};
-        return {doc, *before};
+        ReadDocument read{doc, *before, std::nullopt};
+        try {
+            read.genres = FirstTrackOfEachGenre(*doc);
+        } catch (...) {
+            // The load's own walk finds out what is wrong.
+        }
+        return read;
     } catch (...) {
         return {};
     }
@@ -57,18 +64,18 @@ struct ReadAhead {
 std::mutex gReadAheadMutex;
 std::optional<ReadAhead> gReadAhead;
 
-// The document read ahead of the file at path while that is still the version read; Nil
+// What was read ahead of the file at path while that is still the version read; no document
 // otherwise. Handed over once.
-platform::Ref<platform::XmlDocument> TakeReadAhead(const std::string& path) {
+ReadDocument TakeReadAhead(const std::string& path) {
     std::optional<ReadAhead> ahead;
     {
         std::lock_guard<std::mutex> lock(gReadAheadMutex);
-        if (!gReadAhead || gReadAhead->path != path) return nullptr;
+        if (!gReadAhead || gReadAhead->path != path) return {};
         ahead.swap(gReadAhead);
     }
-    const ReadDocument& read = ahead->Wait();
-    if (!read.doc || platform::VersionOfFile(path) != read.version) return nullptr;
-    return read.doc;
+    ahead->Wait();
+    if (!ahead->read->doc || platform::VersionOfFile(path) != ahead->read->version) return {};
+    return std::move(*ahead->read);
 }
 
 }  // namespace
@@ -96,9 +103,21 @@ bool CatalogReadAheadHeld() {
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,
     const std::function<void(platform::Ref<platform::XmlDocument>)>& install) {
+    return LoadCatalogDocument(
+        programFolder,
+        [&install](platform::Ref<platform::XmlDocument> doc, const GenreFirstTracks*) {
+            install(std::move(doc));
+        });
+}
+
+LoadOutcome LoadCatalogDocument(
+    const platform::Ref<platform::FolderItem>& programFolder,
+    const std::function<void(platform::Ref<platform::XmlDocument>, const GenreFirstTracks*)>&
+        install) {
     platform::Ref<platform::FolderItem> file = programFolder->Child(kCatalogFilePath);
     if (!file->Exists()) return {LoadStatus::NotFound, kCatalogNotFoundMessage};
-    platform::Ref<platform::XmlDocument> doc = TakeReadAhead(file->Path());
+    ReadDocument ahead = TakeReadAhead(file->Path());
+    platform::Ref<platform::XmlDocument> doc = ahead.doc;
     try {
         try {
             if (!doc) {
@@ -109,7 +128,7 @@ LoadOutcome LoadCatalogDocument(
             // A file there that cannot be read (a folder, no permission) is unreadable too.
             return {LoadStatus::Unreadable, kCatalogUnreadableMessage};
         }
-        install(doc);
+        install(doc, ahead.doc && ahead.genres ? &*ahead.genres : nullptr);
     } catch (const platform::XmlException&) {
         return {LoadStatus::Unreadable, kCatalogUnreadableMessage};
     }

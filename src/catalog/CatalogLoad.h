@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/GenreList.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -37,6 +38,12 @@ struct LoadOutcome {
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,
     const std::function<void(platform::Ref<platform::XmlDocument>)>& install);
+// The same, install also getting the first track of each genre when the reading ahead found
+// them on its thread (nullptr otherwise: the genres are to be found in the document).
+LoadOutcome LoadCatalogDocument(
+    const platform::Ref<platform::FolderItem>& programFolder,
+    const std::function<void(platform::Ref<platform::XmlDocument>, const GenreFirstTracks*)>&
+        install);
 
 // Starts reading and parsing "Catalog/Catalog.xml" of programFolder on a thread of its own, so
 // that the load at start finds it parsed while the window was being made. Replaces an earlier

@@ -76,24 +76,43 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     return StockPicture(sources);
 }
 
-Ref<platform::Dictionary> BuildGenreList(const Ref<platform::XmlDocument>& doc,
+GenreFirstTracks FirstTrackOfEachGenre(const platform::XmlDocument& doc) {
+    GenreFirstTracks genres;
+    // Nothing is made per track: a genre spelt exactly as before is passed over at once, and
+    // only a new spelling is folded against the genres found.
+    std::unordered_set<std::string_view> seen;
+    platform::Dictionary folded;
+    doc.ForEachElement("Track", {"Path", kPathBytesAttribute, "Genre"},
+                       [&](const std::string_view* values) {
+                           const std::string_view genre = values[2];
+                           if (genre.empty() || !seen.insert(genre).second) return;
+                           std::string name(genre);
+                           if (folded.HasKey(name)) return;
+                           folded.SetValue(name, true);
+                           genres.push_back(
+                               {std::move(name), TrackFilePath(values[0], values[1])});
+                       });
+    return genres;
+}
+
+Ref<platform::Dictionary> BuildGenreList(const GenreFirstTracks& genres,
                                          const GenrePictureSources& sources) noexcept {
     try {
         auto list = platform::New<platform::Dictionary>();
-        // One walk that makes nothing per track: a genre spelt exactly as before is passed
-        // over at once, and only a new spelling asks the list (which folds letters).
-        std::unordered_set<std::string_view> seen;
-        doc->ForEachElement("Track", {"Path", kPathBytesAttribute, "Genre"},
-                            [&](const std::string_view* values) {
-                                const std::string_view genre = values[2];
-                                if (genre.empty() || !seen.insert(genre).second) return;
-                                const std::string name(genre);
-                                if (list->HasKey(name)) return;
-                                GenrePictureChoice choice = ChooseGenrePicture(
-                                    name, TrackFilePath(values[0], values[1]), sources);
-                                list->SetValue(name, platform::Variant(choice.picture));
-                            });
+        for (const GenreFirstTrack& g : genres) {
+            GenrePictureChoice choice = ChooseGenrePicture(g.genre, g.trackPath, sources);
+            list->SetValue(g.genre, platform::Variant(choice.picture));
+        }
         return list;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+Ref<platform::Dictionary> BuildGenreList(const Ref<platform::XmlDocument>& doc,
+                                         const GenrePictureSources& sources) noexcept {
+    try {
+        return BuildGenreList(FirstTrackOfEachGenre(*doc), sources);
     } catch (...) {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 
@@ -44,9 +45,25 @@ std::string OwnGenrePicturePath(const std::string& genre);
 GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::string& trackPath,
                                       const GenrePictureSources& sources);
 
+// A genre as its first track spells it, and that track's file.
+struct GenreFirstTrack {
+    std::string genre;
+    std::string trackPath;
+    bool operator==(const GenreFirstTrack&) const = default;
+};
+using GenreFirstTracks = std::vector<GenreFirstTrack>;
+
+// Every genre of the Tracks of doc once (folded on a-z as the list's keys are), in the order
+// genres first occur, with its first track: one walk that touches no file, so that it can be
+// made on any thread. XmlException when the document cannot be walked.
+GenreFirstTracks FirstTrackOfEachGenre(const platform::XmlDocument& doc);
+
 // Genre name to picture for every Track of doc (a Variant holding the picture, Nil for a file
 // that is no picture). Nil when the build failed: the caller keeps its previous list.
 platform::Ref<platform::Dictionary> BuildGenreList(const platform::Ref<platform::XmlDocument>& doc,
+                                                   const GenrePictureSources& sources) noexcept;
+// The same from the genres' first tracks found already.
+platform::Ref<platform::Dictionary> BuildGenreList(const GenreFirstTracks& genres,
                                                    const GenrePictureSources& sources) noexcept;
 
 }  // namespace catalog

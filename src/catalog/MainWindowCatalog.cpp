@@ -10,10 +10,11 @@
 
 void MainWindow::LoadCatalog() {
     catalog::LoadOutcome outcome = catalog::LoadCatalogDocument(
-        platform::ProgramFolder(), [this](platform::Ref<platform::XmlDocument> doc) {
+        platform::ProgramFolder(),
+        [this](platform::Ref<platform::XmlDocument> doc, const catalog::GenreFirstTracks* genres) {
             Doc = doc;
             SearchFolds.reset();  // made at the first search: the first frame has no use for it
-            GetGenreList();
+            GetGenreList(genres);  // found while the catalog was read ahead, if it was
             PlanBgmList();  // walked when background music is first due
             TypeOfTile = "genre";
             MakeTiles();
@@ -21,8 +22,10 @@ void MainWindow::LoadCatalog() {
     if (!outcome.Loaded()) platform::MessageBox(outcome.message);
 }
 
-void MainWindow::GetGenreList() {
+void MainWindow::GetGenreList(const catalog::GenreFirstTracks* found) {
+    const catalog::GenrePictureSources sources{platform::ProgramFolder(), Pictures::zvc};
     // A list that cannot be built leaves the one in use.
-    if (auto list = catalog::BuildGenreList(Doc, {platform::ProgramFolder(), Pictures::zvc}))
+    if (auto list = found ? catalog::BuildGenreList(*found, sources)
+                          : catalog::BuildGenreList(Doc, sources))
         GenreList = list;
 }

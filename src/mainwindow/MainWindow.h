@@ -41,6 +41,9 @@ class Player;
 namespace browse {
 class SearchIndex;
 }
+namespace catalog {
+struct GenreFirstTrack;
+}
 class TileContainer;
 namespace settings {
 class PowerOff;
@@ -283,7 +286,8 @@ class MainWindow : public platform::DesktopWindow {
     void MakeTiles();          // Browsing and search
     void Init();               // Application frame
     void LoadCatalog();        // Music catalog
-    void GetGenreList();       // Music catalog
+    // Music catalog; from the genres' first tracks when these were found already.
+    void GetGenreList(const std::vector<catalog::GenreFirstTrack>* found = nullptr);
     void GetSettings();        // Settings loader
     void RemoveCredit(int n);  // Credits and coin-op
     void MakeCatalog(const platform::Ref<platform::FolderItem>& musicFolder);  // Music catalog

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "catalog/CatalogLoad.h"
@@ -148,6 +149,30 @@ TEST_F(CatalogLoad, ACatalogReadAheadIsTakenByTheLoadOfItsFileWhileUnchanged) {
     EXPECT_TRUE(catalog::CatalogReadAheadHeld());
     ASSERT_TRUE(Load(platform::FolderItem::FromPath(other.Dir())).Loaded());
     EXPECT_EQ(FirstGenre(), "Folk");
+}
+
+// The genres are found on the reading thread while the document is fresh in its memory; a
+// catalog the load reads itself leaves them to be found in the document.
+TEST_F(CatalogLoad, TheGenresOfACatalogReadAheadAreFoundOnItsThread) {
+    WithCatalog("<Catalog><Track Genre='Pop' Path='/m/1.mp3'/><Track Genre='Jazz' Path='/m/2.mp3'/>"
+                "<Track Genre='POP' Path='/m/3.mp3'/></Catalog>");
+    std::optional<catalog::GenreFirstTracks> handed;
+    auto load = [&] {
+        handed.reset();
+        return catalog::LoadCatalogDocument(
+            Folder(), [&](Ref<XmlDocument> doc, const catalog::GenreFirstTracks* genres) {
+                installed_ = doc;
+                if (genres) handed = *genres;
+            });
+    };
+    catalog::ReadCatalogAhead(Folder());
+    ASSERT_TRUE(load().Loaded());
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(*handed, (catalog::GenreFirstTracks{{"Pop", "/m/1.mp3"}, {"Jazz", "/m/2.mp3"}}));
+
+    ASSERT_TRUE(load().Loaded());
+    ASSERT_TRUE(installed_);
+    EXPECT_FALSE(handed);
 }
 
 // What could not be read ahead leaves nothing, and the load finds out why, as ever.
