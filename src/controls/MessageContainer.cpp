@@ -76,7 +76,7 @@ void MessageContainer::FitMessage() {
     // the text hundreds of times, a freeze at the end of an import.
     auto whole = [this](float size) {
         mLabel1->SetFontSize(size);
-        return mLabel1->DrawnText() == mMessage;
+        return mLabel1->DrawsAllOfText();
     };
     if (whole(kMessageFontSize)) return;
     float fits = kSmallestMessageFontSize, tooLarge = kMessageFontSize;

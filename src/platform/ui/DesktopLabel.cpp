@@ -103,6 +103,18 @@ std::string DesktopLabel::DrawnText() const {
     return internal::OneLine(Fit(Style(), text_, Width()).text);
 }
 
+bool DesktopLabel::DrawsAllOfText() const {
+    if (endsLinesWithEllipsis_ || multiline_) return DrawnText() == text_;
+    if (internal::OneLine(text_) != text_) return false;
+    if (!shrinksToFit_ || text_.empty()) return true;
+    const internal::TextStyle style = Style();
+    return !FitCaption(internal::EffectiveFontSize(style.fontSize), Width(), [&](double px) {
+                internal::TextStyle at = style;
+                at.fontSize = float(px);
+                return internal::TextWidth(at, text_);
+            }).shortened;
+}
+
 double DesktopLabel::DrawnFontSize() const {
     if (multiline_ || !shrinksToFit_ || text_.empty())
         return internal::EffectiveFontSize(Style().fontSize);

@@ -36,6 +36,8 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     void SetEndsLinesWithEllipsis(bool v);
     // The text as it is drawn in the label's present width (line ends only when Multiline).
     std::string DrawnText() const;
+    // DrawnText() == Text(), without making the shortened text when it is not.
+    bool DrawsAllOfText() const;
     // Stored only.
     bool Selectable() const { return selectable_; }
     void SetSelectable(bool v) { RequireMainThread(); selectable_ = v; }

@@ -2,6 +2,8 @@
 // the ellipsis.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Utf8.h"
 #include "platform/ui/CaptionFit.h"
 
@@ -34,6 +36,27 @@ TEST(CaptionFit, SizeSteps) {
         CaptionFit fit = FitCaption(c.size, c.room, TenPerPixel);
         EXPECT_DOUBLE_EQ(fit.size, c.drawn) << c.size << " in " << c.room;
         EXPECT_EQ(fit.shortened, c.shortened) << c.size << " in " << c.room;
+    }
+}
+
+// Widths that do not grow in step with the size: the largest size that fits all the same,
+// whether it lies above or below where the width at the own size points.
+TEST(CaptionFit, WidthsOutOfStepWithTheSize) {
+    auto withMargin = [](double size) { return size * 10 + 40; };  // 20: 240
+    auto squared = [](double size) { return size * size; };         // 20: 400
+    struct Case {
+        std::function<double(double)> width;
+        double room, drawn;
+        bool shortened;
+    } cases[] = {
+        {withMargin, 200, 16, false}, {withMargin, 199, 15, false},
+        {withMargin, 179, 14, true},  {squared, 361, 19, false},
+        {squared, 300, 17, false},    {squared, 195, 14, true},
+    };
+    for (const Case& c : cases) {
+        CaptionFit fit = FitCaption(20, c.room, c.width);
+        EXPECT_DOUBLE_EQ(fit.size, c.drawn) << c.room;
+        EXPECT_EQ(fit.shortened, c.shortened) << c.room;
     }
 }
 
