@@ -56,7 +56,9 @@ TEST(RegularFile, OnlyARegularFileUpToTheLimitIsRead) {
         SCOPED_TRACE(c.name);
         std::string bytes;
         EXPECT_EQ(ReadError(c.path, c.limit, &bytes), c.error);
-        if (!c.error) EXPECT_EQ(bytes.size(), std::filesystem::file_size(c.path));
+        if (!c.error) {
+            EXPECT_EQ(bytes.size(), std::filesystem::file_size(c.path));
+        }
     }
     EXPECT_FALSE(fifo.LetAReaderGo());
 }
