@@ -21,6 +21,7 @@
 #include "catalog/CatalogFolder.h"
 #include "catalog/DriveDiscovery.h"
 #include "catalog/Filter.h"
+#include "catalog/GenreList.h"
 #include "catalog/GenreRule.h"
 #include "catalog/ImportRemoval.h"
 #include "catalog/ImportRules.h"
@@ -636,6 +637,15 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         TakeBack(entries, copies);
         Banner(*this, "Update failed");
         return;
+    }
+    try {
+        // The reload below copies a new genre's picture into place: done here, aside, it only
+        // opens it.
+        const catalog::GenreFirstTracks genres = catalog::FirstTrackOfEachGenre(*Doc);
+        const Ref<FolderItem> program = platform::ProgramFolder();
+        Aside([&] { catalog::CopyNewGenrePictures(genres, program); });
+    } catch (const std::exception&) {
+        // Left to the reload.
     }
     Banner(*this, catalog::ImportBanner(found, entered,
                                         playable.skipped + copies.skipped + notEntered));

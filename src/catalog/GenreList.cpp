@@ -76,6 +76,23 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     return StockPicture(sources);
 }
 
+void CopyNewGenrePictures(const GenreFirstTracks& genres,
+                          const Ref<FolderItem>& programFolder) noexcept {
+    for (const GenreFirstTrack& g : genres) {
+        try {
+            const std::string own = OwnGenrePicturePath(g.genre);
+            if (own.empty()) continue;
+            Ref<FolderItem> ownFile = programFolder->Child(own);
+            if (ownFile->Exists()) continue;
+            // One too large to decode is left to the build: copied, it would be passed over.
+            Ref<FolderItem> beside = PictureBesideTrack(g.trackPath);
+            if (beside && !Picture::TooLargeToDecode(beside)) CopyFileAs(beside, ownFile);
+        } catch (...) {
+            // Left to the build, which tries again.
+        }
+    }
+}
+
 GenreFirstTracks FirstTrackOfEachGenre(const platform::XmlDocument& doc) {
     GenreFirstTracks genres;
     // Nothing is made per track: a genre spelt exactly as before is passed over at once, and

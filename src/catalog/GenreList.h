@@ -53,6 +53,12 @@ struct GenreFirstTrack {
 };
 using GenreFirstTracks = std::vector<GenreFirstTrack>;
 
+// The copies the list's build would make: every genre without a picture of its own gets the
+// ".jpg" beside its first track, so that a build after it has only to open them. Touches no
+// document, so that it can run on any thread; a copy that fails is left to the build.
+void CopyNewGenrePictures(const GenreFirstTracks& genres,
+                          const platform::Ref<platform::FolderItem>& programFolder) noexcept;
+
 // Every genre of the Tracks of doc once (folded on a-z as the list's keys are), in the order
 // genres first occur, with its first track: one walk that touches no file, so that it can be
 // made on any thread. XmlException when the document cannot be walked.

@@ -586,9 +586,8 @@ TEST_F(Import, NoDriveFileIsOpenedOnTheMainThread) {
 }
 
 // Nothing of the import waits on the disk on the main thread: a copy, a thumbnail, the album
-// cover or the catalog flushed there would freeze the window for as long as the disk is slow.
-// (The genre list made when the catalog is loaded again still copies a new genre's picture
-// there.)
+// cover, the catalog or a new genre's picture flushed there would freeze the window for as long
+// as the disk is slow.
 TEST_F(Import, NothingIsFlushedToDiskOnTheMainThread) {
     Mp3(drive_ + "a.mp3", "One", "Rock", "Live", support::media::MakeCoverJpeg(20, 20));
     Mp3(drive_ + "b.mp3", "Two", "Pop", "Other");
@@ -597,16 +596,17 @@ TEST_F(Import, NothingIsFlushedToDiskOnTheMainThread) {
     std::mutex m;
     Texts onMain, flushed;
     platform::SetDiskFlushWatch([&](const std::string& path) {
-        if (path.rfind(genrePictures, 0) == 0) return;
         std::lock_guard lock(m);
-        const std::string name = fs::path(path).filename().string();
+        const std::string name = (path.rfind(genrePictures, 0) == 0 ? "Genre Images/" : "") +
+                                 fs::path(path).filename().string();
         flushed.push_back(name);
         if (std::this_thread::get_id() == mainThread) onMain.push_back(name);
     });
     Reinsert();
     platform::SetDiskFlushWatch(nullptr);
     EXPECT_EQ(onMain, Texts{});
-    for (const char* name : {"a.mp3", "b.mp3", "New.jpg", "2.jpg", "Catalog.xml"})
+    for (const char* name :
+         {"a.mp3", "b.mp3", "New.jpg", "2.jpg", "Catalog.xml", "Genre Images/New.jpg"})
         EXPECT_NE(std::find(flushed.begin(), flushed.end(), name), flushed.end()) << name;
     EXPECT_EQ(Banner(), "Update finished");
 }
