@@ -1,5 +1,9 @@
 #include "platform/ui/DesktopLabel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "platform/ui/CaptionFit.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/internal/Fonts.h"
@@ -49,14 +53,12 @@ struct FittedText {
     std::string text;
 };
 
-FittedText Fit(const internal::TextStyle& style, const std::string& text, double room) {
+FittedText Fit(const internal::TextStyle& style, const std::string& text, double room,
+               const std::function<double(const std::string&, double)>& widthAt) {
     FittedText out{style, text};
     const std::string line = internal::OneLine(text);
-    internal::TextStyle at = style;
-    CaptionFit fit = FitCaption(internal::EffectiveFontSize(style.fontSize), room, [&](double px) {
-        at.fontSize = float(px);
-        return internal::TextWidth(at, line);
-    });
+    CaptionFit fit = FitCaption(internal::EffectiveFontSize(style.fontSize), room,
+                                [&](double px) { return widthAt(line, px); });
     if (fit.size == internal::EffectiveFontSize(style.fontSize)) return out;
     out.style.fontSize = float(fit.size);
     if (fit.shortened)
@@ -67,6 +69,49 @@ FittedText Fit(const internal::TextStyle& style, const std::string& text, double
 }
 
 }  // namespace
+
+double DesktopLabel::LineWidthAt(const std::string& line, double room, double px,
+                                 bool pin) const {
+    const internal::TextStyle style = Style();
+    FitBounds& b = bounds_;
+    if (b.line != line || b.room != room || b.fontName != style.fontName ||
+        b.bold != style.bold || b.italic != style.italic)
+        b = {line, style.fontName, room, style.bold, style.italic};
+    const bool known = b.at > 0 && ((b.fits > 0 && px <= b.fits) || (b.tooWide > 0 && px >= b.tooWide));
+    if (known) {
+        if (px == b.at) return b.width;
+        // Any width on the right side of room gives the same fit; one in step with the size
+        // keeps the fit's first guess good.
+        const double guess = b.width * px / b.at;
+        return px <= b.fits ? std::min(guess, room)
+                            : std::max(guess, std::nextafter(room, room + 1));
+    }
+    auto measure = [&](double size) {
+        internal::TextStyle at = style;
+        at.fontSize = float(size);
+        const double w = internal::TextWidth(at, line);
+        if (w <= room) {
+            b.fits = std::max(b.fits, size);
+        } else if (b.tooWide == 0 || size < b.tooWide) {
+            b.tooWide = size;
+        }
+        b.width = w;
+        b.at = size;
+        return w;
+    };
+    const double w = measure(px);
+    if (pin && w > room && std::floor(px) == px) {
+        // Found from where the width points, in a step or two: the sizes in between are never
+        // measured.
+        double guess = std::floor(px * room / w);
+        while (guess >= 1 && guess > b.fits && measure(guess) > room) guess -= 1;
+        for (double up = b.fits + 1; up < b.tooWide; up = b.fits + 1)
+            if (measure(up) > room) break;
+        b.width = w;
+        b.at = px;
+    }
+    return w;
+}
 
 void DesktopLabel::SetEndsLinesWithEllipsis(bool v) {
     internal::CheckMainThread();
@@ -100,25 +145,27 @@ std::string DesktopLabel::DrawnText() const {
     if (endsLinesWithEllipsis_) return LinesCutToFit(Width());
     if (multiline_) return text_;
     if (!shrinksToFit_ || text_.empty()) return internal::OneLine(text_);
-    return internal::OneLine(Fit(Style(), text_, Width()).text);
+    return internal::OneLine(Fit(Style(), text_, Width(), [&](const std::string& line, double px) {
+                                 return LineWidthAt(line, Width(), px, false);
+                             }).text);
 }
 
 bool DesktopLabel::DrawsAllOfText() const {
     if (endsLinesWithEllipsis_ || multiline_) return DrawnText() == text_;
     if (internal::OneLine(text_) != text_) return false;
     if (!shrinksToFit_ || text_.empty()) return true;
-    const internal::TextStyle style = Style();
-    return !FitCaption(internal::EffectiveFontSize(style.fontSize), Width(), [&](double px) {
-                internal::TextStyle at = style;
-                at.fontSize = float(px);
-                return internal::TextWidth(at, text_);
+    return !FitCaption(internal::EffectiveFontSize(Style().fontSize), Width(), [&](double px) {
+                return LineWidthAt(text_, Width(), px, true);
             }).shortened;
 }
 
 double DesktopLabel::DrawnFontSize() const {
     if (multiline_ || !shrinksToFit_ || text_.empty())
         return internal::EffectiveFontSize(Style().fontSize);
-    return internal::EffectiveFontSize(Fit(Style(), text_, Width()).style.fontSize);
+    return internal::EffectiveFontSize(
+        Fit(Style(), text_, Width(), [&](const std::string& line, double px) {
+            return LineWidthAt(line, Width(), px, false);
+        }).style.fontSize);
 }
 
 void DesktopLabel::HandlePaint(Graphics& g, const PaintAreas&) {
@@ -135,7 +182,9 @@ void DesktopLabel::HandlePaint(Graphics& g, const PaintAreas&) {
                                 g.Height(), o);
         return;
     }
-    FittedText fitted = Fit(Style(), text_, g.Width());
+    FittedText fitted = Fit(Style(), text_, g.Width(), [&](const std::string& line, double px) {
+        return LineWidthAt(line, g.Width(), px, false);
+    });
     internal::DrawTextInBox(g.Cairo(), fitted.text, fitted.style, textColor_.Resolve(), g.Width(),
                             g.Height(), o);
 }

@@ -62,6 +62,20 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     };
     mutable CutLines cut_;
     const std::string& LinesCutToFit(double room) const;
+    // Where the one line stops fitting the width, as far as measured: as it grows with the size,
+    // one measurement answers for every size on its side, and each size measured first costs
+    // its font.
+    struct FitBounds {
+        std::string line, fontName;
+        double room = -1;
+        bool bold = false, italic = false;
+        double fits = 0, tooWide = 0;  // largest size known to fit; smallest known not to (0: none)
+        double width = 0, at = 0;      // the last width measured and its size
+    };
+    mutable FitBounds bounds_;
+    // The line's width at px, or one on the same side of room; pin: find the largest whole size
+    // that fits as soon as the line is too wide.
+    double LineWidthAt(const std::string& line, double room, double px, bool pin) const;
 };
 
 }  // namespace platform
