@@ -70,14 +70,18 @@ FittedText Fit(const internal::TextStyle& style, const std::string& text, double
 
 }  // namespace
 
-double DesktopLabel::LineWidthAt(const std::string& line, double room, double px,
-                                 bool pin) const {
+double DesktopLabel::LineWidthAt(const std::string& line, double room, double px, bool pin) const {
     const internal::TextStyle style = Style();
     FitBounds& b = bounds_;
-    if (b.line != line || b.room != room || b.fontName != style.fontName ||
-        b.bold != style.bold || b.italic != style.italic)
-        b = {line, style.fontName, room, style.bold, style.italic};
-    const bool known = b.at > 0 && ((b.fits > 0 && px <= b.fits) || (b.tooWide > 0 && px >= b.tooWide));
+    // The family the name stands for now: "System" follows the desktop's font.
+    const std::string family = style.fontName.empty() || style.fontName == "System"
+                                   ? internal::CurrentSystemFont().family
+                                   : style.fontName;
+    if (b.line != line || b.room != room || b.fontName != family || b.bold != style.bold ||
+        b.italic != style.italic)
+        b = {line, family, room, style.bold, style.italic};
+    const bool known =
+        b.at > 0 && ((b.fits > 0 && px <= b.fits) || (b.tooWide > 0 && px >= b.tooWide));
     if (known) {
         if (px == b.at) return b.width;
         // Any width on the right side of room gives the same fit; one in step with the size

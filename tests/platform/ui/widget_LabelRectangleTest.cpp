@@ -4,8 +4,10 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopRectangle.h"
+#include "platform/ui/internal/WidgetText.h"
 #include "tree_support.h"
 
 using namespace platform;
@@ -133,6 +135,35 @@ std::pair<int, int> InkColumns(const Ref<Picture>& p, int x0, int y0, int w, int
             last = x;
         }
     return {first, last};
+}
+
+// A label answers sizes from what it measured for earlier ones: whatever was asked before, each
+// answer is the one the widths measured afresh give.
+TEST(WidgetLabel, EachSizeFitsAsItsOwnWidthsSayWhateverWasAskedBefore) {
+    test::OffscreenDriver driver;
+    Ref<DesktopLabel> label;
+    auto win =
+        OpenWindow([&](TestWindow& w) { label = w.Make<DesktopLabel>("Label1", 20, 8, 610, 101); });
+    auto fresh = [&](double size) {
+        internal::TextStyle style;
+        return FitCaption(size, label->Width(), [&](double px) {
+            style.fontSize = float(px);
+            return internal::TextWidth(style, label->Text());
+        });
+    };
+    const char* texts[] = {"Update finished: 3 of 5 imported, 2 skipped", "Update failed",
+                           "Update finished: 1234 of 5678 imported, 4444 skipped, 0 kept back"};
+    for (const char* text : texts)
+        for (int width : {610, 300, 611}) {
+            label->SetText(text);
+            label->SetWidth(width);
+            for (float size : {50.f, 31.f, 40.f, 45.f, 41.f, 12.f, 20.f, 27.5f, 50.f}) {
+                label->SetFontSize(size);
+                const CaptionFit expected = fresh(size);
+                EXPECT_EQ(label->DrawsAllOfText(), !expected.shortened) << text << " " << size;
+                EXPECT_EQ(label->DrawnFontSize(), expected.size) << text << " " << size;
+            }
+        }
 }
 
 TEST(WidgetLabel, ACaptionTooWideIsDrawnSmallerDownTo70PercentThenEndedWithAnEllipsis) {
