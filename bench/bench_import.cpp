@@ -68,11 +68,13 @@ struct Setting {
     }
 };
 
-// Before each import: no earlier copies, and an empty catalog loaded.
+// Before each import: no earlier copies, an empty catalog loaded, and the window painted, as
+// the jukebox's window is when a stick goes in.
 void EmptyCatalog(const Setting& s, MainWindow& w) {
     fs::remove_all(s.music + "Imported");
     support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
     w.LoadCatalog();
+    for (int i = 0; i < 3; ++i) platform::DesktopApplication::DoEvents();
 }
 
 // The window the import runs on, its music folder the setting's.
