@@ -647,8 +647,11 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     } catch (const std::exception&) {
         // Left to the reload.
     }
-    Banner(*this, catalog::ImportBanner(found, entered,
-                                        playable.skipped + copies.skipped + notEntered));
+    // Its fonts loaded aside: the first fit of a text at a new size costs them on this thread.
+    const std::string finished =
+        catalog::ImportBanner(found, entered, playable.skipped + copies.skipped + notEntered);
+    Aside([&] { MessageContainer::PrepareMessage(finished); });
+    Banner(*this, finished);
     DesktopApplication::DoEvents();
     if (!IsClosed()) LoadCatalog();
 }

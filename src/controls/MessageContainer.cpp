@@ -31,7 +31,7 @@ void MessageContainer::CreateControls() { _CreateControls0(); }
 
 void MessageContainer::_CreateControls0() {
     mLabel1 = Add<DesktopLabel>("Label1");
-    mLabel1->SetBounds(20, 8, 610, 101);
+    mLabel1->SetBounds(20, 8, kLabelWidth, 101);
     mLabel1->SetLockLeft(true);
     mLabel1->SetLockTop(true);
     mLabel1->SetLockRight(true);
@@ -85,6 +85,10 @@ void MessageContainer::FitMessage() {
         (whole(size) ? fits : tooLarge) = size;
     }
     mLabel1->SetFontSize(fits);
+}
+
+void MessageContainer::PrepareMessage(const std::string& text) {
+    DesktopLabel::PrepareFit("System", kMessageFontSize, false, false, text, kLabelWidth);
 }
 
 void MessageContainer::CloseTimer_Action(Timer*) { SetVisible(false); }

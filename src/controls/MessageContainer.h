@@ -21,6 +21,9 @@ public:
     // later; a call while shown replaces the text and restarts the second.
     virtual void ShowMessage();
 
+    // Loads, from any thread, the fonts that showing text will measure it with.
+    static void PrepareMessage(const std::string& text);
+
     platform::Ref<platform::DesktopLabel> Label1() const { return mLabel1; }
     platform::Ref<platform::Timer> CloseTimer() const { return mCloseTimer; }
 
@@ -34,6 +37,7 @@ protected:
 private:
     static constexpr float kMessageFontSize = 50;
     static constexpr float kSmallestMessageFontSize = 12;
+    static constexpr int kLabelWidth = 610;
     void FitMessage();
 
     std::string mMessage;
