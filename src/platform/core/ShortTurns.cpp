@@ -24,6 +24,7 @@ struct SchedAttr {
 };
 
 constexpr uint64_t kTurnNs = 100'000;  // the shortest the kernel grants
+constexpr uint64_t kResetOnFork = 0x01;
 
 }  // namespace
 
@@ -38,6 +39,9 @@ void AskForShortTurns() noexcept {
     attr.policy = SCHED_OTHER;
     attr.nice = nice;
     attr.runtime = kTurnNs;
+    // The threads it starts (workers, media) get the usual turns; a negative nice level would
+    // not pass on to them either, so there they keep this thread's turns.
+    if (nice >= 0) attr.flags = kResetOnFork;
     (void)syscall(SYS_sched_setattr, 0, &attr, 0u);
 #endif
 }

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// For the calling thread; kernels without the request (before Linux 6.12) ignore it, and a
-// thread given another policy or a nice level keeps them.
+// For the calling thread only, not the threads it starts later; kernels without the request
+// (before Linux 6.12) ignore it, and a thread given another policy or a nice level keeps them.
 void AskForShortTurns() noexcept;
 
 }  // namespace platform

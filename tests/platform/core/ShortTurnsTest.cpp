@@ -32,19 +32,26 @@ int ThreadNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SY
 
 }  // namespace
 
-// The window's thread asks for short turns and keeps the nice level it was started with.
+// The window's thread asks for short turns and keeps the nice level it was started with; the
+// threads it starts afterwards (workers, media) have the usual turns and that nice level.
 TEST(ShortTurns, TheCallingThreadGetsTheShortestTurnAndKeepsItsNiceLevel) {
     if (!KernelGrantsTurns()) GTEST_SKIP() << "this kernel has no turns to ask for";
-    long long before = 0, after = 0;
-    int nice = 0;
+    long long before = 0, after = 0, started = 0;
+    int nice = 0, startedNice = 0;
     std::thread([&] {
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 3);
         before = ThreadTurn();
         platform::AskForShortTurns();
         after = ThreadTurn();
         nice = ThreadNice();
+        std::thread([&] {
+            started = ThreadTurn();
+            startedNice = ThreadNice();
+        }).join();
     }).join();
     EXPECT_GT(before, 100000);
     EXPECT_EQ(after, 100000);
     EXPECT_EQ(nice, 3);
+    EXPECT_EQ(started, before);
+    EXPECT_EQ(startedNice, 3);
 }
