@@ -650,7 +650,13 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     // Its fonts loaded aside: the first fit of a text at a new size costs them on this thread.
     const std::string finished =
         catalog::ImportBanner(found, entered, playable.skipped + copies.skipped + notEntered);
-    Aside([&] { MessageContainer::PrepareMessage(finished); });
+    Aside([&] {
+        try {
+            MessageContainer::PrepareMessage(finished);
+        } catch (const std::exception&) {
+            // The fit then loads them itself.
+        }
+    });
     Banner(*this, finished);
     DesktopApplication::DoEvents();
     if (!IsClosed()) LoadCatalog();
