@@ -1,5 +1,6 @@
 #include "catalog/CatalogLoad.h"
 
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,19 @@ const std::string kCatalogUnreadableMessage = std::string("Could not read the mu
 
 namespace {
 
+std::mutex gParseWatchMutex;
+std::function<void()> gParseWatch;
+
+void ParseWatched(platform::XmlDocument& doc, const platform::Ref<platform::FolderItem>& file) {
+    std::function<void()> watch;
+    {
+        std::lock_guard<std::mutex> lock(gParseWatchMutex);
+        watch = gParseWatch;
+    }
+    if (watch) watch();
+    doc.LoadXml(file);
+}
+
 struct ReadDocument {
     platform::Ref<platform::XmlDocument> doc;  // Nil when not read and parsed whole
     platform::FileVersion version;             // of the file it was parsed from
@@ -36,7 +50,7 @@ ReadDocument ReadWhole(const std::string& path) noexcept {
         const std::optional<platform::FileVersion> before = platform::VersionOfFile(path);
         if (!before) return {};
         auto doc = platform::New<platform::XmlDocument>();
-        doc->LoadXml(platform::FolderItem::FromPath(path));
+        ParseWatched(*doc, platform::FolderItem::FromPath(path));
         if (platform::VersionOfFile(path) != before) return {};
         ReadDocument read{doc, *before, std::nullopt};
         try {
@@ -95,6 +109,11 @@ void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder) 
     gReadAhead.emplace(std::move(ahead));
 }
 
+void SetCatalogParseWatch(std::function<void()> watch) {
+    std::lock_guard<std::mutex> lock(gParseWatchMutex);
+    gParseWatch = std::move(watch);
+}
+
 bool CatalogReadAheadHeld() {
     std::lock_guard<std::mutex> lock(gReadAheadMutex);
     return gReadAhead && gReadAhead->Wait().doc;
@@ -122,7 +141,7 @@ LoadOutcome LoadCatalogDocument(
         try {
             if (!doc) {
                 doc = platform::New<platform::XmlDocument>();
-                doc->LoadXml(file);
+                ParseWatched(*doc, file);
             }
         } catch (const platform::IOException&) {
             // A file there that cannot be read (a folder, no permission) is unreadable too.

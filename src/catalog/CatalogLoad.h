@@ -53,4 +53,7 @@ void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder);
 // Whether a document read ahead waits to be taken by a load (after waiting for the reading).
 bool CatalogReadAheadHeld();
 
+// For tests: called on the thread that parses the catalog file, each time one does.
+void SetCatalogParseWatch(std::function<void()> watch);
+
 }  // namespace catalog

@@ -19,6 +19,7 @@
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
+#include "catalog/CatalogLoad.h"
 #include "catalog/DriveDiscovery.h"
 #include "catalog/Filter.h"
 #include "catalog/GenreList.h"
@@ -659,5 +660,9 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     });
     Banner(*this, finished);
     DesktopApplication::DoEvents();
-    if (!IsClosed()) LoadCatalog();
+    if (IsClosed()) return;
+    // The catalog grows with every import: read and parsed aside, as at the start.
+    catalog::ReadCatalogAhead(platform::ProgramFolder());
+    Aside([] { return catalog::CatalogReadAheadHeld(); });
+    LoadCatalog();
 }

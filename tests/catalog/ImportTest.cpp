@@ -23,6 +23,7 @@
 #include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
+#include "catalog/CatalogLoad.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
@@ -583,6 +584,26 @@ TEST_F(Import, NoDriveFileIsOpenedOnTheMainThread) {
     EXPECT_EQ(onMain, Texts{});
     EXPECT_GE(opened.size(), 3u + 2u);  // each drive file, then each copy
     EXPECT_EQ(Banner(), "Update finished: 2 of 3 imported, 1 skipped");
+}
+
+// The catalog grows with every import: the reload after one reads and parses it aside, as the
+// start does, instead of pausing the window for as long as the catalog is large.
+TEST_F(Import, TheCatalogIsReadAgainOffTheMainThread) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex m;
+    int parsed = 0, onMain = 0;
+    catalog::SetCatalogParseWatch([&] {
+        std::lock_guard lock(m);
+        ++parsed;
+        if (std::this_thread::get_id() == mainThread) ++onMain;
+    });
+    Reinsert();
+    catalog::SetCatalogParseWatch(nullptr);
+    EXPECT_EQ(Banner(), "Update finished");
+    EXPECT_EQ(parsed, 1);
+    EXPECT_EQ(onMain, 0);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Title='One']")->Length(), 1);  // the reloaded one
 }
 
 // Nothing of the import waits on the disk on the main thread: a copy, a thumbnail, the album
