@@ -119,6 +119,12 @@ bool CatalogReadAheadHeld() {
     return gReadAhead && gReadAhead->Wait().doc;
 }
 
+std::optional<GenreFirstTracks> CatalogReadAheadGenres() {
+    std::lock_guard<std::mutex> lock(gReadAheadMutex);
+    if (!gReadAhead || !gReadAhead->Wait().doc) return std::nullopt;
+    return gReadAhead->read->genres;
+}
+
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,
     const std::function<void(platform::Ref<platform::XmlDocument>)>& install) {

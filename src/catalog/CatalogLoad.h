@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "catalog/GenreList.h"
@@ -52,6 +53,9 @@ LoadOutcome LoadCatalogDocument(
 void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder);
 // Whether a document read ahead waits to be taken by a load (after waiting for the reading).
 bool CatalogReadAheadHeld();
+// The first track of each genre of the document read ahead, once read (waiting for it), while
+// it waits to be taken; nothing otherwise. Any thread may ask.
+std::optional<GenreFirstTracks> CatalogReadAheadGenres();
 
 // For tests: called on the thread that parses the catalog file, each time one does.
 void SetCatalogParseWatch(std::function<void()> watch);

@@ -639,15 +639,19 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         Banner(*this, "Update failed");
         return;
     }
-    try {
-        // The reload below copies a new genre's picture into place: done here, aside, it only
-        // opens it.
-        const catalog::GenreFirstTracks genres = catalog::FirstTrackOfEachGenre(*Doc);
-        const Ref<FolderItem> program = platform::ProgramFolder();
-        Aside([&] { catalog::CopyNewGenrePictures(genres, program); });
-    } catch (const std::exception&) {
-        // Left to the reload.
-    }
+    // The catalog grows with every import: the reload below takes it read and parsed aside, as
+    // at the start. A new genre's picture, which the reload would copy into place, is copied
+    // meanwhile from the genres that reading found, so that the reload only opens it.
+    const Ref<FolderItem> program = platform::ProgramFolder();
+    catalog::ReadCatalogAhead(program);
+    Aside([&] {
+        try {
+            if (const auto genres = catalog::CatalogReadAheadGenres())
+                catalog::CopyNewGenrePictures(*genres, program);
+        } catch (const std::exception&) {
+            // Left to the reload.
+        }
+    });
     // Its fonts loaded aside: the first fit of a text at a new size costs them on this thread.
     const std::string finished =
         catalog::ImportBanner(found, entered, playable.skipped + copies.skipped + notEntered);
@@ -660,9 +664,5 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     });
     Banner(*this, finished);
     DesktopApplication::DoEvents();
-    if (IsClosed()) return;
-    // The catalog grows with every import: read and parsed aside, as at the start.
-    catalog::ReadCatalogAhead(platform::ProgramFolder());
-    Aside([] { return catalog::CatalogReadAheadHeld(); });
-    LoadCatalog();
+    if (!IsClosed()) LoadCatalog();
 }
