@@ -642,7 +642,11 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     // The catalog grows with every import: the reload below takes it read and parsed aside, as
     // at the start. A new genre's picture, which the reload would copy into place, is copied
     // meanwhile from the genres that reading found, so that the reload only opens it.
+    // The banner's fonts are loaded there too: the first fit of a text at a new size costs them
+    // on this thread.
     const Ref<FolderItem> program = platform::ProgramFolder();
+    const std::string finished =
+        catalog::ImportBanner(found, entered, playable.skipped + copies.skipped + notEntered);
     catalog::ReadCatalogAhead(program);
     Aside([&] {
         try {
@@ -651,11 +655,6 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
         } catch (const std::exception&) {
             // Left to the reload.
         }
-    });
-    // Its fonts loaded aside: the first fit of a text at a new size costs them on this thread.
-    const std::string finished =
-        catalog::ImportBanner(found, entered, playable.skipped + copies.skipped + notEntered);
-    Aside([&] {
         try {
             MessageContainer::PrepareMessage(finished);
         } catch (const std::exception&) {

@@ -53,6 +53,9 @@ struct FittedText {
     std::string text;
 };
 
+// The first whole size a line too wide at px is measured at: where its width points.
+double FirstGuess(double px, double room, double width) { return std::floor(px * room / width); }
+
 FittedText Fit(const internal::TextStyle& style, const std::string& text, double room,
                const std::function<double(const std::string&, double)>& widthAt) {
     FittedText out{style, text};
@@ -107,7 +110,7 @@ double DesktopLabel::LineWidthAt(const std::string& line, double room, double px
     if (pin && w > room && std::floor(px) == px) {
         // Found from where the width points, in a step or two: the sizes in between are never
         // measured.
-        double guess = std::floor(px * room / w);
+        double guess = FirstGuess(px, room, w);
         while (guess >= 1 && guess > b.fits && measure(guess) > room) guess -= 1;
         for (double up = b.fits + 1; up < b.tooWide; up = b.fits + 1)
             if (measure(up) > room) break;
@@ -129,7 +132,7 @@ void DesktopLabel::PrepareFit(const std::string& fontName, float px, bool bold, 
     const double w = internal::TextWidth(style, line);
     if (w <= room || !(w > 0)) return;
     // Where LineWidthAt looks first, and a size either side.
-    const double guess = std::floor(size * room / w);
+    const double guess = FirstGuess(size, room, w);
     for (double at = guess - 1; at <= guess + 1; at += 1) {
         if (at < 1 || at >= size) continue;
         style.fontSize = float(at);
