@@ -5,6 +5,7 @@
 #include "app/Prefs.h"
 #include "bgm/BgmClockSettings.h"
 #include "catalog/CatalogStaging.h"
+#include "catalog/ImportJournal.h"
 #include "controls/FlatToggleSwitch.h"
 #include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
@@ -37,9 +38,12 @@ void MainWindow::Init() {
     // Each step on its own guard: a step that fails is logged and the next one still runs, so
     // that the terms of use are always asked for.
     platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
-    // A scan cut off by a kill or a power cut is put right before its catalog is read.
+    // A scan or an import cut off by a kill or a power cut is put right before its catalog is
+    // read: the import's copies are then either all listed or all gone.
     platform::Dispatch("Init.RecoverCatalog", [] {
-        catalog::RecoverInterruptedSwap(platform::ProgramFolder()->NativePath());
+        const std::string program = platform::ProgramFolder()->NativePath();
+        catalog::RecoverInterruptedSwap(program);
+        catalog::RecoverImportJournal(program);
     });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });

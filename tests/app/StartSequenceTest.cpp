@@ -13,6 +13,7 @@
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogLoad.h"
+#include "catalog/ImportJournal.h"
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopTextField.h"
@@ -132,6 +133,36 @@ TEST_F(StartSequenceTest, ACatalogReadAheadOfACutOffSwapIsReadAgainOnceItIsPutRi
     ASSERT_TRUE(MainWindow::Doc);
     EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='Old']")->Length(), 1);
     EXPECT_FALSE(catalog::CatalogReadAheadHeld());
+}
+
+// An import cut off before its catalog was saved: the start takes what it made back before the
+// catalog loads, and leaves the owner's files and the catalogued ones.
+TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalogLoads) {
+    const fs::path catalog = temp_->Program() / "Catalog";
+    const fs::path album = root_ / "music" / "Imported" / "New 20";
+    fs::create_directories(album);
+    fs::create_directories(catalog);
+    std::ofstream(root_ / "music" / "own.mp3") << "the owner's";
+    std::ofstream(catalog / "Catalog.xml")
+        << "<Catalog><Track TrackId='0' Path='" + (root_ / "music" / "own.mp3").string() +
+               "'/></Catalog>";
+    {
+        catalog::ImportJournal run(temp_->Program().string() + "/");
+        run.WillMakeFolder(album.string());
+        run.WillMakeFile((album / "a.mp3").string(), (album / ".a.mp3.tmp-000001").string());
+        std::ofstream(album / "a.mp3") << "copied and re-tagged";
+        std::ofstream(album / ".a.mp3.tmp-000001") << "half of the next";
+        run.WillMakeFile((catalog / "1.jpg").string());
+        std::ofstream(catalog / "1.jpg") << "its cover";
+    }
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 1);
+    EXPECT_FALSE(fs::exists(album));
+    EXPECT_FALSE(fs::exists(catalog / "1.jpg"));
+    EXPECT_TRUE(fs::exists(root_ / "music" / "own.mp3"));
+    EXPECT_TRUE(fs::is_empty(catalog / catalog::kImportJournalFolderName));
 }
 
 TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {

@@ -1,0 +1,257 @@
+#include "catalog/ImportJournal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "catalog/CatalogDocument.h"
+#include "catalog/CatalogFolder.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/EntryRemoval.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
+
+namespace catalog {
+namespace {
+
+// A journal names a run's items, a few hundred lines; anything far larger is no journal of ours.
+constexpr std::size_t kJournalLimit = 64u << 20;
+
+std::string Normal(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+bool IsKind(char c) {
+    return c == 'D' || c == 'F' || c == 'T' || c == 'X' || c == 'E' || c == 'S';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The path of a line's text, false when it is not one JournalLine writes.
+bool Unescape(std::string_view text, std::string& path) {
+    path.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) return false;
+        if (c != '%') {
+            path += static_cast<char>(c);
+            continue;
+        }
+        if (i + 2 >= text.size()) return false;
+        const int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+        if (hi < 0 || lo < 0) return false;
+        path += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return true;
+}
+
+void Forget(std::vector<std::string>& names, const std::string& path) {
+    auto it = std::find(names.rbegin(), names.rend(), path);
+    if (it != names.rend()) names.erase(std::next(it).base());
+}
+
+std::string JournalFolderPath(const std::string& programFolderPath) {
+    return programFolderPath + kCatalogFolderName + "/" + kImportJournalFolderName;
+}
+
+std::string JournalFilePath(const std::string& programFolderPath) {
+    return JournalFolderPath(programFolderPath) + "/" + kImportJournalFileName;
+}
+
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+// The journal's own folder, made when missing; its path. Failure: IOException.
+std::string MakeJournalFolder(const std::string& programFolderPath) {
+    const std::string folder = JournalFolderPath(programFolderPath);
+    auto item = platform::FolderItem::FromPath(folder);
+    if (!item->IsFolder() || item->IsLink()) {
+        item->CreateFolder(0700);
+        if (!item->IsFolder() || item->IsLink())
+            throw platform::IOException("Cannot make the folder \"" + folder + "\".",
+                                        item->LastErrorCode());
+        platform::SyncFolder(FolderOf(folder));
+    }
+    return folder;
+}
+
+// Recovers what an earlier run left, then gives the path of the new run's journal.
+std::string StartJournal(const std::string& programFolderPath) {
+    if (RecoverImportJournal(programFolderPath) == JournalRecovery::Stuck)
+        throw platform::IOException("What an earlier import left cannot be removed.", EBUSY);
+    MakeJournalFolder(programFolderPath);
+    return JournalFilePath(programFolderPath);
+}
+
+}  // namespace
+
+std::string JournalLine(JournalRecord kind, std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line(1, static_cast<char>(kind));
+    line += ' ';
+    for (const char ch : path) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F || c == '%') {
+            line += '%';
+            line += kHex[c >> 4];
+            line += kHex[c & 15];
+        } else {
+            line += ch;
+        }
+    }
+    line += '\n';
+    return line;
+}
+
+JournalContents ReadJournal(std::string_view text) {
+    JournalContents j;
+    std::size_t at = 0;
+    std::string path;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string_view::npos; at = end + 1) {
+        const std::string_view line = text.substr(at, end - at);
+        if (line.size() < 2 || !IsKind(line[0]) || line[1] != ' ') continue;
+        if (!Unescape(line.substr(2), path)) continue;
+        const auto kind = static_cast<JournalRecord>(line[0]);
+        if (kind == JournalRecord::Saving) {
+            j.saving = true;
+            continue;
+        }
+        if (path.empty()) continue;
+        switch (kind) {
+            case JournalRecord::Folder: j.folders.push_back(path); break;
+            case JournalRecord::File: j.files.push_back(path); break;
+            case JournalRecord::Temporary: j.temporaries.push_back(path); break;
+            case JournalRecord::Entry: j.entries.push_back(path); break;
+            case JournalRecord::NotMade:
+                Forget(j.files, path);
+                Forget(j.folders, path);
+                Forget(j.temporaries, path);
+                break;
+            case JournalRecord::Saving: break;
+        }
+    }
+    // What follows the last line break is a torn line: its item was never made.
+    return j;
+}
+
+bool RunWasSaved(const JournalContents& journal, const std::set<std::string>& listed) {
+    if (!journal.saving) return false;
+    return std::all_of(journal.entries.begin(), journal.entries.end(),
+                       [&](const std::string& e) { return listed.count(Normal(e)) > 0; });
+}
+
+std::set<std::string> ListedInCatalogFile(const std::string& path) {
+    std::set<std::string> listed;
+    try {
+        if (!platform::FolderItem::FromPath(path)->IsRegularFile()) return listed;
+        auto doc = platform::New<platform::XmlDocument>();
+        doc->LoadXml(platform::FolderItem::FromPath(path));
+        doc->ForEachElement(kTrackElement, "Path", kPathBytesAttribute,
+                            [&](std::string_view p, std::string_view bytes) {
+                                const std::string file = TrackFilePath(p, bytes);
+                                if (!file.empty()) listed.insert(Normal(file));
+                            });
+    } catch (const std::exception&) {
+        listed.clear();
+    }
+    return listed;
+}
+
+bool RemoveJournalled(const JournalContents& journal, bool keepMade) {
+    bool whole = true;
+    std::set<std::string> touched;
+    auto remove = [&](const std::string& path, platform::EntryKind kind) {
+        if (const int err = platform::RemoveEntry(path, kind)) {
+            std::fprintf(stderr, "Zelvora: import: %s could not be removed (%s)\n", path.c_str(),
+                         std::system_category().message(err).c_str());
+            whole = false;
+        }
+        touched.insert(FolderOf(path));
+    };
+    for (const std::string& t : journal.temporaries) remove(t, platform::EntryKind::File);
+    if (!keepMade) {
+        for (const std::string& f : journal.files) remove(f, platform::EntryKind::File);
+        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it)
+            remove(*it, platform::EntryKind::Folder);
+    }
+    // The removals reach the disk before the journal that names them goes.
+    for (const std::string& folder : touched) platform::SyncFolder(folder);
+    return whole;
+}
+
+JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexcept {
+    try {
+        const std::string path = JournalFilePath(programFolderPath);
+        auto file = platform::New<platform::FolderItem>(path, true);
+        if (!file->Exists()) return JournalRecovery::None;
+        JournalContents journal;
+        if (file->IsRegularFile()) journal = ReadJournal(platform::ReadRegularFile(path, kJournalLimit));
+        const bool saved =
+            RunWasSaved(journal, ListedInCatalogFile(programFolderPath + kCatalogFilePath));
+        if (!RemoveJournalled(journal, saved)) return JournalRecovery::Stuck;
+        file->Delete();
+        if (file->LastErrorCode() != 0 && file->Exists()) return JournalRecovery::Stuck;
+        platform::SyncFolder(JournalFolderPath(programFolderPath));
+        return saved ? JournalRecovery::Kept : JournalRecovery::TakenBack;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Zelvora: import: the journal could not be put right (%s)\n",
+                     e.what());
+        return JournalRecovery::Stuck;
+    }
+}
+
+ImportJournal::ImportJournal(const std::string& programFolderPath)
+    : file_(StartJournal(programFolderPath)) {}
+
+void ImportJournal::Write(const std::string& lines) {
+    if (ended_) throw platform::IOException("The import's journal is closed.", EBADF);
+    file_.Append(lines);
+    text_ += lines;
+}
+
+void ImportJournal::WillMakeFolder(const std::string& path) {
+    Write(JournalLine(JournalRecord::Folder, path));
+}
+
+void ImportJournal::WillMakeFile(const std::string& path, const std::string& temporary) {
+    std::string lines = JournalLine(JournalRecord::File, path);
+    if (!temporary.empty()) lines += JournalLine(JournalRecord::Temporary, temporary);
+    Write(lines);
+}
+
+void ImportJournal::NotMade(const std::string& path) {
+    Write(JournalLine(JournalRecord::NotMade, path));
+}
+
+void ImportJournal::WillSave(const std::vector<std::string>& entries) {
+    std::string lines;
+    for (const std::string& e : entries) lines += JournalLine(JournalRecord::Entry, e);
+    lines += JournalLine(JournalRecord::Saving, {});
+    Write(lines);
+}
+
+bool ImportJournal::End(bool keepMade) {
+    if (ended_) return true;
+    ended_ = true;
+    if (!RemoveJournalled(ReadJournal(text_), keepMade)) return false;
+    auto file = platform::New<platform::FolderItem>(file_.Path(), true);
+    file->Delete();
+    platform::SyncFolder(FolderOf(file_.Path()));
+    return file->LastErrorCode() == 0;
+}
+
+void ImportJournal::Finish() { End(true); }
+
+bool ImportJournal::TakeBack() { return End(false); }
+
+}  // namespace catalog

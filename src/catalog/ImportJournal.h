@@ -1,0 +1,107 @@
+// The import run's journal: the full path of every file and folder the run is about to make,
+// each on the disk before that item is made, kept in a folder of the catalog folder (which a
+// full scan leaves alone). However a run ends (a kill, a power cut, a catalog that cannot be
+// saved), after the next start it is either wholly in the catalog or wholly gone: the journal
+// is put right before the catalog is read and before each import.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/io/SyncedAppendFile.h"
+
+namespace catalog {
+
+inline constexpr char kImportJournalFolderName[] = ".import-journal";
+inline constexpr char kImportJournalFileName[] = "run";
+
+// One line a record: its letter, a space, the path with "%", control bytes and DEL as "%XX".
+enum class JournalRecord : char {
+    Folder = 'D',     // a folder about to be made
+    File = 'F',       // a file about to be made under its own name (a copy, a picture)
+    Temporary = 'T',  // a file made only to be renamed (or deleted) by the run
+    NotMade = 'X',    // an earlier name that was taken by someone else: not the run's
+    Entry = 'E',      // a file the saved catalog lists, named just before the save
+    Saving = 'S',     // the catalog is about to be saved (no path)
+};
+
+std::string JournalLine(JournalRecord kind, std::string_view path);
+
+// What a journal's text says. A torn last line (a cut in the middle of a write) or any line
+// that is not well formed counts for nothing: its item was not made yet.
+struct JournalContents {
+    std::vector<std::string> folders;  // in the order written
+    std::vector<std::string> files;
+    std::vector<std::string> temporaries;
+    std::vector<std::string> entries;
+    bool saving = false;
+};
+JournalContents ReadJournal(std::string_view text);
+
+// Whether the run's catalog was saved: the save had begun and the catalog lists every entry
+// (lexically normal paths; listed as catalog::TrackFilePath gives them).
+bool RunWasSaved(const JournalContents& journal, const std::set<std::string>& listed);
+
+// The lexically normal file paths of the Track elements of the catalog file at path; empty when
+// it cannot be read or parsed.
+std::set<std::string> ListedInCatalogFile(const std::string& path);
+
+// Removes what a journal names, never through a link: the temporaries and files, then the
+// folders in the reverse order of their making (only while empty). keepMade: only the
+// temporaries go. Flushes the folders it removed from. false when something could not be
+// removed (named on standard error).
+bool RemoveJournalled(const JournalContents& journal, bool keepMade);
+
+enum class JournalRecovery {
+    None,       // no journal was there
+    Kept,       // the run's catalog had been saved: its files stay
+    TakenBack,  // the run's catalog had not been saved: what it made is gone
+    Stuck,      // something could not be removed; the journal stays for the next try
+};
+// Puts right what a run left at programFolderPath ("/" at the end): RunWasSaved against the
+// catalog file there decides whether what it made stays; then the journal goes. Run at start
+// (after the scan's swap recovery, before the catalog is read) and before each import.
+JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexcept;
+
+// A run's side of the journal. Any thread, one at a time.
+class ImportJournal {
+  public:
+    // Starts a run's journal: what a journal left there says is put right first
+    // (RecoverImportJournal). Failure (a journal that stays stuck, one that cannot be made):
+    // IOException, and the run must make nothing.
+    explicit ImportJournal(const std::string& programFolderPath);
+    ImportJournal(const ImportJournal&) = delete;
+    ImportJournal& operator=(const ImportJournal&) = delete;
+
+    // Each call returns once the name is on the disk. Failure: IOException; the item must then
+    // not be made.
+    void WillMakeFolder(const std::string& path);
+    // A file made through a temporary of the caller's choosing, renamed to path when whole;
+    // an empty temporary: written in place.
+    void WillMakeFile(const std::string& path, const std::string& temporary = {});
+    // The name written last for path was taken by someone else: it is not the run's.
+    void NotMade(const std::string& path);
+    // The paths the catalog will list, then that it is about to be saved.
+    void WillSave(const std::vector<std::string>& entries);
+
+    // The catalog is saved: the temporaries left go, then the journal.
+    void Finish();
+    // The catalog could not be saved (or the run stopped): everything the journal names goes,
+    // then the journal; false when something could not be removed (the journal then stays,
+    // for the next start).
+    bool TakeBack();
+
+    const std::string& Path() const noexcept { return file_.Path(); }
+
+  private:
+    void Write(const std::string& lines);
+    bool End(bool keepMade);
+
+    std::string text_;  // everything written, as read back at recovery
+    platform::SyncedAppendFile file_;
+    bool ended_ = false;
+};
+
+}  // namespace catalog

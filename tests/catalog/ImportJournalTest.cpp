@@ -1,0 +1,335 @@
+// The import run's journal: names of any bytes read back as written, a torn last line counts
+// for nothing, and a run cut off after any of its steps is, once the journal is put right,
+// either wholly in the catalog or wholly gone, with nothing of anyone else's touched.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogStaging.h"
+#include "catalog/ImportJournal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FolderItem.h"
+#include "support/AsNobody.h"
+#include "support/MediaFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using catalog::JournalRecord;
+using support::media::WriteTextFile;
+using Texts = std::vector<std::string>;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file and folder below root (links as links), with the bytes of each file.
+std::map<std::string, std::string> Tree(const std::string& root, const std::string& skip = {}) {
+    std::map<std::string, std::string> tree;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (!skip.empty() && rel.rfind(skip, 0) == 0) continue;
+        if (it->is_symlink()) tree[rel] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) tree[rel + "/"] = "";
+        else tree[rel] = Slurp(it->path().string());
+    }
+    return tree;
+}
+
+TEST(ImportJournalText, NamesOfAnyBytesReadBackAsWritten) {
+    const Texts names = {"/music/Imported/Live/01.mp3", "/a b/c d.mp3", "/x/new\nline.mp3",
+                         "/x/100%.mp3",                 "/x/%41.mp3",  "/x/\xff\xfe latin-1.mp3",
+                         "/x/tab\there\r.mp3",          "/x/\x7f.mp3", "/x/caf\xc3\xa9.mp3"};
+    std::string text;
+    for (const auto& n : names) text += catalog::JournalLine(JournalRecord::File, n);
+    EXPECT_EQ(catalog::ReadJournal(text).files, names);
+    // One line a record, whatever the name holds.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(names.size()));
+}
+
+// A cut anywhere in a write leaves the lines before it and a piece of one more: the piece is no
+// record, at every byte it can end at, and a tail of zeros (a file's size on disk before its
+// data) neither.
+TEST(ImportJournalText, ATornLastLineCountsForNothing) {
+    const std::string whole = catalog::JournalLine(JournalRecord::Folder, "/m/Imported/New 20") +
+                              catalog::JournalLine(JournalRecord::File, "/m/Imported/New 20/a.mp3") +
+                              catalog::JournalLine(JournalRecord::Temporary, "/m/Imported/New 20/.a%") +
+                              catalog::JournalLine(JournalRecord::Entry, "/m/Imported/New 20/a.mp3") +
+                              catalog::JournalLine(JournalRecord::Saving, "");
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const std::string text = whole.substr(0, cut);
+        const std::size_t lines = std::count(text.begin(), text.end(), '\n');
+        const catalog::JournalContents j = catalog::ReadJournal(text);
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        EXPECT_EQ(j.folders.size(), lines >= 1 ? 1u : 0u);
+        EXPECT_EQ(j.files.size(), lines >= 2 ? 1u : 0u);
+        EXPECT_EQ(j.temporaries, lines >= 3 ? Texts{"/m/Imported/New 20/.a%"} : Texts{});
+        EXPECT_EQ(j.entries.size(), lines >= 4 ? 1u : 0u);
+        EXPECT_EQ(j.saving, lines >= 5);
+        const catalog::JournalContents zeros = catalog::ReadJournal(text + std::string(40, '\0'));
+        EXPECT_EQ(zeros.files, j.files);
+        EXPECT_EQ(zeros.saving, j.saving);
+    }
+    // Lines no journal writes are no records either.
+    const auto odd = catalog::ReadJournal("Q /x\nF\nF/x\nF /bad%4\nF /bad%zz\nF /ok\n");
+    EXPECT_EQ(odd.files, Texts{"/ok"});
+}
+
+TEST(ImportJournalText, ANameTakenBySomeoneElseIsNotTheRuns) {
+    struct Case {
+        Texts lines;  // "F path", "X path"...
+        Texts files;
+    };
+    const std::vector<Case> cases = {
+        {{"F /a", "X /a"}, {}},
+        {{"F /a", "F /b", "X /b", "F /c"}, {"/a", "/c"}},
+        {{"F /a", "F /a", "X /a"}, {"/a"}},  // only the name written last
+        {{"X /a", "F /a"}, {"/a"}},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (const auto& l : c.lines)
+            text += catalog::JournalLine(static_cast<JournalRecord>(l[0]), l.substr(2));
+        EXPECT_EQ(catalog::ReadJournal(text).files, c.files) << text;
+    }
+}
+
+TEST(ImportJournalText, TheRunWasSavedWhenTheSaveBeganAndTheCatalogListsEveryEntry) {
+    catalog::JournalContents j;
+    j.entries = {"/m/Imported/A/1.mp3", "/m/Imported/A//2.mp3"};
+    const std::set<std::string> both = {"/m/Imported/A/1.mp3", "/m/Imported/A/2.mp3", "/m/x.mp3"};
+    EXPECT_FALSE(catalog::RunWasSaved(j, both)) << "the save had not begun";
+    j.saving = true;
+    EXPECT_TRUE(catalog::RunWasSaved(j, both));
+    EXPECT_FALSE(catalog::RunWasSaved(j, {"/m/Imported/A/1.mp3"}))
+        << "a catalog listing one entry of a name the run took is an older one";
+    j.entries.clear();
+    EXPECT_TRUE(catalog::RunWasSaved(j, {}));
+}
+
+class ImportJournal : public ::testing::Test {
+  protected:
+    ImportJournal() {
+        fs::create_directories(P("program/Catalog"));
+        fs::create_directories(P("music/Imported/Live"));
+        fs::create_directories(P("music/Own"));
+        WriteTextFile(P("program/Catalog/zvc.jpg"), "fallback");
+        WriteTextFile(P("music/Own/own.mp3"), "the owner's track");
+        WriteTextFile(P("music/Imported/Live/01.mp3"), "an earlier import's track");
+        WriteTextFile(P("program/Catalog/0.jpg"), "its cover");
+        Catalog({P("music/Own/own.mp3"), P("music/Imported/Live/01.mp3")});
+    }
+    std::string P(const std::string& rel) const { return scratch_.Path(rel); }
+    std::string Program() const { return P("program/"); }
+    std::string JournalFile() const {
+        return P("program/Catalog/.import-journal/run");
+    }
+    void Catalog(const Texts& paths) {
+        std::string xml = "<Catalog>";
+        int id = 0;
+        for (const auto& p : paths)
+            xml += "<Track TrackId='" + std::to_string(id++) + "' Path='" + p + "'/>";
+        platform::WriteFileAtomically(platform::FolderItem::FromPath(P("program/Catalog/Catalog.xml")),
+                                      xml + "</Catalog>");
+    }
+    // Everything of the music folder and the catalog folder but the journal's own folder.
+    std::map<std::string, std::string> State() const {
+        auto music = Tree(P("music"));
+        for (const auto& [k, v] : Tree(P("program/Catalog"), ".import-journal"))
+            music["Catalog/" + k] = v;
+        return music;
+    }
+
+    support::media::MediaScratch scratch_;
+};
+
+// A run's steps one by one, as the import makes them: each name on the disk before its item.
+// Cut off after any of them (the process gone, the journal left as it was, a torn line at its
+// end or not), the journal put right gives the state before the run or the state after it.
+TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
+    const std::string album = P("music/Imported/New 20");
+    const std::string copy = album + "/a.mp3", tmp = album + "/.a.mp3.tmp-k3Jd9x";
+    // Into an album folder that was there before: it stays whatever happens.
+    const std::string second = P("music/Imported/Live/02.mp3");
+    const std::string secondTmp = P("music/Imported/Live/.02.mp3.tmp-Q0a1b2");
+    const std::string thumb = P("program/Catalog/2.jpg"), cover = album + "/New.jpg";
+    std::unique_ptr<catalog::ImportJournal> j;
+    const std::vector<std::function<void()>> steps = {
+        [&] { j = std::make_unique<catalog::ImportJournal>(Program()); },
+        [&] { j->WillMakeFolder(album); },
+        [&] { fs::create_directory(album); },
+        [&] { j->WillMakeFile(copy, tmp); },
+        [&] { WriteTextFile(tmp, "a's bytes"); },
+        [&] { fs::rename(tmp, copy); },
+        [&] { j->WillMakeFile(second, secondTmp); },
+        [&] { WriteTextFile(secondTmp, "b's bytes"); },
+        [&] { fs::rename(secondTmp, second); },
+        [&] { j->WillMakeFile(thumb); },
+        [&] { WriteTextFile(thumb, "a's cover"); },
+        [&] { j->WillMakeFile(cover); },
+        [&] { WriteTextFile(cover, "the album's cover"); },
+        [&] { j->WillSave({copy, second}); },
+        [&] { Catalog({P("music/Own/own.mp3"), P("music/Imported/Live/01.mp3"), copy, second}); },
+        [&] { j->Finish(); },
+    };
+    const auto before = State();
+    const std::string catalogBefore = Slurp(P("program/Catalog/Catalog.xml"));
+    for (const auto& step : steps) step();
+    const auto after = State();
+    ASSERT_NE(before, after);
+    EXPECT_FALSE(fs::exists(JournalFile()));
+    EXPECT_TRUE(fs::is_empty(P("program/Catalog/.import-journal")));
+
+    for (const bool torn : {false, true}) {
+        for (std::size_t cut = 0; cut <= steps.size(); ++cut) {
+            SCOPED_TRACE("cut after step " + std::to_string(cut) + (torn ? ", torn line" : ""));
+            fs::remove_all(album);
+            for (const auto& f : {second, thumb}) fs::remove(f);
+            platform::WriteFileAtomically(
+                platform::FolderItem::FromPath(P("program/Catalog/Catalog.xml")), catalogBefore);
+            ASSERT_EQ(State(), before);
+            for (std::size_t s = 0; s < cut; ++s) steps[s]();
+            j.reset();  // the process is gone
+            if (torn && fs::exists(JournalFile()))
+                std::ofstream(JournalFile(), std::ios::app) << "F " << P("music/Own/own.mp3");
+            const catalog::JournalRecovery r = catalog::RecoverImportJournal(Program());
+            const auto now = State();
+            EXPECT_TRUE(now == before || now == after);
+            EXPECT_EQ(now == after, cut >= steps.size() - 1);
+            EXPECT_EQ(r, cut == 0 || cut == steps.size() ? catalog::JournalRecovery::None
+                         : cut == steps.size() - 1      ? catalog::JournalRecovery::Kept
+                                                        : catalog::JournalRecovery::TakenBack);
+            EXPECT_FALSE(fs::exists(JournalFile()));
+        }
+    }
+}
+
+// A run's new journal puts right what the one before left: the next import of the same stick
+// finds every name free again.
+TEST_F(ImportJournal, ANewRunPutsRightWhatTheRunBeforeLeft) {
+    const std::string copy = P("music/Imported/Live/02.mp3");
+    {
+        catalog::ImportJournal first(Program());
+        first.WillMakeFile(copy);
+        WriteTextFile(copy, "half a copy, re-tagged");
+    }
+    catalog::ImportJournal next(Program());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(Slurp(JournalFile()), "");
+    next.WillMakeFile(copy);
+    EXPECT_EQ(catalog::ReadJournal(Slurp(JournalFile())).files, Texts{copy});
+}
+
+// What is there now under a name the run made is not followed: a link in place of a copy goes as
+// a link, a link in place of the album folder leads nowhere, a folder in place of a file stays.
+TEST_F(ImportJournal, TakingBackNeverGoesThroughALink) {
+    const std::string album = P("music/Imported/New 20"), elsewhere = P("music/Own");
+    {
+        catalog::ImportJournal j(Program());
+        j.WillMakeFolder(album);
+        fs::create_directory(album);
+        j.WillMakeFile(album + "/own.mp3");
+        j.WillMakeFile(P("music/Imported/Live/link.mp3"));
+        j.WillMakeFile(P("music/Imported/Live/folder.mp3"));
+    }
+    // Swapped meanwhile: the album folder for a link to the owner's folder, which holds a file
+    // of the copy's name; the copies for a link to the owner's track and for a folder.
+    fs::remove(album);
+    fs::create_directory_symlink(elsewhere, album);
+    fs::create_symlink(P("music/Own/own.mp3"), P("music/Imported/Live/link.mp3"));
+    fs::create_directories(P("music/Imported/Live/folder.mp3/inside"));
+    EXPECT_EQ(catalog::RecoverImportJournal(Program()), catalog::JournalRecovery::TakenBack);
+    EXPECT_EQ(Slurp(P("music/Own/own.mp3")), "the owner's track");
+    EXPECT_TRUE(fs::is_symlink(album)) << "a link where a folder was named is not the run's";
+    EXPECT_FALSE(fs::is_symlink(P("music/Imported/Live/link.mp3")));
+    EXPECT_TRUE(fs::is_directory(P("music/Imported/Live/folder.mp3/inside")));
+    EXPECT_FALSE(fs::exists(JournalFile()));
+}
+
+// A folder the run made stays when it holds something the run did not make.
+TEST_F(ImportJournal, AFolderTheRunMadeStaysWhileItHoldsSomeoneElsesFile) {
+    const std::string album = P("music/Imported/New 20");
+    {
+        catalog::ImportJournal j(Program());
+        j.WillMakeFolder(album);
+        fs::create_directory(album);
+        j.WillMakeFile(album + "/a.mp3");
+        WriteTextFile(album + "/a.mp3", "a");
+        j.TakeBack();
+    }
+    EXPECT_FALSE(fs::exists(album));
+    {
+        catalog::ImportJournal j(Program());
+        j.WillMakeFolder(album);
+        fs::create_directory(album);
+        WriteTextFile(album + "/put there by the owner.mp3", "mine");
+        EXPECT_TRUE(j.TakeBack());
+    }
+    EXPECT_EQ(Slurp(album + "/put there by the owner.mp3"), "mine");
+    EXPECT_FALSE(fs::exists(JournalFile()));
+}
+
+// A name that cannot be removed keeps the journal for the next try, and no new run starts
+// beside it.
+TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
+    // Root removes anything: the run is uid 65534's, in folders it owns but one.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0);
+        for (const auto& e : fs::recursive_directory_iterator(scratch_.Dir()))
+            ASSERT_EQ(::lchown(e.path().c_str(), test::kNobody, test::kNobody), 0);
+    }
+    const int code = test::ExitCodeAsNobody([this] {
+        const std::string locked = P("music/Imported/Locked");
+        fs::create_directories(locked);
+        {
+            catalog::ImportJournal j(Program());
+            j.WillMakeFile(locked + "/a.mp3");
+            WriteTextFile(locked + "/a.mp3", "a");
+        }
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool stuck = catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::Stuck;
+        bool refused = false;
+        try {
+            catalog::ImportJournal next(Program());
+        } catch (const platform::IOException&) {
+            refused = true;
+        }
+        const bool kept = fs::exists(JournalFile()) && fs::exists(locked + "/a.mp3");
+        fs::permissions(locked, fs::perms::owner_all);
+        const bool later =
+            catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::TakenBack &&
+            !fs::exists(locked + "/a.mp3") && !fs::exists(JournalFile());
+        return !stuck ? 1 : !refused ? 2 : !kept ? 3 : !later ? 4 : 0;
+    });
+    EXPECT_EQ(code, 0) << "1: not stuck, 2: a new run started, 3: the journal or the file went, "
+                          "4: not taken back once it could be";
+}
+
+// The journal's folder is one of the catalog folder's sub-folders, which a full scan's swap
+// leaves where they are.
+TEST_F(ImportJournal, AFullScansSwapLeavesTheJournalWhereItIs) {
+    catalog::ImportJournal j(Program());
+    j.WillMakeFile(P("music/Imported/Live/02.mp3"));
+    catalog::CatalogStaging staging(Program());
+    staging.Prepare();
+    auto doc = platform::New<platform::XmlDocument>();
+    doc->LoadXml(std::string("<Catalog/>"));
+    staging.SaveDocument(*doc);
+    staging.SwapIn();
+    EXPECT_EQ(catalog::ReadJournal(Slurp(JournalFile())).files,
+              Texts{P("music/Imported/Live/02.mp3")});
+    EXPECT_FALSE(fs::exists(P("program/Catalog/0.jpg"))) << "the swap did take the old covers";
+}
+
+}  // namespace
