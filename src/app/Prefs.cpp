@@ -1,7 +1,10 @@
 #include "app/Prefs.h"
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
+#include "app/DamagedCopies.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/JSONItem.h"
 #include "platform/io/AtomicFile.h"
@@ -48,12 +51,22 @@ void Prefs::Set(const std::string& key, const Variant& value) {
     if (changed_) changed_();
 }
 
+namespace {
+
+// Makes the store's folder, private; the errno when it cannot be made, else 0.
+int MakeFolder(platform::FolderItem& folder) {
+    folder.CreateFolder(0700);
+    const int error = folder.LastErrorCode();
+    if (error == 0) folder.SetPermissions(0700);
+    return error;
+}
+
+}  // namespace
+
 bool Prefs::Load() {
     auto folder = platform::SpecialFolder::ApplicationData()->Child(mAppName);
-    if (!folder->Exists()) {
-        folder->CreateFolder(0700);
-        if (folder->LastErrorCode() == 0) folder->SetPermissions(0700);
-    }
+    // A folder that cannot be made now is tried again by each save, which then tells why.
+    folderError_ = folder->Exists() ? 0 : MakeFolder(*folder);
     file_ = folder->Child(mAppName + ".pref");
     // What a save killed half-way left: nothing else would ever remove it.
     platform::RemoveLeftoverTemporaries(file_);
@@ -72,25 +85,17 @@ bool Prefs::Load() {
     // Every setting is a scalar. An object or array could only come from a damaged or edited
     // file; kept, it could nest deeper than the writer goes or grow at every save.
     auto parsed = platform::New<JSONItem>();
-    int dropped = 0;
+    int skipped = 0;
+    std::vector<std::string> dropped;
     try {
-        dropped = parsed->LoadScalarMembers(text);
+        skipped = parsed->LoadScalarMembers(text, &dropped);
     } catch (platform::JSONException&) {
         parsed = nullptr;
     }
-    if (!parsed || dropped > 0) {
-        // Keep what the owner had before the defaults or the drop replace it; without a copy
-        // the original is the only one and must not be written over.
-        const std::string copy = mAppName + ".pref.bad";
-        try {
-            platform::WriteFileAtomically(folder->Child(copy), text, 0600);
-        } catch (platform::IOException& e) {
-            const std::string why = "The damaged file could not be kept as " + copy + ": " +
-                                    e.Message();
-            Block(why);
-            throw platform::IOException(why, e.ErrorNumber());
-        }
-    }
+    // Keep what the owner had before the defaults or the drop replace it; without a copy the
+    // original is the only one and must not be written over.
+    if (!parsed || skipped > 0) KeepDamagedCopy(text);
+    dropped_ = std::move(dropped);
     if (!parsed) {
         damaged_ = true;
         return false;
@@ -100,11 +105,39 @@ bool Prefs::Load() {
     return true;
 }
 
+void Prefs::KeepDamagedCopy(const std::string& text) {
+    auto folder = file_->Parent();
+    std::vector<std::string> beside;
+    for (const auto& item : folder->Children()) beside.push_back(item->Name());
+    DamagedCopyPlan plan = PlanDamagedCopy(file_->Name(), beside);
+    // A name the listing missed is still never written over.
+    for (long long n = plan.number + 1;
+         folder->Child(plan.name)->Exists() || folder->Child(plan.name)->IsLink(); ++n)
+        plan.name = PreferencesModule::DamagedCopyName(file_->Name(), n);
+    try {
+        platform::WriteFileAtomically(folder->Child(plan.name), text, 0600);
+    } catch (platform::IOException& e) {
+        const std::string why = "The damaged file could not be kept as " + plan.name + ": " +
+                                e.Message();
+        Block(why);
+        throw platform::IOException(why, e.ErrorNumber());
+    }
+    damagedCopy_ = plan.name;
+    // Only the store's own copies go: never a folder or a link that took one of their names.
+    for (const std::string& name : plan.older)
+        if (auto old = folder->Child(name); old->IsRegularFile()) old->Delete();
+}
+
 bool Prefs::Save() {
     if (!file_) return false;
     if (saveBlocked_) {
         Failed("the file is kept as it was, since it could not be read at start (" + blockedBy_ +
                ")");
+        return false;
+    }
+    if (folderError_ != 0 && (folderError_ = MakeFolder(*file_->Parent())) != 0) {
+        Failed("Cannot create the folder \"" + file_->Parent()->Path() + "\": " +
+               std::strerror(folderError_));
         return false;
     }
     try {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -49,14 +50,19 @@ public:
 
     // Reads the file. True when it existed and held a JSON object. A file that is not valid
     // JSON (or whose top level is not an object) gives False, leaves the store as it was, is
-    // kept as "<app>.pref.bad" and counts as damaged. Members whose value is an object or an
-    // array are dropped (the original text kept as "<app>.pref.bad" too) and the rest loads.
-    // An I/O error while reading, or a damaged file that cannot be kept as "<app>.pref.bad",
+    // kept aside and counts as damaged. Members whose value is an object or an array are
+    // dropped (the original text kept aside too) and the rest loads. A copy kept aside never
+    // replaces an earlier one ("<app>.pref.bad", "<app>.pref.bad.2", ..., the newest five
+    // stay). An I/O error while reading, or a damaged file that cannot be kept aside,
     // propagates (IOException) and blocks every later Save of this run, so the file is never
     // overwritten. Temporary files that a killed save left beside the file go first.
     bool Load();
-    // Whether Load found a file that is not a JSON object (and kept it as "<app>.pref.bad").
+    // Whether Load found a file that is not a JSON object (and kept it aside).
     bool WasDamaged() const noexcept { return damaged_; }
+    // The name of the copy Load kept the file as ("" when it kept none).
+    const std::string& DamagedCopyName() const noexcept { return damagedCopy_; }
+    // The members Load dropped, which now read as absent, in file order.
+    const std::vector<std::string>& DroppedKeys() const noexcept { return dropped_; }
     // Whether the store holds no key at all.
     bool IsEmpty() const;
     // Writes the whole store (pretty-printed, four-space indentation) atomically, the file 0600.
@@ -78,6 +84,7 @@ public:
 private:
     void Block(const std::string& why);
     void Failed(const std::string& reason);
+    void KeepDamagedCopy(const std::string& text);
 
     platform::Ref<platform::JSONItem> mPreferences;
     platform::Ref<platform::FolderItem> file_;
@@ -86,6 +93,9 @@ private:
     bool saveBlocked_ = false;
     bool saveFailed_ = false;
     bool damaged_ = false;
+    std::string damagedCopy_;
+    std::vector<std::string> dropped_;
+    int folderError_ = 0;  // errno of making the file's folder, 0 when it is there
     std::string blockedBy_;  // why the file could not be read
     std::string toldCause_;  // the failure last told, until a save succeeds
     std::function<void()> changed_;

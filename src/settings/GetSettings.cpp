@@ -1,6 +1,9 @@
 // The settings loader, first step of the start sequence: the preference store is made and
 // loaded, a first run gets every default and saves it, then the stored settings are carried
 // into the window.
+#include <string>
+#include <vector>
+
 #include "app/App.h"
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
@@ -9,6 +12,24 @@
 #include "player/Player.h"
 #include "settings/PreferenceDefaults.h"
 #include "settings/SettingsAtStart.h"
+
+namespace {
+
+// The names of dropped settings for a box: the first few, each on the heading's one line.
+std::string DroppedNames(const std::vector<std::string>& keys) {
+    constexpr size_t kNamed = 5;
+    std::string names;
+    for (size_t i = 0; i < keys.size() && i < kNamed; ++i) {
+        std::string key = keys[i];
+        for (char& c : key)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        names += (i ? ", " : "") + key;
+    }
+    if (keys.size() > kNamed) names += " and " + std::to_string(keys.size() - kNamed) + " more";
+    return names;
+}
+
+}  // namespace
 
 void MainWindow::GetSettings() {
     PreferencesModule::Initialize("Zelvora");
@@ -23,11 +44,18 @@ void MainWindow::GetSettings() {
                              "file in this run.");
     }
     if (prefs.WasDamaged())
-        platform::MessageBox("The settings file was damaged\nIt was kept as Zelvora.pref.bad; "
-                             "the settings are back to their defaults.");
+        platform::MessageBox("The settings file was damaged\nIt was kept as " +
+                             prefs.DamagedCopyName() +
+                             "; the settings are back to their defaults.");
     // A file with no setting in it (empty, "{}", nothing left after damage was dropped) would
     // run without coin values or PIN: it gets the defaults as on a first run.
-    if (!loaded || prefs.IsEmpty()) {
+    const bool firstRun = !loaded || prefs.IsEmpty();
+    if (!prefs.DroppedKeys().empty())
+        platform::MessageBox("Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
+                             "\nThe file was kept as " + prefs.DamagedCopyName() +
+                             (firstRun ? "; the settings are back to their defaults."
+                                       : "; these settings now read as not set."));
+    if (firstRun) {
         // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);
         prefs.Save();

@@ -72,6 +72,25 @@ TEST_F(AppTest, AFailedSaveIsTriedAgainUntilItSucceeds) {
     EXPECT_FALSE(prefs.LastSaveFailed());
 }
 
+// As at the start: the defaults are set before the store is watched, their save fails, and
+// no setting changes afterwards. The failed save is tried again all the same.
+TEST_F(AppTest, AStartWhoseOwnSaveFailedIsSavedLaterWithNoChange) {
+    PreferencesModule::Initialize("Zelvora");
+    auto& prefs = *PreferencesModule::Preferences();
+    prefs.Load();
+    fs::remove_all(home_ / "Zelvora");
+    prefs["GameState"] = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(prefs.Save());
+    app_->WatchPreferences();
+    driver_.Advance(App::kSaveDelayMs);
+    ::testing::internal::GetCapturedStderr();
+    fs::create_directories(home_ / "Zelvora");
+    driver_.Advance(App::kSaveDelayMs);
+    EXPECT_NE(OnDisk().find("\"GameState\": false"), std::string::npos) << OnDisk();
+    EXPECT_FALSE(prefs.LastSaveFailed());
+}
+
 TEST_F(AppTest, ClosingSavesAndAbsorbsExceptions) {
     (*PreferencesModule::Preferences())["FreePlay"] = false;
     app_->Event_Closing();

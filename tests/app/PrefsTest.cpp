@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Prefs.h"
 #include "platform/core/Exceptions.h"
@@ -87,6 +91,7 @@ TEST_F(PrefsTest, LoadCases) {
         Variant::Type type;
         const char* shown;  // StringValue of the key's value
         bool bad;           // the original kept as Zelvora.pref.bad
+        std::vector<std::string> dropped = {};  // the members read as absent since nested
     };
     const Case cases[] = {
         {"empty", "", true, "GameState", Variant::Type::Nil, "", false},
@@ -101,11 +106,20 @@ TEST_F(PrefsTest, LoadCases) {
          "6000000000", false},
         {"fraction", "{\"Gain\": 0.5}", true, "Gain", Variant::Type::Double, "0.5", false},
         {"string", "{\"Pin\": \"1234\"}", true, "Pin", Variant::Type::String, "1234", false},
+        // A scalar of another kind than the key's is kept as it is: the reader converts it.
+        {"text for a number", "{\"Credit\": \"7\"}", true, "Credit", Variant::Type::String, "7",
+         false},
+        {"number for a Boolean", "{\"FreePlay\": 1}", true, "FreePlay", Variant::Type::Integer,
+         "1", false},
         {"case differs", "{\"gamestate\": true}", true, "GameState", Variant::Type::Nil, "", false},
         {"object member dropped", "{\"Deep\": {\"a\": 1}, \"Volume\": 256}", true, "Volume",
-         Variant::Type::Integer, "256", true},
+         Variant::Type::Integer, "256", true, {"Deep"}},
         {"array member dropped", "{\"Volume\": 256, \"List\": [[]]}", true, "List",
-         Variant::Type::Nil, "", true},
+         Variant::Type::Nil, "", true, {"List"}},
+        {"members dropped in file order", "{\"Credit\": {\"x\": 1}, \"B\": [], \"A\": {}}", true,
+         "Credit", Variant::Type::Nil, "", true, {"Credit", "B", "A"}},
+        {"a nested value given again as a scalar", "{\"Lines\": [3], \"Lines\": 3}", true,
+         "Lines", Variant::Type::Integer, "3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +130,8 @@ TEST_F(PrefsTest, LoadCases) {
         EXPECT_EQ(v.GetType(), c.type);
         if (!v.IsNil()) EXPECT_EQ(v.StringValue(), c.shown);
         EXPECT_EQ(fs::exists(Folder() / "Zelvora.pref.bad"), c.bad);
+        EXPECT_EQ(prefs.DamagedCopyName(), c.bad ? "Zelvora.pref.bad" : "");
+        EXPECT_EQ(prefs.DroppedKeys(), c.dropped);
         fs::remove(Folder() / "Zelvora.pref.bad");
     }
 }
@@ -244,6 +260,23 @@ TEST_F(PrefsTest, AFailedSaveIsToldOnceAndKnownUntilASaveSucceeds) {
     EXPECT_FALSE(prefs.LastSaveFailed());
 }
 
+// A success ends the run of a cause: the same failure afterwards is news again.
+TEST_F(PrefsTest, TheSameCauseIsToldAgainAfterASaveSucceeded) {
+    Prefs prefs("Zelvora");
+    prefs.Load();
+    ::testing::internal::CaptureStderr();
+    fs::remove_all(Folder());
+    EXPECT_FALSE(prefs.Save());
+    fs::create_directories(Folder());
+    EXPECT_TRUE(prefs.Save());
+    fs::remove_all(Folder());
+    EXPECT_FALSE(prefs.Save());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string line = "Zelvora: settings could not be saved: Cannot create a file beside \"" +
+                             File().string() + "\": No such file or directory\n";
+    EXPECT_EQ(told, line + line);
+}
+
 TEST_F(PrefsTest, DamagedFileIsKnownAsSuch) {
     WritePref("{\"Credit\": 5,");
     Prefs prefs("Zelvora");
@@ -255,16 +288,83 @@ TEST_F(PrefsTest, DamagedFileIsKnownAsSuch) {
     EXPECT_FALSE(fresh.WasDamaged()) << "a missing file is a first run, not damage";
 }
 
+// Each damage is kept under a name of its own, told by the store, and the newest five stay.
+TEST_F(PrefsTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        // Cut short, and a nested member, in turn.
+        texts.push_back(i % 2 ? "{\"Credit\": " + std::to_string(i)
+                              : "{\"Credit\": " + std::to_string(i) + ", \"L\": []}");
+        WritePref(texts.back());
+        Prefs prefs("Zelvora");
+        prefs.Load();
+        const std::string name = i == 1 ? "Zelvora.pref.bad" : "Zelvora.pref.bad." + std::to_string(i);
+        EXPECT_EQ(prefs.DamagedCopyName(), name);
+        std::set<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            if (entry.path().filename() != "Zelvora.pref") kept.insert(entry.path().filename());
+        std::set<std::string> newest;
+        for (int j = std::max(1, i - 4); j <= i; ++j) {
+            const std::string copy = j == 1 ? "Zelvora.pref.bad" : "Zelvora.pref.bad." + std::to_string(j);
+            newest.insert(copy);
+            EXPECT_EQ(ReadFile(Folder() / copy), texts[j - 1]) << copy;
+        }
+        EXPECT_EQ(kept, newest);
+    }
+}
+
+// The copy cannot be written (files here may hold 8 KiB, the damaged file is larger): the
+// store reads nothing and never writes over the file, though a save would fit.
 TEST_F(PrefsTest, DamagedFileWhoseCopyCannotBeKeptIsNeverOverwritten) {
-    const std::string damaged = "{\"Credit\": 5, \"Pin\": \"12";
+    const std::string damaged = "{\"Credit\": 5, \"Pin\": \"" + std::string(20000, '1');
     WritePref(damaged);
-    fs::create_directories(Folder() / "Zelvora.pref.bad");
-    Prefs prefs("Zelvora");
-    EXPECT_THROW(prefs.Load(), platform::IOException);
-    EXPECT_TRUE(prefs.SaveBlocked());
-    prefs["Credit"] = 0;
-    EXPECT_FALSE(prefs.Save());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Prefs prefs("Zelvora");
+        int code = 0;
+        try {
+            prefs.Load();
+            code = 1;
+        } catch (platform::IOException&) {
+        }
+        if (!code && !prefs.SaveBlocked()) code = 2;
+        prefs["Credit"] = 0;
+        if (!code && prefs.Save()) code = 3;
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "1: loaded, 2: saves not blocked, 3: saved over the file; status " << status;
     EXPECT_EQ(ReadFile(File()), damaged);
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no copy or temporary file is left";
+}
+
+// A home the user may not write in: the cause told is the folder that could not be made.
+TEST_F(PrefsTest, AFolderThatCannotBeMadeIsTheCauseTold) {
+    fs::permissions(home_, fs::perms(0555));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(home_.c_str(), test::kNobody, test::kNobody), 0);
+    }
+    const std::string folder = Folder().string();
+    ::testing::internal::CaptureStderr();
+    int code = test::ExitCodeAsNobody([] {
+        Prefs prefs("Zelvora");
+        if (prefs.Load()) return 1;
+        prefs["Credit"] = 1;
+        return prefs.Save() ? 2 : 0;
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << "1: loaded, 2: saved";
+    EXPECT_EQ(told, "Zelvora: settings could not be saved: Cannot create the folder \"" + folder +
+                        "\": Permission denied\n");
+    EXPECT_FALSE(fs::exists(Folder()));
 }
 
 // Left by a save that was killed half-way: the store's own pattern only, beside the file or,

@@ -1,6 +1,9 @@
 // The loader's open and first-run phases as seen in the preference file: a first run writes
 // every default in order and nothing else; a loaded file is not filled in or written at start.
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -68,18 +71,65 @@ TEST_F(LoadingSequenceTest, FileThatIsNotJsonIsToldAndReplacedByTheDefaults) {
               "It was kept as Zelvora.pref.bad; the settings are back to their defaults.");
 }
 
+// The copy cannot be written (files may hold 8 KiB here, the damaged file is larger), though
+// the defaults would fit.
 TEST_F(LoadingSequenceTest, DamagedFileThatCannotBeKeptAsideIsToldAsUnreadableAndKept) {
-    const std::string damaged = "{\"Credit\": 5,";
+    const std::string damaged = "{\"Credit\": 5, \"Pin\": \"" + std::string(20000, '1');
     WritePrefFile(damaged);
-    fs::create_directories(PrefFile().parent_path() / "Zelvora.pref.bad");
+    int code = test::ExitCodeInChild([this] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Driver().QueueDialogReply({0, ""});
+        GetSettings();
+        const auto& asked = Driver().DialogRequests();
+        if (asked.size() != 1 || asked[0].message != "The settings file could not be read." ||
+            asked[0].explanation.rfind("The damaged file could not be kept as Zelvora.pref.bad: ",
+                                       0) != 0)
+            return 1;
+        if (Stored("NavStyle").StringValue() != "jukebox") return 2;  // the defaults in memory
+        Store()["Credit"] = 2;
+        Driver().Advance(App::kSaveDelayMs * 2);
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "1: not told, 2: not on the defaults";
+    EXPECT_EQ(OnDisk(), damaged);
+    EXPECT_FALSE(fs::exists(PrefFile().parent_path() / "Zelvora.pref.bad"));
+}
+
+// A second damage is kept beside the first, and the box names its own copy.
+TEST_F(LoadingSequenceTest, EachDamageIsKeptAsideUnderItsOwnNameAndTold) {
+    const std::string first = "{\"Credit\": 5,", second = "{\"Credit\": 6, \"Obj\": {}}";
+    WritePrefFile(first);
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    WritePrefFile(second);
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    const auto& asked = Driver().DialogRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].message, "Some settings were damaged: Obj");
+    EXPECT_EQ(asked[1].explanation,
+              "The file was kept as Zelvora.pref.bad.2; these settings now read as not set.");
+    EXPECT_EQ(Stored("Credit").IntegerValue(), 6);
+    auto read = [this](const char* name) {
+        std::ifstream in(PrefFile().parent_path() / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    EXPECT_EQ(read("Zelvora.pref.bad"), first);
+    EXPECT_EQ(read("Zelvora.pref.bad.2"), second);
+}
+
+TEST_F(LoadingSequenceTest, ManyDroppedSettingsAreNamedFiveAtMost) {
+    WritePrefFile("{\"GameState\": true, \"A\": [], \"B\": {}, \"C\": [], \"D\\nE\": [], "
+                  "\"F\": [], \"G\": [], \"H\": {}}");
     Driver().QueueDialogReply({0, ""});
     GetSettings();
     ASSERT_EQ(Driver().DialogRequests().size(), 1u);
-    EXPECT_EQ(Driver().DialogRequests()[0].message, "The settings file could not be read.");
-    EXPECT_EQ(Stored("NavStyle").StringValue(), "jukebox") << "the defaults are in memory";
-    Store()["Credit"] = 2;
-    Driver().Advance(App::kSaveDelayMs * 2);
-    EXPECT_EQ(OnDisk(), damaged);
+    EXPECT_EQ(Driver().DialogRequests()[0].message,
+              "Some settings were damaged: A, B, C, D E, F and 2 more");
 }
 
 TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {
@@ -102,12 +152,19 @@ TEST_F(LoadingSequenceTest, FileWithNoMembersIsAFirstRun) {
         TearDown();
         SetUp();
         WritePrefFile(text);
+        Driver().QueueDialogReply({0, ""});
         GetSettings();
         EXPECT_EQ(Members(OnDisk()), Defaults());
         EXPECT_TRUE(Stored("FreePlay").BooleanValue());
         EXPECT_EQ(Stored("CoinVal1").IntegerValue(), 1);
         EXPECT_FALSE(Stored("Pin2").IsNil());
     }
+    // Only what was dropped is told: back to the defaults, since nothing else was left.
+    const auto& asked = Driver().DialogRequests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message, "Some settings were damaged: Deep, L");
+    EXPECT_EQ(asked[0].explanation,
+              "The file was kept as Zelvora.pref.bad; the settings are back to their defaults.");
 }
 
 // Objects and arrays are no setting: they are dropped (the original kept aside) and the
@@ -119,7 +176,13 @@ TEST_F(LoadingSequenceTest, NestedMembersAreDroppedAndTheScalarsKept) {
     const std::string text = "{\"GameState\": true, \"Nest\": " + deep +
                              ", \"Credit\": 5, \"Obj\": {\"Credit\": 9}}";
     WritePrefFile(text);
+    Driver().QueueDialogReply({0, ""});
     GetSettings();
+    // Told, in a box of its own, naming what now reads as not set.
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_EQ(Driver().DialogRequests()[0].message, "Some settings were damaged: Nest, Obj");
+    EXPECT_EQ(Driver().DialogRequests()[0].explanation,
+              "The file was kept as Zelvora.pref.bad; these settings now read as not set.");
     EXPECT_TRUE(Stored("GameState").BooleanValue());
     EXPECT_EQ(Stored("Credit").IntegerValue(), 5);
     EXPECT_TRUE(Stored("FreePlay").IsNil()) << "a loaded file is not filled in";

@@ -6,11 +6,13 @@
 
 namespace test {
 
-int ExitCodeAsNobody(const std::function<int()>& body) {
+namespace {
+
+int ExitCodeOfChild(const std::function<int()>& body, bool asNobody) {
     pid_t child = ::fork();
     if (child < 0) return 91;
     if (child == 0) {
-        if (::geteuid() == 0 &&
+        if (asNobody && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(90);
         int code = 92;
@@ -26,5 +28,11 @@ int ExitCodeAsNobody(const std::function<int()>& body) {
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 95;
 }
+
+}  // namespace
+
+int ExitCodeAsNobody(const std::function<int()>& body) { return ExitCodeOfChild(body, true); }
+
+int ExitCodeInChild(const std::function<int()>& body) { return ExitCodeOfChild(body, false); }
 
 }  // namespace test

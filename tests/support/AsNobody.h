@@ -13,4 +13,8 @@ inline constexpr int kNobody = 65534;
 // both cases, so it may change the process freely.
 int ExitCodeAsNobody(const std::function<int()>& body);
 
+// The body's return value as the exit code of a forked child that keeps the test's user (one
+// that sets a limit or changes the process otherwise); the other codes as above.
+int ExitCodeInChild(const std::function<int()>& body);
+
 }  // namespace test

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -213,6 +214,15 @@ public:
 
     explicit ScalarMembers(size_t textSize) { index_.reserve(textSize / 32); }
 
+    // The names whose last value was nested, in order of their first appearance.
+    std::vector<std::string> DroppedNames() const {
+        std::vector<std::string> names;
+        std::unordered_set<std::string_view> told;
+        for (const std::string& name : nestedOrder_)
+            if (nested_.count(name) && told.insert(name).second) names.push_back(name);
+        return names;
+    }
+
     // The members in order of their first appearance, each with its last value; positions gets
     // the index of their names unless a member was dropped (which moves those after it).
     json TakeMembers(std::unordered_map<std::string, size_t>& positions) {
@@ -251,6 +261,7 @@ private:
     bool Scalar(json v) {
         if (depth_ == 0) return topIsObject = false;
         if (depth_ != 1) return true;
+        nested_.erase(key_);
         // A later member of the same name gives its value and keeps the earlier one's place.
         auto [at, added] = index_.try_emplace(key_, gathered_.size());
         if (added)
@@ -266,6 +277,7 @@ private:
                 gathered_[at->second].second.reset();
                 index_.erase(at);
             }
+            if (nested_.insert(key_).second) nestedOrder_.push_back(key_);
             ++skipped;
         }
         ++depth_;
@@ -276,11 +288,13 @@ private:
     std::string key_;
     std::vector<std::pair<std::string, std::optional<json>>> gathered_;
     std::unordered_map<std::string, size_t> index_;
+    std::unordered_set<std::string> nested_;  // names whose latest value is nested
+    std::vector<std::string> nestedOrder_;
 };
 
 }  // namespace
 
-int JSONItem::LoadScalarMembers(const std::string& text) {
+int JSONItem::LoadScalarMembers(const std::string& text, std::vector<std::string>* dropped) {
     std::string_view body = TrimJsonSpace(text);
     if (body.empty()) body = "{}";
     ScalarMembers sax(body.size());
@@ -294,6 +308,7 @@ int JSONItem::LoadScalarMembers(const std::string& text) {
         impl_->positions = std::move(positions);
         impl_->indexed = true;
     }
+    if (dropped) *dropped = sax.DroppedNames();
     return sax.skipped;
 }
 

@@ -41,7 +41,9 @@ public:
     // it) whose values are not objects or arrays; those are skipped however deep they nest, so
     // no input can exhaust the stack. Gives the number of members skipped. Invalid text or a top
     // level that is not an object raises JSONException and leaves the content as it was.
-    int LoadScalarMembers(const std::string& text);
+    // dropped, when given, gets the names that are left without a value (a nested value was
+    // their last), in order of first appearance.
+    int LoadScalarMembers(const std::string& text, std::vector<std::string>* dropped = nullptr);
     // The JSON text of the whole content; the pretty form ends with a line break. Invalid UTF-8
     // in texts is written as U+FFFD, so this never fails.
     std::string ToString() const;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 
@@ -327,30 +328,35 @@ std::string Nested(int depth) {
 }  // namespace
 
 TEST(JSONItem, LoadScalarMembersSkipsNestedValuesAtAnyDepth) {
+    using Names = std::vector<std::string>;
     struct Case {
         std::string text;
         std::string kept;  // compact form of what loads
         int skipped;
+        Names dropped;  // the names left without a value, in order of first appearance
     };
     const Case cases[] = {
-        {"", "{}", 0},
-        {" {} ", "{}", 0},
+        {"", "{}", 0, {}},
+        {" {} ", "{}", 0, {}},
         {R"({"a": 1, "b": "x", "c": null, "d": 2.5, "e": false})",
-         R"({"a":1,"b":"x","c":null,"d":2.5,"e":false})", 0},
-        {R"({"a": {"x": 1}, "b": 2, "c": [1, {"y": []}]})", R"({"b":2})", 2},
-        {R"({"a": 1, "a": [2]})", "{}", 1},
-        {R"({"a": [2], "a": 1})", R"({"a":1})", 1},
+         R"({"a":1,"b":"x","c":null,"d":2.5,"e":false})", 0, {}},
+        {R"({"a": {"x": 1}, "b": 2, "c": [1, {"y": []}]})", R"({"b":2})", 2, {"a", "c"}},
+        {R"({"a": 1, "a": [2]})", "{}", 1, {"a"}},
+        {R"({"a": [2], "a": 1})", R"({"a":1})", 1, {}},
         // Five names given twice: each keeps its first place and its last value.
         {R"({"a": 1, "b": 2, "a": 3, "c": 4, "d": 5, "e": 6, "b": 7, "c": 8, "e": 9, "d": 0})",
-         R"({"a":3,"b":7,"c":8,"d":0,"e":9})", 0},
-        {R"({"a": 1, "b": {}, "a": 2, "b": 3})", R"({"a":2,"b":3})", 1},
-        {"{\"deep\": " + Nested(200000) + ", \"after\": 5}", R"({"after":5})", 1},
+         R"({"a":3,"b":7,"c":8,"d":0,"e":9})", 0, {}},
+        {R"({"a": 1, "b": {}, "a": 2, "b": 3})", R"({"a":2,"b":3})", 1, {}},
+        {R"({"b": [], "a": {}, "b": 1, "b": {"c": []}, "a": []})", "{}", 4, {"b", "a"}},
+        {"{\"deep\": " + Nested(200000) + ", \"after\": 5}", R"({"after":5})", 1, {"deep"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
         JSONItem item;
-        EXPECT_EQ(item.LoadScalarMembers(c.text), c.skipped);
+        Names dropped{"left from before"};
+        EXPECT_EQ(item.LoadScalarMembers(c.text, &dropped), c.skipped);
         EXPECT_EQ(item.ToString(), c.kept);
+        EXPECT_EQ(dropped, c.dropped);
     }
 }
 
