@@ -1,6 +1,7 @@
 #include "catalog/FullScan.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 
 #include "catalog/CatalogDocument.h"
@@ -189,6 +190,9 @@ void FullScan::RecordNext() {
                  "The file " + reading.path + " went away during the scan.", reading.path);
             return;
         }
+        if (reading.notRegular)
+            std::fprintf(stderr, "Zelvora: music scan: %s is no regular file; skipped\n",
+                         reading.path.c_str());
         return;  // nothing of the file is kept, and its number goes to the next
     }
 

@@ -1,5 +1,6 @@
 #include "catalog/MediaFileReading.h"
 
+#include <cerrno>
 #include <exception>
 
 #include "catalog/GenreRule.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
 #include "platform/tags/TagLibFileRef.h"
+#include "platform/tags/TagReader.h"
 
 namespace catalog {
 
@@ -14,7 +16,13 @@ MediaFileReading ReadMediaFile(const std::string& path) noexcept {
     MediaFileReading r;
     try {
         r.path = path;
-        auto file = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path));
+        auto file = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path),
+                                                  platform::ReadOnly{});
+        if (file->OpenError() == EINVAL) {
+            r.notRegular = true;
+            r.failure = "no regular file";
+            return r;
+        }
         // A text or an empty file named .mp3 opens as MPEG all the same.
         if (!file->HoldsAudio()) {
             r.failure = "no audio";

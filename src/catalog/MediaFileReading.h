@@ -1,6 +1,6 @@
-// Reading one media file for the catalog: its tags through the tag reader, the genre rule and
-// the tag picture. A pure function of the file, so files ahead can be read on worker
-// threads while the scan records them in order.
+// Reading one media file for the catalog: its tags through the read-only tag reader, the
+// genre rule and the tag picture. A pure function of the file, so files ahead can be read on
+// worker threads while the scan records them in order.
 #pragma once
 
 #include <string>
@@ -21,6 +21,7 @@ struct MediaFileReading {
     std::string stagedCover;  // the cover's name in the scan's staging place, once written
     bool coverWaiting = false;  // the picture was being worked on for another file
     std::string failure;      // why not ok, for logs and tests
+    bool notRegular = false;  // a FIFO, device or socket (or a link to one): never opened
 };
 
 // Never throws.

@@ -29,6 +29,7 @@
 #include "platform/tags/FakeTagReader.h"
 #include "platform/tags/TagReader.h"
 #include "platform/ui/Picture.h"
+#include "support/FileOpenWatch.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -225,6 +226,22 @@ TEST_F(LibraryScan, ReadingAheadOnWorkersMakesTheSameCatalogAndCovers) {
         EXPECT_EQ(Slurp(Program("Catalog/" + name)), covers[name]) << name;
     EXPECT_EQ(Names(Program("Catalog")).size(), covers.size());
     EXPECT_EQ(log_, sequentialLog);  // the same texts, bars and yields in the same order
+}
+
+// The scan reads the music folder and never opens a file of it for writing, so a folder watch
+// sees no file written and a read-only folder reads as any other.
+TEST_F(LibraryScan, TheScanOpensEveryMusicFileForReadingOnly) {
+    support::FileOpenWatch watch(library_->Dir());
+    ASSERT_TRUE(Scan(Music(), 3).Succeeded());
+    std::map<std::string, support::FileOpenWatch::Opens> opens;
+    for (const auto& [path, o] : watch.Take()) opens[fs::canonical(path)] = o;
+    for (const LibraryFile& f : library_->Files()) {
+        SCOPED_TRACE(f.relativePath);
+        const std::string real = fs::canonical(Music() + f.relativePath);
+        ASSERT_EQ(opens.count(real), 1u);
+        EXPECT_GT(opens[real].readOnly, 0);
+    }
+    for (const auto& [path, o] : opens) EXPECT_EQ(o.forWriting, 0) << path;
 }
 
 TEST_F(LibraryScan, SecondScanRenumbersFromZeroAndDropsTheFirstScansCovers) {

@@ -2,6 +2,9 @@
 // lookup with its cover fallbacks.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "PlayerCoreRig.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/Picture.h"
 #include "player/NowPlaying.h"
 #include "player/PickQueuing.h"
+#include "support/FileOpenWatch.h"
 
 namespace {
 
@@ -88,6 +92,28 @@ TEST(QueuePick, AGoneFileIsNotQueued) {
     }
     EXPECT_EQ(r.core.TrackList().Count(), 1);
     EXPECT_STREQ(player::kTrackNotFoundMessage, "Track not found");
+}
+
+// The check at each pick reads the file and never opens it for writing, so a folder watch
+// sees nothing written; a FIFO, a device or a link to either is never waited on.
+TEST(QueuePick, ThePicksCheckOpensTheFileForReadingOnlyAndNoSpecialFile) {
+    FakeRig r;
+    ASSERT_EQ(::mkfifo(r.Path("fifo.mp3").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", r.Path("zero.mp3"));
+    std::filesystem::create_symlink(r.Path("fifo.mp3"), r.Path("linked.mp3"));
+    std::filesystem::create_symlink(r.Path("a.mp3"), r.Path("good-link.mp3"));
+    support::FileOpenWatch watch(r.scratch.Dir());
+    for (const char* name : {"fifo.mp3", "zero.mp3", "linked.mp3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QueuePick(r.core, r.Path(name), "t", "a", "1"), PickResult::TrackNotFound);
+    }
+    EXPECT_EQ(QueuePick(r.core, r.Path("a.mp3"), "t", "a", "1"), PickResult::Queued);
+    EXPECT_EQ(QueuePick(r.core, r.Path("good-link.mp3"), "t", "a", "2"), PickResult::Queued);
+    const auto opens = watch.Take();
+    EXPECT_EQ(opens.count(r.Path("fifo.mp3")), 0u);
+    ASSERT_EQ(opens.count(r.Path("a.mp3")), 1u);
+    EXPECT_GT(opens.at(r.Path("a.mp3")).readOnly, 0);
+    EXPECT_EQ(opens.at(r.Path("a.mp3")).forWriting, 0);
 }
 
 class NowPlayingTest : public ::testing::Test {

@@ -17,8 +17,17 @@ TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file) : reader_(OpenTagReade
     if (reader_->HasTag()) tag_ = New<TagLibTag>(reader_);
 }
 
+TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file, ReadOnly)
+    : reader_(OpenTagReader(file->Path(), ReadOnly{})) {
+    if (reader_->HasTag()) tag_ = New<TagLibTag>(reader_);
+}
+
 Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file) {
     return New<TagLibFileRef>(file);
+}
+
+Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file, ReadOnly) {
+    return New<TagLibFileRef>(file, ReadOnly{});
 }
 
 bool TagLibFileRef::HoldsAudio() const { return reader_->HoldsAudio(); }
@@ -32,5 +41,7 @@ void TagLibFileRef::SetProperties(const Ref<Dictionary>& entries) {
 }
 
 bool TagLibFileRef::Save() { return reader_->Save(); }
+
+int TagLibFileRef::OpenError() const noexcept { return reader_->OpenError(); }
 
 }  // namespace platform

@@ -13,6 +13,7 @@ namespace platform {
 
 class FolderItem;
 class TagReader;
+struct ReadOnly;
 
 // The tag fields. They are read from the file reference each time, so after a write-back
 // they give what the file now holds.
@@ -35,7 +36,10 @@ class TagLibFileRef : public Object {
   public:
     // Nil file: NilObjectException. A file the reader cannot handle opens with Nil tags.
     explicit TagLibFileRef(const Ref<FolderItem>& file);
+    // Reading only (see OpenTagReader): a FIFO or a device is never opened; Save writes nothing.
+    TagLibFileRef(const Ref<FolderItem>& file, ReadOnly);
     static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file);
+    static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file, ReadOnly);
 
     // Something to play in it (see TagReader::HoldsAudio); a file that does not is unreadable.
     bool HoldsAudio() const;
@@ -50,6 +54,8 @@ class TagLibFileRef : public Object {
     void SetProperties(const Ref<Dictionary>& entries);
     // Writes the tags into the file; false when it did not.
     bool Save();
+    // See TagReader::OpenError.
+    int OpenError() const noexcept;
 
   private:
     std::shared_ptr<TagReader> reader_;

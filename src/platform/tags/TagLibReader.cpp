@@ -13,12 +13,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/io/RegularFile.h"
 #include "platform/tags/TagReader.h"
 
 namespace platform {
@@ -27,15 +29,25 @@ namespace {
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
 TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
 
-// A regular file opened for reading without following a link or waiting on a FIFO; -1 else.
-int OpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+// A regular file (a link to one followed) opened for reading, or -1 with error set. It is
+// looked at before the open, so that a device is never opened, and through the descriptor
+// after it; the open does not wait (a FIFO would wait for a writer), the reads then do.
+int OpenForReading(const std::string& path, int& error) {
     struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
+    if (::stat(path.c_str(), &st) != 0) {
+        error = errno;
         return -1;
     }
-    return fd;
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    try {
+        return OpenRegularFile(path).Release();
+    } catch (const IOException& e) {
+        error = e.ErrorNumber() ? e.ErrorNumber() : EIO;
+        return -1;
+    }
 }
 
 // The file kind by the name's end, as TagLib would choose it from a name; a stream made from a
@@ -88,14 +100,16 @@ class TagLibReader final : public TagReader {
     // Through a stream opened for reading only: a file of someone else's is never opened for
     // writing, and its tags are never saved.
     TagLibReader(const std::string& path, ReadOnly) : path_(path) {
-        const int fd = OpenForReading(path);
+        const int fd = OpenForReading(path, openError_);
         if (fd < 0) return;
         // The stream closes the descriptor once it holds it.
         stream_ = std::make_unique<TagLib::FileStream>(fd, /*openReadOnly=*/true);
-        if (stream_->isOpen())
+        if (stream_->isOpen()) {
             ref_ = RefOn(path, stream_.get());
-        else
+        } else {
             ::close(fd);
+            openError_ = EIO;
+        }
     }
 
     bool HasTag() const override { return !ref_.isNull() && ref_.tag(); }
@@ -173,8 +187,11 @@ class TagLibReader final : public TagReader {
         return saved;
     }
 
+    int OpenError() const noexcept override { return openError_; }
+
   private:
     std::string path_;
+    int openError_ = 0;
     std::unique_ptr<TagLib::FileStream> stream_;  // before ref_, which reads from it
     TagLib::FileRef ref_;
 };

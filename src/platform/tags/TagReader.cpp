@@ -1,8 +1,6 @@
 #include "platform/tags/TagReader.h"
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -38,9 +36,8 @@ std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly) {
 
 bool FileHoldsAudio(const std::string& path) noexcept {
     try {
-        std::error_code ec;
-        if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-        return OpenTagReader(path)->HoldsAudio();
+        if (path.empty()) return false;
+        return OpenTagReader(path, ReadOnly{})->HoldsAudio();
     } catch (...) {
         return false;
     }

@@ -36,6 +36,9 @@ class TagReader {
     virtual void SetProperties(const Dictionary& entries) = 0;
     // Writes the tags into the file; false when nothing could be written.
     virtual bool Save() = 0;
+    // Why the file was not opened: 0 when it was (or the reader cannot tell), EISDIR for a
+    // folder, EINVAL for a FIFO, device or socket, else the errno of the failure.
+    virtual int OpenError() const noexcept { return 0; }
 };
 
 // Asks for a reader that never opens the file for writing (and whose Save writes nothing).
@@ -46,11 +49,14 @@ using TagReaderOpener = std::function<std::unique_ptr<TagReader>(const std::stri
 // Tests: open files with this from now on; an empty opener restores TagLib.
 void SetTagReaderOpener(TagReaderOpener opener);
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path);
-// The same for a file that is not ours (a drive's): TagLib reads it through a read-only stream.
+// The same for reading only (the scan, the check at each pick, a drive's files): the file is
+// looked at first and opened only when it is a regular file (a link to one is followed),
+// without waiting, and looked at again through the open descriptor, from which TagLib then
+// reads. A FIFO, device or socket is never read, nor waited on.
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly);
 
-// Whether the file at path holds audio, through the current opener. A missing file, a folder
-// and one that cannot be read do not. Never throws.
+// Whether the file at path holds audio, through the current opener, read as above. A missing
+// file, a folder, a FIFO or a device and one that cannot be read do not. Never throws.
 bool FileHoldsAudio(const std::string& path) noexcept;
 
 // TagLib's reader. A file TagLib cannot handle gives a reader without a tag, empty properties

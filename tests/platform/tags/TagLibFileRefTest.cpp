@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -149,6 +152,37 @@ TEST_P(TagFilesTest, AReadOnlyReaderReadsTheTagsAndNeverOpensForWriting) {
     reader.reset();
     EXPECT_EQ(std::filesystem::last_write_time(path), before);
     EXPECT_EQ(OpenRef(path)->tags()->Genre(), "Rock");
+}
+
+// Reading only, a file is looked at before it is opened: a FIFO, a device or a link to either
+// is never opened (nor waited on), a folder or a missing file gives nothing, and a link to a
+// regular file is read.
+TEST_P(TagFilesTest, AReadOnlyReaderOpensOnlyRegularFiles) {
+    MediaScratch scratch;
+    ASSERT_EQ(::mkfifo(scratch.Path("fifo.mp3").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", scratch.Path("zero.mp3"));
+    std::filesystem::create_symlink(scratch.Path("fifo.mp3"), scratch.Path("linked.mp3"));
+    const std::string link = std::string("link-") + GetParam();
+    std::filesystem::create_symlink(Copy(), scratch.Path(link));
+    struct Case {
+        std::string name;
+        int openError;
+    };
+    for (const Case& c : {Case{"fifo.mp3", EINVAL}, Case{"zero.mp3", EINVAL},
+                          Case{"linked.mp3", EINVAL}, Case{"", EISDIR}, Case{"gone.mp3", ENOENT},
+                          Case{link, 0}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratch.Path(c.name);
+        auto ref = TagLibFileRef::Open(FolderItem::FromPath(path), platform::ReadOnly{});
+        EXPECT_EQ(ref->OpenError(), c.openError);
+        EXPECT_EQ(ref->tags().IsNil(), c.openError != 0);
+        EXPECT_EQ(ref->HoldsAudio(), c.openError == 0);
+        EXPECT_EQ(platform::FileHoldsAudio(path), c.openError == 0);
+        if (c.openError == 0) {
+            EXPECT_EQ(ref->tags()->Title(), "Wölfe im Schafspelz");
+            EXPECT_FALSE(ref->Save());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mp3AndMp4, TagFilesTest, ::testing::Values("song.mp3", "clip.mp4"),
