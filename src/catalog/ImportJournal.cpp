@@ -8,6 +8,7 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
+#include "catalog/ImportSteps.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/EntryRemoval.h"
@@ -217,6 +218,7 @@ void ImportJournal::Write(const std::string& lines) {
     if (ended_) throw platform::IOException("The import's journal is closed.", EBADF);
     file_.Append(lines);
     text_ += lines;
+    ImportStep(import_step::kNoted);
 }
 
 void ImportJournal::WillMakeFolder(const std::string& path) {
@@ -243,7 +245,18 @@ void ImportJournal::WillSave(const std::vector<std::string>& entries) {
 bool ImportJournal::End(bool keepMade) {
     if (ended_) return true;
     ended_ = true;
-    if (!RemoveJournalled(ReadJournal(text_), keepMade)) return false;
+    if (keepMade) ImportStep(import_step::kFinishing);
+    const JournalContents journal = ReadJournal(text_);
+    if (!RemoveJournalled(journal, keepMade)) return false;
+    if (keepMade) {
+        ImportStep(import_step::kCleared);
+        // What stays is on the disk under its names before the journal that names it goes.
+        std::set<std::string> folders;
+        for (const auto& names : {journal.files, journal.folders})
+            for (const std::string& name : names) folders.insert(FolderOf(name));
+        for (const std::string& folder : folders) platform::SyncFolder(folder);
+        ImportStep(import_step::kFlushed);
+    }
     auto file = platform::New<platform::FolderItem>(file_.Path(), true);
     file->Delete();
     platform::SyncFolder(FolderOf(file_.Path()));
