@@ -380,19 +380,19 @@ TEST_F(ScanTest, AFolderBesideALinkToItIsCataloguedUnderItsOwnName) {
 // As an unprivileged user (CI runs as root, which reads every folder): 0 when the scan fails on
 // the folder it cannot read and names it.
 [[noreturn]] void ScanAsNobody(const std::string& music, const std::string& program) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(10);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
     platform::Array<std::string> list;
     catalog::FullScan scan({music, program, 0, 0, {}}, list, {});
     const catalog::ScanResult& result = scan.Run();
-    if (result.outcome != ScanOutcome::WalkFailed) std::exit(11);
+    if (result.outcome != ScanOutcome::WalkFailed) ::_exit(11);
     if (result.message != catalog::ScanWalkFailedMessage(music + "Locked")) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
-        std::exit(12);
+        ::_exit(12);
     }
     // The operator reads the folder's own path in the message.
     if (result.message.find("Could not read " + music + "Locked.") == std::string::npos)
-        std::exit(13);
-    std::exit(0);
+        ::_exit(13);
+    ::_exit(0);
 }
 
 TEST_F(ScanTest, UnreadableSubFolderFailsTheScanAndIsNamed) {

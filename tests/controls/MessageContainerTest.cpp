@@ -109,4 +109,30 @@ TEST(MessageContainer, ALongMessageIsDrawnSmallerAndWhole) {
     EXPECT_EQ(f.banner->Label1()->DrawnFontSize(), 50);
 }
 
+// The size chosen is the largest whole size at which all of the text shows, found here by
+// trying each size in turn. The texts' lengths spread the answers over the range, so that some
+// fall where the search's last halving step decides.
+TEST(MessageContainer, ALongMessageIsDrawnAtTheLargestSizeThatShowsItWhole) {
+    Fixture f;
+    const auto label = f.banner->Label1();
+    std::string text = "Update finished:";
+    for (int i = 1; i <= 16; ++i) {
+        text += " " + std::to_string(i * 7) + " more";
+        SCOPED_TRACE(text);
+        f.banner->SetMessage(text);
+        f.banner->ShowMessage();
+        const float chosen = label->FontSize();
+        int largest = 12;
+        for (int size = 50; size > 12; --size) {
+            label->SetFontSize(size);
+            if (label->DrawsAllOfText()) {
+                largest = size;
+                break;
+            }
+        }
+        label->SetFontSize(chosen);
+        EXPECT_EQ(chosen, largest);
+    }
+}
+
 }  // namespace

@@ -117,16 +117,16 @@ TEST_F(CreditSaveTest, CoinSettingsAndPickCountsWaitForTheDelayedSave) {
 // As an unprivileged user (root reads a file of mode 000): the file cannot be read, so a coin
 // must not write over it.
 [[noreturn]] void CoinOnUnreadableFileAsNobody(KeyWindow& window) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(10);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
     PreferencesModule::Initialize("Zelvora");
     try {
         PreferencesModule::Preferences()->Load();
-        std::exit(11);
+        ::_exit(11);
     } catch (platform::IOException&) {
     }
     Prefs()["CoinVal1"] = 1;
     window.PressKey("\u00BE");
-    std::exit(Prefs().Get("Credit").Int64Value() == 1 ? 0 : 12);
+    ::_exit(Prefs().Get("Credit").Int64Value() == 1 ? 0 : 12);
 }
 
 TEST_F(CreditSaveTest, ACoinNeverWritesAFileThatCouldNotBeRead) {

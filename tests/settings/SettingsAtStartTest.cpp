@@ -97,21 +97,6 @@ TEST_F(SettingsAtStartTest, CreditsAndRowsAsStored) {
     EXPECT_EQ(Window().TileRowsButton()->Value(), 3);
 }
 
-// Absent rows read as 0, which the selector holds to its first segment.
-TEST_F(SettingsAtStartTest, AbsentCreditShowsNothingAndAbsentRowsAreOne) {
-    StartWith("");
-    EXPECT_EQ(LabelText("CreditLabel"), "");
-    EXPECT_EQ(LabelText("CreditLabel2"), "");
-    EXPECT_EQ(Window().TileLines, 1);
-    EXPECT_EQ(Window().TileRowsButton()->Value(), 1);
-}
-
-TEST_F(SettingsAtStartTest, RowsOutsideTheSelectorAreHeldToIt) {
-    StartWith("\"Lines\": 5");
-    EXPECT_EQ(Window().TileLines, 4);
-    EXPECT_EQ(Window().TileRowsButton()->Value(), 4);
-}
-
 TEST_F(SettingsAtStartTest, MissingCreditLabelSkipsBothLabelsOnly) {
     Unregister("CreditLabel");
     StartWith("\"Credit\": 12, \"Lines\": 4");
@@ -120,7 +105,9 @@ TEST_F(SettingsAtStartTest, MissingCreditLabelSkipsBothLabelsOnly) {
 }
 
 // A damaged or hand-edited file: each number reaches its control held to the control's range,
-// and the store holds what is in use, so that what is saved reads back the same.
+// and the store holds what is in use, so that what is saved reads back the same. An absent
+// number reads as 0: absent rows are held to the selector's first segment, an absent credit
+// shows nothing.
 TEST_F(SettingsAtStartTest, NumbersAreHeldToTheRangesOfTheirControls) {
     using Used = std::function<std::string()>;
     auto bar = [this](const char* name) {
@@ -156,10 +143,15 @@ TEST_F(SettingsAtStartTest, NumbersAreHeldToTheRangesOfTheirControls) {
         {"\"TileSpacing\": 2147483647", "TileSpacing", bar("TileSpacingBar"), "100", "100"},
         {"\"TileSpacing\": -2147483648", "TileSpacing", bar("TileSpacingBar"), "0", "0"},
         {"\"TileSize\": 1500", "TileSize", bar("trackHeightBar"), "1000", "1000"},
+        {"\"TileSize\": 1000", "TileSize", bar("trackHeightBar"), "1000", "1000"},
+        {"\"TileSize\": 1001", "TileSize", bar("trackHeightBar"), "1000", "1000"},
         {"\"TileWidth\": -1", "TileWidth", bar("TrackWidthBar"), "0", "0"},
+        {"\"TileWidth\": 1000", "TileWidth", bar("TrackWidthBar"), "1000", "1000"},
+        {"\"TileWidth\": 1001", "TileWidth", bar("TrackWidthBar"), "1000", "1000"},
         {"\"Lines\": 5", "Lines", rows, "4 4", "4"},
         {"\"Lines\": -1", "Lines", rows, "1 1", "1"},
         {"", "Lines", rows, "1 1", "1"},
+        {"", "Credit", credit, " ", ""},
         {"\"Credit\": -3", "Credit", credit, "0 0", "0"},
         {"\"Credit\": 1.2e29", "Credit", credit, "2147483647 2147483647", "2147483647"},
         {"\"Credit\": 0, \"CoinVal1\": -5", "CoinVal1", coin, "0 0", "0"},
@@ -266,12 +258,6 @@ TEST_F(SettingsAtStartTest, LowVolumeIsRaisedInThePlayerOnly) {
     EXPECT_EQ(Window().Player1()->Volume(), 2);
     EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 0);
     EXPECT_EQ(Stored("Volume").IntegerValue(), 1);
-}
-
-TEST_F(SettingsAtStartTest, LoudVolumeIsHeldToThePlayersScaleAndTheBarToItsMaximum) {
-    StartWith("\"Volume\": 300");
-    EXPECT_EQ(Window().Player1()->Volume(), 256);
-    EXPECT_EQ(Control<FlatValueBar>("VolumeBar").Value(), 100);
 }
 
 TEST_F(SettingsAtStartTest, SelectedGenresWhenNotAllGenres) {

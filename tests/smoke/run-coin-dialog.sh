@@ -54,7 +54,10 @@ grep -q '"Credit": 1' "$pref" || { echo "the coin did not reach the file:"; cat 
 [[ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -x "$box" || true)" ]] ||
   { echo "the message box went away"; exit 1; }
 kill -TERM "$pid"
-wait "$pid" || true
+# A normal quit: a report that only comes at exit (a sanitizer's) fails the test.
+status=0
+wait "$pid" || status=$?
 trap - EXIT
+[[ $status -eq 0 ]] || { echo "exit status $status after SIGTERM"; cat "$out/stderr.txt"; exit 1; }
 grep -q '"Credit": 1' "$pref" || { echo "the credit was not kept:"; cat "$pref"; exit 1; }
 echo "coin through the message box passed"

@@ -76,6 +76,9 @@ drawn "$terms" terms-window
 screen_visual "$terms" terms-window
 
 kill -TERM "$pid"
-wait "$pid" || true
+# A normal quit: a report that only comes at exit (a sanitizer's) fails the test.
+status=0
+wait "$pid" || status=$?
 trap - EXIT
+[[ $status -eq 0 ]] || { echo "exit status $status after SIGTERM"; cat "$out/stderr.txt"; exit 1; }
 echo "first start passed"

@@ -239,15 +239,15 @@ namespace {
 // Runs as an unprivileged user (root reads every folder): 0 when the unreadable base fails at
 // the start and the unreadable sub-folder is reported by the advance into it.
 [[noreturn]] void WalkAsNobody(const std::string& root) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(10);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
     DirTree locked;
     locked.SetBaseDir(root + "/locked");
-    if (locked.BeginIterate()) std::exit(11);
-    if (locked.LastErrorCode() != EACCES) std::exit(12);
+    if (locked.BeginIterate()) ::_exit(11);
+    if (locked.LastErrorCode() != EACCES) ::_exit(12);
 
     DirTree t;
     t.SetBaseDir(root + "/music");
-    if (!t.BeginIterate()) std::exit(13);
+    if (!t.BeginIterate()) ::_exit(13);
     bool reported = false;
     int entries = 0;
     bool again = false;
@@ -256,12 +256,12 @@ namespace {
         std::string at = t.FullPath();
         again = !t.AdvancePosition();
         if (again) {
-            if (at != root + "/music/Rock" || t.LastErrorCode() != EACCES) std::exit(14);
+            if (at != root + "/music/Rock" || t.LastErrorCode() != EACCES) ::_exit(14);
             reported = true;
         }
     }
     // The Rock folder's contents stay unseen; the rest is walked.
-    std::exit(reported && entries == 4 ? 0 : 15);
+    ::_exit(reported && entries == 4 ? 0 : 15);
 }
 
 }  // namespace

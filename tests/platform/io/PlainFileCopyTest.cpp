@@ -141,12 +141,12 @@ TEST(PlainFileCopy, ACopyAsideKeepsTheSameRules) {
 [[noreturn]] void CopyPastTheLimit(const std::string& root) {
     ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit = {100 * 1024, 100 * 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(10);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
     platform::PlainCopyResult r =
         CopyPlainFile(root + "/drive/big.mp3", root + "/ours/big.mp3", CopyOver::Never, {});
-    if (!r.OutOfRoom()) std::exit(11);
-    if (!OnlyNames(root + "/ours", {})) std::exit(12);
-    std::exit(0);
+    if (!r.OutOfRoom()) ::_exit(11);
+    if (!OnlyNames(root + "/ours", {})) ::_exit(12);
+    ::_exit(0);
 }
 
 TEST(PlainFileCopy, AWriteThatFailsIsToldAsOutOfRoomAndLeavesNothing) {

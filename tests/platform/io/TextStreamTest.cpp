@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -59,7 +60,7 @@ protected:
         code = 3;
     } catch (const IOException&) {
     }
-    std::exit(code);
+    ::_exit(code);
 }
 
 using V = std::vector<std::string>;

@@ -1,6 +1,7 @@
 // The font rule and drawing from several threads at once.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <thread>
@@ -29,7 +30,7 @@ TEST(DrawingFontsDeathTest, EnvironmentFontOverridesTheFamilyList) {
     EXPECT_EXIT(
         {
             setenv("ZELVORA_FONT", "DejaVu Serif", 1);
-            std::exit(internal::CurrentSystemFont().family == "DejaVu Serif" ? 0 : 1);
+            ::_exit(internal::CurrentSystemFont().family == "DejaVu Serif" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -104,7 +105,7 @@ TEST(DrawingFontsDeathTest, WithGtkUpSystemHasTheGtkFontSize) {
     // In a child process, so that the rest of this program keeps the fallback font.
     EXPECT_EXIT(
         {
-            if (!gtk_init_check(nullptr, nullptr)) std::exit(2);
+            if (!gtk_init_check(nullptr, nullptr)) ::_exit(2);
             g_object_set(gtk_settings_get_default(), "gtk-font-name", "DejaVu Serif 15", nullptr);
             internal::ReadGtkSystemFont();
             internal::SystemFont font = internal::CurrentSystemFont();
@@ -119,7 +120,7 @@ TEST(DrawingFontsDeathTest, WithGtkUpSystemHasTheGtkFontSize) {
             bool ok = font.family == kInterfaceFamilies &&
                       std::abs(font.sizePx - 15 * dpi / 72) < 0.01 &&
                       std::abs(g->TextWidth("System") - expected) < 0.01;
-            std::exit(ok ? 0 : 1);
+            ::_exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

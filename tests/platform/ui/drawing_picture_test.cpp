@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "drawing_support.h"
 #include "platform/core/Exceptions.h"
@@ -223,6 +225,54 @@ std::string SavedAs(const char* type) {
     g_free(buf);
     g_object_unref(pb);
     return bytes;
+}
+
+// A GIF87a file of w by h pixels, pixel i the palette colour (0xRRGGBB) of indices[i]: a
+// 128-colour table makes every code 8 bits wide, and a clear code every 100 pixels keeps them
+// so, so the pixels need no compression.
+std::string Gif87a(int w, int h, const std::vector<uint32_t>& palette,
+                   const std::vector<uint8_t>& indices) {
+    auto le16 = [](int v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+    std::string gif = "GIF87a" + le16(w) + le16(h);
+    gif += {char(0xF6), 0, 0};  // a global table of 128 colours
+    for (int i = 0; i < 128; ++i) {
+        const uint32_t c = i < int(palette.size()) ? palette[i] : 0;
+        gif += {char(c >> 16), char(c >> 8), char(c)};
+    }
+    gif += ',' + le16(0) + le16(0) + le16(w) + le16(h) + '\0';
+    std::string codes;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (i % 100 == 0) codes += char(128);  // clear
+        codes += char(indices[i]);
+    }
+    codes += char(129);  // end of the picture
+    gif += char(7);      // the smallest code size
+    for (size_t at = 0; at < codes.size(); at += 255) {
+        const std::string block = codes.substr(at, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + '\0' + ';';
+}
+
+// GIF87a, the format's first version, and GIF89a are both decoded, pixel for pixel.
+TEST(DrawingPicture, BothVersionsOfGifAreDecoded) {
+    const std::vector<uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x123456};
+    const int w = 30, h = 9;  // past two clear codes
+    std::vector<uint8_t> indices;
+    for (int i = 0; i < w * h; ++i) indices.push_back(uint8_t((i / 7 + i % 3) % palette.size()));
+    const std::string gif = Gif87a(w, h, palette, indices);
+    ASSERT_EQ(gif.substr(0, 6), "GIF87a");
+    for (const char* version : {"87a", "89a"}) {
+        SCOPED_TRACE(version);
+        auto picture = Picture::FromData(gif.substr(0, 3) + version + gif.substr(6));
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->Width(), w);
+        ASSERT_EQ(picture->Height(), h);
+        int wrong = 0;
+        for (int i = 0; i < w * h; ++i)
+            wrong += picture->PixelAt(i % w, i / w) != (0xFF000000u | palette[indices[i]]);
+        EXPECT_EQ(wrong, 0) << "of " << w * h << " pixels";
+    }
 }
 
 // The picture's own first bytes choose among the raster formats; a vector, text or icon

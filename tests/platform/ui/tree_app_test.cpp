@@ -1,6 +1,7 @@
 // The application and window life: the exception barrier, nil handles, deferred close, quit
 // and Closing, long work holding a close or quit, keys, dialogs answered by a script, threads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -489,7 +490,7 @@ TEST(TreeAppDeathTest, AnExceptionLeftUnhandledOutsideRunExitsWithStatusOne) {
             SetFatalExceptionHandler(nullptr);
             SetUnhandledExceptionHandler([](RuntimeException&, const char*) { return false; });
             Dispatch("Somewhere.Action", [] { throw IOException("read failed"); });
-            std::exit(0);
+            ::_exit(0);
         },
         ::testing::ExitedWithCode(1), "unhandled IOException in Somewhere.Action: read failed");
 }
