@@ -519,6 +519,30 @@ TEST_F(ScanTest, FileWithABrokenTagPictureIsKeptWithoutACover) {
     EXPECT_EQ(catalog::ScanClosingMessage(two), "");
 }
 
+// Each tag text is cut to its first 1,024 code points before it is filtered, so the stored
+// text is the cut one's filtered form; a genre of one text in a list is cut the same.
+TEST_F(ScanTest, TagTextsAreCutTo1024CodePointsBeforeTheFilter) {
+    std::string music = Folder("long", 0);
+    const std::string a1020(1020, 'a'), e1024 = [] {
+        std::string e;
+        for (int i = 0; i < 1024; ++i) e += "\u00e9";
+        return e;
+    }();
+    support::media::TrackTags t;
+    t.title = a1020 + "(b)" + std::string(10, 'c');  // cut after "(b)c", then filtered
+    t.artist = e1024 + "&tail";
+    t.album = e1024;
+    t.properties["GENRE"] = {a1020 + "-Pop-" + std::string(2000, 'z'), "Other"};
+    catalogtest::WriteMp3(music + "long.mp3", t);
+    ASSERT_TRUE(Scan(music).Succeeded());
+    auto tracks = Catalog()->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), 1);
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Title"), a1020 + "bc");
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Artist"), e1024);
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Album"), e1024);
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Genre"), a1020 + "Pop");
+}
+
 TEST_F(ScanTest, AbandonedFileLeavesNoTrackAndNoCoverForTheNext) {
     // A fails after its cover was decoded (its properties cannot be read); B has no cover.
     std::string music = scratch_.Path("fake/");

@@ -282,6 +282,28 @@ TEST_F(Import, ATaggedAlbumKeepsItsGenreAndAlbumAndTheCoverBesideIt) {
     EXPECT_EQ(TagsOf(album + "1.mp3")->Album(), "Live 1999");
 }
 
+// A drive's tag texts are cut to their first 1,024 code points before the filter, as the
+// scan cuts them; what is written back into a copy is the cut text, so tags and entry agree.
+TEST_F(Import, TagTextsAreCutTo1024CodePointsAndTheCopyGetsTheCutGenre) {
+    const std::string g1020(1020, 'g');
+    const std::string genre = g1020 + "(&)" + std::string(3000, 'x');  // cut after "(&)x"
+    const std::string title = std::string(1023, 't') + "-" + std::string(50, 'u');
+    Mp3(drive_ + "1.mp3", title, genre, "Live");
+    Mp3(drive_ + "2.mp3", "Two", genre, "Live");
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update finished");
+    auto tracks = OnDisk()->Xql("//Track[@Album='Live']");
+    ASSERT_EQ(tracks->Length(), 2);
+    const std::string album = music_ + "Imported/Live/";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(tracks->Item(i)->GetAttribute("Genre"), g1020 + "andx");
+        const std::string path = tracks->Item(i)->GetAttribute("Path");
+        EXPECT_EQ(TagsOf(path)->Genre(), g1020 + "andx") << path;
+        EXPECT_EQ(TagsOf(path)->Album(), "Live");
+    }
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Title='" + std::string(1023, 't') + "']")->Length(), 1);
+}
+
 TEST_F(Import, AlbumTagsThatWouldLeaveImportedCopyNothing) {
     for (const std::string& evil : Texts{"../../outside", "..", "/tmp/abs", ".", " .. ",
                                          std::string(300, 'a')}) {

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace platform {
 
 char32_t NextCodePoint(std::string_view s, std::size_t& pos) noexcept {
@@ -35,6 +37,19 @@ std::string SanitizeUtf8(std::string_view s) {
     out.reserve(s.size());
     std::size_t pos = 0;
     while (pos < s.size()) {
+        std::size_t start = pos;
+        char32_t c = NextCodePoint(s, pos);
+        if (c == kReplacementCharacter && pos - start == 1) out += "\xEF\xBF\xBD";
+        else out.append(s.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string FirstCodePoints(std::string_view s, std::size_t count) {
+    std::string out;
+    out.reserve(std::min(s.size(), count * 4));
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < count && pos < s.size(); ++n) {
         std::size_t start = pos;
         char32_t c = NextCodePoint(s, pos);
         if (c == kReplacementCharacter && pos - start == 1) out += "\xEF\xBF\xBD";

@@ -18,6 +18,10 @@ bool IsValidUtf8(std::string_view s) noexcept;
 // The text with every invalid byte replaced by U+FFFD (valid text comes back unchanged).
 std::string SanitizeUtf8(std::string_view s);
 
+// The text's first count code points, every invalid byte replaced by U+FFFD first (and
+// counted as one).
+std::string FirstCodePoints(std::string_view s, std::size_t count);
+
 // Unicode's marks (Mn, Mc, Me): drawn on the character before them.
 bool IsCombiningMark(char32_t c) noexcept;
 

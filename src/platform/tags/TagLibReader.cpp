@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf8.h"
 #include "platform/io/RegularFile.h"
 #include "platform/tags/TagReader.h"
 
@@ -27,6 +28,8 @@ namespace platform {
 namespace {
 
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
+// A text of the tags as the program gets it: bounded, whatever the file holds.
+std::string TagText(const TagLib::String& s) { return FirstCodePoints(Utf8(s), kTagTextLimit); }
 TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
 
 // A regular file (a link to one followed) opened for reading, or -1 with error set. It is
@@ -113,10 +116,10 @@ class TagLibReader final : public TagReader {
     }
 
     bool HasTag() const override { return !ref_.isNull() && ref_.tag(); }
-    std::string Title() const override { return HasTag() ? Utf8(ref_.tag()->title()) : ""; }
-    std::string Artist() const override { return HasTag() ? Utf8(ref_.tag()->artist()) : ""; }
-    std::string Album() const override { return HasTag() ? Utf8(ref_.tag()->album()) : ""; }
-    std::string Genre() const override { return HasTag() ? Utf8(ref_.tag()->genre()) : ""; }
+    std::string Title() const override { return HasTag() ? TagText(ref_.tag()->title()) : ""; }
+    std::string Artist() const override { return HasTag() ? TagText(ref_.tag()->artist()) : ""; }
+    std::string Album() const override { return HasTag() ? TagText(ref_.tag()->album()) : ""; }
+    std::string Genre() const override { return HasTag() ? TagText(ref_.tag()->genre()) : ""; }
     int Year() const override {
         unsigned year = HasTag() ? ref_.tag()->year() : 0;
         return year > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(year);
@@ -139,7 +142,7 @@ class TagLibReader final : public TagReader {
         for (const auto& [key, values] : map) {
             std::vector<std::string> texts;
             texts.reserve(values.size());
-            for (const TagLib::String& v : values) texts.push_back(Utf8(v));
+            for (const TagLib::String& v : values) texts.push_back(TagText(v));
             result->SetValue(Utf8(key), Variant(std::move(texts)));
         }
         return result;

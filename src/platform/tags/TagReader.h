@@ -2,6 +2,7 @@
 // is TagLib's; tests of the catalog put a fake in its place (SetTagReaderOpener).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,10 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+
+// The code points a text read from a file's tags keeps at most: a stranger's file cannot bring
+// a huge text into the catalog or the search.
+inline constexpr std::size_t kTagTextLimit = 1024;
 
 class TagReader {
   public:
@@ -60,7 +65,8 @@ std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly);
 bool FileHoldsAudio(const std::string& path) noexcept;
 
 // TagLib's reader. A file TagLib cannot handle gives a reader without a tag, empty properties
-// and no cover, whose writes fail.
+// and no cover, whose writes fail. Each text it gives of the tags (fields and property values)
+// has its invalid bytes replaced by U+FFFD and is cut to its first kTagTextLimit code points.
 std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path);
 std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path, ReadOnly);
 

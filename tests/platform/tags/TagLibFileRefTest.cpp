@@ -204,6 +204,43 @@ TEST(TagLibFileRefTest, AFileWithoutCoverOrYearGivesNoneAndZero) {
     EXPECT_FALSE(ref->Properties()->HasKey("GENRE"));
 }
 
+// n code points of a text made of pieces (each piece one code point).
+std::string CodePoints(std::size_t n, std::initializer_list<const char*> pieces) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += pieces.begin()[i % pieces.size()];
+    return out;
+}
+
+// Every text read from a file's tags is cut to its first 1,024 code points, so that no stranger's
+// file brings a huge text further; a shorter one comes whole.
+TEST(TagLibFileRefTest, TagTextsAreCutToTheirFirst1024CodePoints) {
+    MediaScratch scratch;
+    TrackTags tags;
+    tags.title = CodePoints(1500, {"\u00e9"});
+    tags.artist = CodePoints(2200, {"a", "\u0301"});  // a mark on every letter
+    tags.album = CodePoints(1024, {"\u6f22"});
+    tags.genre = CodePoints(1025, {"x"});
+    tags.properties["MOOD"] = {CodePoints(3000, {"\U0001F3B5"}), "short"};
+    support::media::MakeMp3(scratch.Path("long.mp3"), 0.2, tags);
+    support::media::MakeMp4(scratch.Path("long.mp4"), 0.2, tags);
+    for (const char* name : {"long.mp3", "long.mp4"}) {
+        SCOPED_TRACE(name);
+        for (auto ref : {OpenRef(scratch.Path(name)),
+                         TagLibFileRef::Open(FolderItem::FromPath(scratch.Path(name)),
+                                             platform::ReadOnly{})}) {
+            ASSERT_FALSE(ref->tags().IsNil());
+            EXPECT_EQ(ref->tags()->Title(), CodePoints(1024, {"\u00e9"}));
+            EXPECT_EQ(ref->tags()->Artist(), CodePoints(1024, {"a", "\u0301"}));
+            EXPECT_EQ(ref->tags()->Album(), tags.album);
+            EXPECT_EQ(ref->tags()->Genre(), CodePoints(1024, {"x"}));
+            auto props = ref->Properties();
+            EXPECT_EQ(props->Value("TITLE").TextListValue(), Texts{CodePoints(1024, {"\u00e9"})});
+            EXPECT_EQ(props->Value("MOOD").TextListValue(),
+                      (Texts{CodePoints(1024, {"\U0001F3B5"}), "short"}));
+        }
+    }
+}
+
 TEST(TagLibFileRefTest, SeveralGenresComeAsAListAndAPngCoverAsItsBytes) {
     MediaScratch scratch;
     TrackTags tags;
