@@ -26,7 +26,7 @@ std::string Normal(const std::string& path) {
 }
 
 bool IsKind(char c) {
-    return c == 'D' || c == 'F' || c == 'T' || c == 'X' || c == 'E' || c == 'S';
+    return c == 'D' || c == 'F' || c == 'T' || c == 'R' || c == 'X' || c == 'E' || c == 'S';
 }
 
 int HexValue(char c) {
@@ -41,7 +41,7 @@ bool Unescape(std::string_view text, std::string& path) {
     path.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) return false;
+        if (c < 0x20 || c == 0x7F) return false;  // a zero-filled tail, or no line of ours
         if (c != '%') {
             path += static_cast<char>(c);
             continue;
@@ -129,16 +129,35 @@ JournalContents ReadJournal(std::string_view text) {
         }
         if (path.empty()) continue;
         switch (kind) {
-            case JournalRecord::Folder: j.folders.push_back(path); break;
-            case JournalRecord::File: j.files.push_back(path); break;
-            case JournalRecord::Temporary: j.temporaries.push_back(path); break;
-            case JournalRecord::Entry: j.entries.push_back(path); break;
-            case JournalRecord::NotMade:
+            case JournalRecord::Folder:
+                j.folders.push_back(path);
+                break;
+            case JournalRecord::File:
+                j.files.push_back(path);
+                break;
+            case JournalRecord::Temporary:
+                j.temporaries.push_back(path);
+                break;
+            case JournalRecord::Entry:
+                j.entries.push_back(path);
+                break;
+            case JournalRecord::Replaced: {
+                const std::size_t nul = path.find('\0');
+                if (nul == std::string::npos || nul == 0 || nul + 1 == path.size()) break;
+                j.replaced.emplace_back(path.substr(0, nul), path.substr(nul + 1));
+                break;
+            }
+            case JournalRecord::NotMade: {
                 Forget(j.files, path);
                 Forget(j.folders, path);
                 Forget(j.temporaries, path);
+                auto it = std::find_if(j.replaced.rbegin(), j.replaced.rend(),
+                                       [&](const auto& r) { return r.first == path; });
+                if (it != j.replaced.rend()) j.replaced.erase(std::next(it).base());
                 break;
-            case JournalRecord::Saving: break;
+            }
+            case JournalRecord::Saving:
+                break;
         }
     }
     // What follows the last line break is a torn line: its item was never made.
@@ -180,8 +199,24 @@ bool RemoveJournalled(const JournalContents& journal, bool keepMade) {
         touched.insert(FolderOf(path));
     };
     for (const std::string& t : journal.temporaries) remove(t, platform::EntryKind::File);
-    if (!keepMade) {
-        for (const std::string& f : journal.files) remove(f, platform::EntryKind::File);
+    if (keepMade) {
+        for (const auto& [path, backup] : journal.replaced)
+            remove(backup, platform::EntryKind::File);
+    } else {
+        std::set<std::string> replaced;
+        for (const auto& r : journal.replaced) replaced.insert(r.first);
+        for (const std::string& f : journal.files)
+            if (!replaced.count(f)) remove(f, platform::EntryKind::File);
+        // The newest first: a name replaced twice gets its first original back.
+        for (auto it = journal.replaced.rbegin(); it != journal.replaced.rend(); ++it) {
+            if (const int err = platform::PutBackEntry(it->second, it->first)) {
+                std::fprintf(stderr, "Zelvora: import: %s could not be put back as %s (%s)\n",
+                             it->second.c_str(), it->first.c_str(),
+                             std::system_category().message(err).c_str());
+                whole = false;
+            }
+            touched.insert(FolderOf(it->first));
+        }
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it)
             remove(*it, platform::EntryKind::Folder);
     }
@@ -196,7 +231,8 @@ JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexc
         auto file = platform::New<platform::FolderItem>(path, true);
         if (!file->Exists()) return JournalRecovery::None;
         JournalContents journal;
-        if (file->IsRegularFile()) journal = ReadJournal(platform::ReadRegularFile(path, kJournalLimit));
+        if (file->IsRegularFile())
+            journal = ReadJournal(platform::ReadRegularFile(path, kJournalLimit));
         const bool saved =
             RunWasSaved(journal, ListedInCatalogFile(programFolderPath + kCatalogFilePath));
         if (!RemoveJournalled(journal, saved)) return JournalRecovery::Stuck;
@@ -225,10 +261,16 @@ void ImportJournal::WillMakeFolder(const std::string& path) {
     Write(JournalLine(JournalRecord::Folder, path));
 }
 
-void ImportJournal::WillMakeFile(const std::string& path, const std::string& temporary) {
-    std::string lines = JournalLine(JournalRecord::File, path);
-    if (!temporary.empty()) lines += JournalLine(JournalRecord::Temporary, temporary);
-    Write(lines);
+void ImportJournal::WillMakeFile(const std::string& path) {
+    Write(JournalLine(JournalRecord::File, path));
+}
+
+void ImportJournal::WillMakeTemporary(const std::string& path) {
+    Write(JournalLine(JournalRecord::Temporary, path));
+}
+
+void ImportJournal::WillReplace(const std::string& path, const std::string& backup) {
+    Write(JournalLine(JournalRecord::Replaced, path + '\0' + backup));
 }
 
 void ImportJournal::NotMade(const std::string& path) {
@@ -254,6 +296,7 @@ bool ImportJournal::End(bool keepMade) {
         std::set<std::string> folders;
         for (const auto& names : {journal.files, journal.folders})
             for (const std::string& name : names) folders.insert(FolderOf(name));
+        for (const auto& r : journal.replaced) folders.insert(FolderOf(r.first));
         for (const std::string& folder : folders) platform::SyncFolder(folder);
         ImportStep(import_step::kFlushed);
     }

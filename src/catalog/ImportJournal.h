@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/io/SyncedAppendFile.h"
@@ -22,6 +23,8 @@ enum class JournalRecord : char {
     Folder = 'D',     // a folder about to be made
     File = 'F',       // a file about to be made under its own name (a copy, a picture)
     Temporary = 'T',  // a file made only to be renamed (or deleted) by the run
+    Replaced = 'R',   // a file there before, about to be moved aside to a backup name so the
+                      // run's file takes its name (the two paths joined by a NUL, as "%00")
     NotMade = 'X',    // an earlier name that was taken by someone else: not the run's
     Entry = 'E',      // a file the saved catalog lists, named just before the save
     Saving = 'S',     // the catalog is about to be saved (no path)
@@ -36,6 +39,7 @@ struct JournalContents {
     std::vector<std::string> files;
     std::vector<std::string> temporaries;
     std::vector<std::string> entries;
+    std::vector<std::pair<std::string, std::string>> replaced;  // the name, its original's backup
     bool saving = false;
 };
 JournalContents ReadJournal(std::string_view text);
@@ -49,9 +53,10 @@ bool RunWasSaved(const JournalContents& journal, const std::set<std::string>& li
 std::set<std::string> ListedInCatalogFile(const std::string& path);
 
 // Removes what a journal names, never through a link: the temporaries and files, then the
-// folders in the reverse order of their making (only while empty). keepMade: only the
-// temporaries go. Flushes the folders it removed from. false when something could not be
-// removed (named on standard error).
+// originals put back where the run's files replaced them, then the folders in the reverse order
+// of their making (only while empty). keepMade: only the temporaries and the originals' backups
+// go. Flushes the folders it changed. false when something could not be removed or put back
+// (named on standard error).
 bool RemoveJournalled(const JournalContents& journal, bool keepMade);
 
 enum class JournalRecovery {
@@ -78,10 +83,16 @@ class ImportJournal {
     // Each call returns once the name is on the disk. Failure: IOException; the item must then
     // not be made.
     void WillMakeFolder(const std::string& path);
-    // A file made through a temporary of the caller's choosing, renamed to path when whole;
-    // an empty temporary: written in place.
-    void WillMakeFile(const std::string& path, const std::string& temporary = {});
-    // The name written last for path was taken by someone else: it is not the run's.
+    // A file of the run's own name (written in place, or a temporary's final name).
+    void WillMakeFile(const std::string& path);
+    // A file of the caller's choosing, made only to be renamed or deleted by the run.
+    void WillMakeTemporary(const std::string& path);
+    // The file at path, there before the run, is about to be moved to backup (in the same
+    // folder, a name of the run's) so that a file of the run's takes its name: a take-back puts
+    // it back, a finished run deletes the backup.
+    void WillReplace(const std::string& path, const std::string& backup);
+    // The name written last for path was taken by someone else (or the file there was not
+    // moved aside after all): it is not the run's.
     void NotMade(const std::string& path);
     // The paths the catalog will list, then that it is about to be saved.
     void WillSave(const std::vector<std::string>& entries);

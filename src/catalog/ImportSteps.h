@@ -9,10 +9,10 @@ namespace catalog {
 
 // The steps, in the order a run passes them (most of them once for each file).
 namespace import_step {
-inline constexpr char kNoted[] = "noted";      // a name is on the disk in the journal
-inline constexpr char kCopied[] = "copied";    // a copy stands whole under its temporary name
-inline constexpr char kPlaced[] = "placed";    // a copy has its own name
-inline constexpr char kTagged[] = "tagged";    // the genre and album are written into a copy
+inline constexpr char kNoted[] = "noted";          // a name is on the disk in the journal
+inline constexpr char kCopied[] = "copied";        // a copy stands whole under its temporary name
+inline constexpr char kPlaced[] = "placed";        // a copy has its own name
+inline constexpr char kTagged[] = "tagged";        // the genre and album are written into a copy
 inline constexpr char kSaved[] = "saved";          // the catalog file lists the run
 inline constexpr char kFinishing[] = "finishing";  // the journal's end has begun
 inline constexpr char kCleared[] = "cleared";      // the journal's temporaries are gone

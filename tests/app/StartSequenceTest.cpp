@@ -149,7 +149,8 @@ TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalog
     {
         catalog::ImportJournal run(temp_->Program().string() + "/");
         run.WillMakeFolder(album.string());
-        run.WillMakeFile((album / "a.mp3").string(), (album / ".a.mp3.tmp-000001").string());
+        run.WillMakeFile((album / "a.mp3").string());
+        run.WillMakeTemporary((album / ".a.mp3.tmp-000001").string());
         std::ofstream(album / "a.mp3") << "copied and re-tagged";
         std::ofstream(album / ".a.mp3.tmp-000001") << "half of the next";
         run.WillMakeFile((catalog / "1.jpg").string());

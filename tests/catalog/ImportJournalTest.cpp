@@ -40,17 +40,26 @@ std::map<std::string, std::string> Tree(const std::string& root, const std::stri
          ++it) {
         const std::string rel = fs::relative(it->path(), root).string();
         if (!skip.empty() && rel.rfind(skip, 0) == 0) continue;
-        if (it->is_symlink()) tree[rel] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory()) tree[rel + "/"] = "";
-        else tree[rel] = Slurp(it->path().string());
+        if (it->is_symlink())
+            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            tree[rel + "/"] = "";
+        else
+            tree[rel] = Slurp(it->path().string());
     }
     return tree;
 }
 
 TEST(ImportJournalText, NamesOfAnyBytesReadBackAsWritten) {
-    const Texts names = {"/music/Imported/Live/01.mp3", "/a b/c d.mp3", "/x/new\nline.mp3",
-                         "/x/100%.mp3",                 "/x/%41.mp3",  "/x/\xff\xfe latin-1.mp3",
-                         "/x/tab\there\r.mp3",          "/x/\x7f.mp3", "/x/caf\xc3\xa9.mp3"};
+    const Texts names = {"/music/Imported/Live/01.mp3",
+                         "/a b/c d.mp3",
+                         "/x/new\nline.mp3",
+                         "/x/100%.mp3",
+                         "/x/%41.mp3",
+                         "/x/\xff\xfe latin-1.mp3",
+                         "/x/tab\there\r.mp3",
+                         "/x/\x7f.mp3",
+                         "/x/caf\xc3\xa9.mp3"};
     std::string text;
     for (const auto& n : names) text += catalog::JournalLine(JournalRecord::File, n);
     EXPECT_EQ(catalog::ReadJournal(text).files, names);
@@ -62,11 +71,12 @@ TEST(ImportJournalText, NamesOfAnyBytesReadBackAsWritten) {
 // record, at every byte it can end at, and a tail of zeros (a file's size on disk before its
 // data) neither.
 TEST(ImportJournalText, ATornLastLineCountsForNothing) {
-    const std::string whole = catalog::JournalLine(JournalRecord::Folder, "/m/Imported/New 20") +
-                              catalog::JournalLine(JournalRecord::File, "/m/Imported/New 20/a.mp3") +
-                              catalog::JournalLine(JournalRecord::Temporary, "/m/Imported/New 20/.a%") +
-                              catalog::JournalLine(JournalRecord::Entry, "/m/Imported/New 20/a.mp3") +
-                              catalog::JournalLine(JournalRecord::Saving, "");
+    const std::string whole =
+        catalog::JournalLine(JournalRecord::Folder, "/m/Imported/New 20") +
+        catalog::JournalLine(JournalRecord::File, "/m/Imported/New 20/a.mp3") +
+        catalog::JournalLine(JournalRecord::Temporary, "/m/Imported/New 20/.a%") +
+        catalog::JournalLine(JournalRecord::Entry, "/m/Imported/New 20/a.mp3") +
+        catalog::JournalLine(JournalRecord::Saving, "");
     for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
         const std::string text = whole.substr(0, cut);
         const std::size_t lines = std::count(text.begin(), text.end(), '\n');
@@ -105,6 +115,17 @@ TEST(ImportJournalText, ANameTakenBySomeoneElseIsNotTheRuns) {
     }
 }
 
+TEST(ImportJournalText, AReplacedFileKeepsItsBackupsName) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const std::string a =
+        catalog::JournalLine(JournalRecord::Replaced, std::string("/x/a b") + '\0' + "/x/.a");
+    EXPECT_EQ(a, "R /x/a b%00/x/.a\n");
+    EXPECT_EQ(catalog::ReadJournal(a).replaced, (Pairs{{"/x/a b", "/x/.a"}}));
+    EXPECT_EQ(catalog::ReadJournal(a + "X /x/a b\n").replaced, Pairs{});
+    EXPECT_EQ(catalog::ReadJournal("R /x/a\nR %00/x/.a\nR /x/a%00\n").replaced, Pairs{})
+        << "a replacement needs both names";
+}
+
 TEST(ImportJournalText, TheRunWasSavedWhenTheSaveBeganAndTheCatalogListsEveryEntry) {
     catalog::JournalContents j;
     j.entries = {"/m/Imported/A/1.mp3", "/m/Imported/A//2.mp3"};
@@ -132,16 +153,14 @@ class ImportJournal : public ::testing::Test {
     }
     std::string P(const std::string& rel) const { return scratch_.Path(rel); }
     std::string Program() const { return P("program/"); }
-    std::string JournalFile() const {
-        return P("program/Catalog/.import-journal/run");
-    }
+    std::string JournalFile() const { return P("program/Catalog/.import-journal/run"); }
     void Catalog(const Texts& paths) {
         std::string xml = "<Catalog>";
         int id = 0;
         for (const auto& p : paths)
             xml += "<Track TrackId='" + std::to_string(id++) + "' Path='" + p + "'/>";
-        platform::WriteFileAtomically(platform::FolderItem::FromPath(P("program/Catalog/Catalog.xml")),
-                                      xml + "</Catalog>");
+        platform::WriteFileAtomically(
+            platform::FolderItem::FromPath(P("program/Catalog/Catalog.xml")), xml + "</Catalog>");
     }
     // Everything of the music folder and the catalog folder but the journal's own folder.
     std::map<std::string, std::string> State() const {
@@ -164,23 +183,41 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
     const std::string second = P("music/Imported/Live/02.mp3");
     const std::string secondTmp = P("music/Imported/Live/.02.mp3.tmp-Q0a1b2");
     const std::string thumb = P("program/Catalog/2.jpg"), cover = album + "/New.jpg";
+    const std::string adopted = P("music/Imported/Live/03.mp3");
+    const std::string adoptTmp = P("music/Imported/Live/.03.mp3.tmp-Zz9y8x");
+    const std::string adoptBackup = P("music/Imported/Live/.03.mp3.was-Zz9y8x");
+    WriteTextFile(adopted, "c's bytes, the owner's");
     std::unique_ptr<catalog::ImportJournal> j;
     const std::vector<std::function<void()>> steps = {
         [&] { j = std::make_unique<catalog::ImportJournal>(Program()); },
         [&] { j->WillMakeFolder(album); },
         [&] { fs::create_directory(album); },
-        [&] { j->WillMakeFile(copy, tmp); },
+        [&] { j->WillMakeTemporary(tmp); },
         [&] { WriteTextFile(tmp, "a's bytes"); },
+        [&] { j->WillMakeFile(copy); },
         [&] { fs::rename(tmp, copy); },
-        [&] { j->WillMakeFile(second, secondTmp); },
+        [&] { j->WillMakeTemporary(secondTmp); },
         [&] { WriteTextFile(secondTmp, "b's bytes"); },
+        [&] { j->WillMakeFile(second); },
         [&] { fs::rename(secondTmp, second); },
+        // An unlisted file of the same bytes is taken as the copy: it goes aside for the run's
+        // copy with the tags written back, and comes back if the run is taken back.
+        [&] { j->WillMakeTemporary(adoptTmp); },
+        [&] { WriteTextFile(adoptTmp, "c's bytes, tagged"); },
+        [&] { j->WillReplace(adopted, adoptBackup); },
+        [&] { fs::rename(adopted, adoptBackup); },
+        [&] { fs::rename(adoptTmp, adopted); },
         [&] { j->WillMakeFile(thumb); },
         [&] { WriteTextFile(thumb, "a's cover"); },
         [&] { j->WillMakeFile(cover); },
         [&] { WriteTextFile(cover, "the album's cover"); },
-        [&] { j->WillSave({copy, second}); },
-        [&] { Catalog({P("music/Own/own.mp3"), P("music/Imported/Live/01.mp3"), copy, second}); },
+        [&] {
+            j->WillSave({copy, second, adopted});
+        },
+        [&] {
+            Catalog(
+                {P("music/Own/own.mp3"), P("music/Imported/Live/01.mp3"), copy, second, adopted});
+        },
         [&] { j->Finish(); },
     };
     const auto before = State();
@@ -196,6 +233,7 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
             SCOPED_TRACE("cut after step " + std::to_string(cut) + (torn ? ", torn line" : ""));
             fs::remove_all(album);
             for (const auto& f : {second, thumb}) fs::remove(f);
+            WriteTextFile(adopted, "c's bytes, the owner's");
             platform::WriteFileAtomically(
                 platform::FolderItem::FromPath(P("program/Catalog/Catalog.xml")), catalogBefore);
             ASSERT_EQ(State(), before);
@@ -208,8 +246,8 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
             EXPECT_TRUE(now == before || now == after);
             EXPECT_EQ(now == after, cut >= steps.size() - 1);
             EXPECT_EQ(r, cut == 0 || cut == steps.size() ? catalog::JournalRecovery::None
-                         : cut == steps.size() - 1      ? catalog::JournalRecovery::Kept
-                                                        : catalog::JournalRecovery::TakenBack);
+                         : cut == steps.size() - 1       ? catalog::JournalRecovery::Kept
+                                                         : catalog::JournalRecovery::TakenBack);
             EXPECT_FALSE(fs::exists(JournalFile()));
         }
     }
@@ -298,7 +336,8 @@ TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
             WriteTextFile(locked + "/a.mp3", "a");
         }
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-        const bool stuck = catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::Stuck;
+        const bool stuck =
+            catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::Stuck;
         bool refused = false;
         try {
             catalog::ImportJournal next(Program());

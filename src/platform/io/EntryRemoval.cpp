@@ -1,6 +1,7 @@
 #include "platform/io/EntryRemoval.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,26 @@ int RemoveEntry(const std::string& path, EntryKind kind) noexcept {
             default:
                 return err;
         }
+    } catch (...) {
+        return ENOMEM;
+    }
+}
+
+int PutBackEntry(const std::string& from, const std::string& to) noexcept {
+    try {
+        const std::string tidyFrom = pathtext::Tidy(from), tidyTo = pathtext::Tidy(to);
+        const std::string folder = pathtext::ParentPath(tidyFrom);
+        if (folder.empty() || folder != pathtext::ParentPath(tidyTo)) return EINVAL;
+        const std::string fromName = pathtext::LastComponent(tidyFrom);
+        const std::string toName = pathtext::LastComponent(tidyTo);
+        internal::FileDescriptor dir(
+            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!dir) return errno == ENOENT ? 0 : errno;
+        struct stat st;
+        if (::fstatat(dir.Get(), fromName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISREG(st.st_mode)) return EINVAL;
+        return ::renameat(dir.Get(), fromName.c_str(), dir.Get(), toName.c_str()) == 0 ? 0 : errno;
     } catch (...) {
         return ENOMEM;
     }

@@ -16,6 +16,12 @@ enum class EntryKind { File, Folder };
 // it. Otherwise the errno of the removal that failed (EACCES, EROFS, EBUSY, EIO, ...).
 int RemoveEntry(const std::string& path, EntryKind kind) noexcept;
 
+// Puts the file at from back under the name to in the same folder, replacing what is at to:
+// an original moved aside by a program that is taking its own file back. Only a regular file is
+// moved, and never through a link in place of the folder. 0 when moved or from is missing;
+// otherwise errno (EINVAL: the two are in different folders).
+int PutBackEntry(const std::string& from, const std::string& to) noexcept;
+
 // Flushes the entries of the folder at path to disk (after removals in it); failures ignored.
 void SyncFolder(const std::string& path) noexcept;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "platform/core/Exceptions.h"
 #include "platform/io/EntryRemoval.h"
 #include "platform/io/SyncedAppendFile.h"
-#include "platform/core/Exceptions.h"
 
 namespace {
 

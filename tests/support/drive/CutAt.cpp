@@ -23,10 +23,10 @@ struct CutAt {
         const std::string step = text.substr(0, colon);
         const long n = std::strtol(text.c_str() + colon + 1, nullptr, 10);
         if (step.empty() || n < 1) return;
-        catalog::SetImportStepHook([step, n, seen = std::make_shared<std::atomic<long>>(0)](
-                                       std::string_view passed) {
-            if (passed == step && ++*seen == n) ::kill(::getpid(), SIGKILL);
-        });
+        catalog::SetImportStepHook(
+            [step, n, seen = std::make_shared<std::atomic<long>>(0)](std::string_view passed) {
+                if (passed == step && ++*seen == n) ::kill(::getpid(), SIGKILL);
+            });
     }
 } g_cutAt;
 
