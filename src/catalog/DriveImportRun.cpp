@@ -441,7 +441,8 @@ std::string PlaceCover(const std::string& firstFile, const Ref<FolderItem>& albu
 // What one copy's tags hold, read on a worker thread.
 struct CopyTags {
     bool hasTag = false;
-    std::string title, artist, album, genre, cover;
+    std::string title, artist, album, genre;
+    std::vector<std::string> covers;  // the first that can be decoded is the cover
     int year = 0;
 };
 
@@ -453,7 +454,7 @@ CopyTags ReadCopyTags(const platform::TagReader& reader) {
     t.artist = reader.Artist();
     t.album = reader.Album();
     t.year = reader.Year();
-    t.cover = reader.CoverArt();
+    t.covers = reader.CoverArts();
     platform::Variant genre;
     try {
         Ref<Dictionary> properties = reader.Properties();
@@ -477,11 +478,12 @@ Ref<platform::XmlNode> EnterCopy(const std::string& path, const AlbumDecision& a
     const CopyTags tag = Aside([&] {
         reader = platform::OpenTagReader(path);
         const CopyTags t = ReadCopyTags(*reader);
-        if (!t.cover.empty()) picture = platform::Picture::FromData(t.cover);
+        for (const std::string& cover : t.covers)
+            if ((picture = platform::Picture::FromData(cover))) break;
         return t;
     });
     if (!tag.hasTag) throw platform::NilObjectException("The copy gives no tags: " + path);
-    if (!tag.cover.empty() && !picture)
+    if (!tag.covers.empty() && !picture)
         throw platform::UnsupportedOperationException("The cover is no picture: " + path);
 
     catalog::TrackFields f;

@@ -137,10 +137,10 @@ void FullScan::Discover() {
     ScanCovers* covers = covers_.get();
     auto read = [covers](std::size_t index, const std::string& path) {
         MediaFileReading r = ReadMediaFile(path);
-        if (!r.ok || r.picture.empty()) return r;
+        if (!r.ok || r.pictures.empty()) return r;
         try {
             // A track that plays is kept without its cover: the fallback shows for it.
-            StagedCover cover = covers->Stage(index, std::move(r.picture));
+            StagedCover cover = covers->Stage(index, std::move(r.pictures));
             r.stagedCover = std::move(cover.name);
             r.coverUnreadable = cover.unreadable;
             r.coverWaiting = cover.waiting;
@@ -148,7 +148,7 @@ void FullScan::Discover() {
             r.ok = false;  // a cover that cannot be written abandons the file
             r.failure = e.what();
         }
-        r.picture.clear();
+        r.pictures.clear();
         return r;
     };
     readAhead_ = std::make_unique<ReadAhead>(read, workers,

@@ -33,7 +33,7 @@ MediaFileReading ReadMediaFile(const std::string& path) noexcept {
             r.failure = "no tag";
             return r;
         }
-        r.picture = file->CoverArt();
+        r.pictures = file->CoverArts();
         platform::Variant genre = file->Properties()->Lookup("GENRE", platform::Variant());
         r.tags.genre = GenreFromTags(genre, tags->Genre());
         r.tags.year = tags->Year();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "catalog/CatalogDocument.h"
 
@@ -15,9 +16,10 @@ struct MediaFileReading {
     // value cannot be read. Nothing of such a file is kept.
     bool ok = false;
     TagValues tags;
-    // The tag picture's bytes, until the scan has made its cover; empty when there is none.
-    std::string picture;
-    bool coverUnreadable = false;  // a tag picture was there, and could not be decoded
+    // The tag's pictures in the order a cover is taken from them, until the scan has made its
+    // cover; empty when there is none.
+    std::vector<std::string> pictures;
+    bool coverUnreadable = false;  // tag pictures were there, and none could be decoded
     std::string stagedCover;  // the cover's name in the scan's staging place, once written
     bool coverWaiting = false;  // the picture was being worked on for another file
     std::string failure;      // why not ok, for logs and tests

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "catalog/CatalogStaging.h"
 #include "catalog/CoverPicture.h"
@@ -26,7 +27,30 @@ ScanCovers::ScanCovers(const CatalogStaging& staging, CoverSteps steps, std::siz
         steps_.digest = [](std::string_view bytes) { return std::hash<std::string_view>{}(bytes); };
 }
 
-StagedCover ScanCovers::Stage(std::size_t index, std::string bytes) {
+StagedCover ScanCovers::Stage(std::size_t index, std::string picture) {
+    return StageOne(index, std::move(picture));
+}
+
+StagedCover ScanCovers::Stage(std::size_t index, std::vector<std::string> pictures) {
+    StagedCover cover;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        cover = StageOne(index, std::move(pictures[i]));
+        if (cover.waiting) {
+            std::vector<std::string> rest(std::make_move_iterator(pictures.begin() + i + 1),
+                                          std::make_move_iterator(pictures.end()));
+            std::lock_guard guard(lock_);
+            if (rest.empty())
+                rest_.erase(index);
+            else
+                rest_[index] = std::move(rest);
+            return cover;
+        }
+        if (!cover.unreadable) return cover;
+    }
+    return cover;
+}
+
+StagedCover ScanCovers::StageOne(std::size_t index, std::string bytes) {
     const Key key{steps_.digest(bytes), bytes.size()};
     std::shared_ptr<Picture> picture;
     bool first = false;
@@ -75,6 +99,24 @@ StagedCover ScanCovers::Stage(std::size_t index, std::string bytes) {
 }
 
 StagedCover ScanCovers::Settle(std::size_t index) {
+    for (;;) {
+        StagedCover cover = SettleOne(index);
+        if (cover.waiting) continue;  // worked on again elsewhere
+        std::vector<std::string> rest;
+        {
+            std::lock_guard guard(lock_);
+            if (auto it = rest_.find(index); it != rest_.end()) {
+                rest = std::move(it->second);
+                rest_.erase(it);
+            }
+        }
+        if (!cover.unreadable || rest.empty()) return cover;
+        cover = Stage(index, std::move(rest));
+        if (!cover.waiting) return cover;
+    }
+}
+
+StagedCover ScanCovers::SettleOne(std::size_t index) {
     std::shared_ptr<Picture> picture;
     {
         std::unique_lock guard(lock_);
@@ -84,7 +126,7 @@ StagedCover ScanCovers::Settle(std::size_t index) {
         waiting_.erase(it);
         done_.wait(guard, [&] { return picture->done; });
     }
-    if (picture->failed) return Stage(index, picture->bytes);
+    if (picture->failed) return StageOne(index, picture->bytes);
     return Share(*picture, index);
 }
 

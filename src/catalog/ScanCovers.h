@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace catalog {
 
@@ -33,7 +34,7 @@ struct CoverSteps {
 // What a track's tag picture gave.
 struct StagedCover {
     std::string name;         // the staged cover file (another file's too); empty when none
-    bool unreadable = false;  // the picture could not be read: the track shows the fallback
+    bool unreadable = false;  // no picture could be read: the track shows the fallback
     bool waiting = false;     // the same picture is being worked on for another file: Settle
 };
 
@@ -52,8 +53,12 @@ class ScanCovers {
     // same picture is being worked on for another entry it returns at once, waiting. Failure
     // (a cover that cannot be written, no memory): the exception, nothing staged for index.
     StagedCover Stage(std::size_t index, std::string picture);
-    // The cover of an entry that came back waiting, once its picture is done; on the thread
-    // that takes the readings. Failure: as Stage.
+    // The same for the pictures of its tags in their order: the first that can be read gives
+    // the cover. Waiting on one, the pictures after it are kept for Settle.
+    StagedCover Stage(std::size_t index, std::vector<std::string> pictures);
+    // The cover of an entry that came back waiting, once its picture is done (or, when that
+    // one cannot be read, the next of its pictures that can); on the thread that takes the
+    // readings. Failure: as Stage.
     StagedCover Settle(std::size_t index);
 
   private:
@@ -66,6 +71,8 @@ class ScanCovers {
         std::string jpeg;     // the cover file's bytes; empty: unreadable
         std::string staged;   // the first file's staged cover; empty when it was not written
     };
+    StagedCover StageOne(std::size_t index, std::string bytes);
+    StagedCover SettleOne(std::size_t index);
     StagedCover Share(const Picture& picture, std::size_t index);
     void Publish(const std::shared_ptr<Picture>& picture, std::string jpeg, std::string staged,
                  bool failed);
@@ -80,6 +87,7 @@ class ScanCovers {
     std::deque<std::shared_ptr<Picture>> order_;  // oldest first, for the bound
     std::size_t bytes_ = 0;
     std::map<std::size_t, std::shared_ptr<Picture>> waiting_;  // entry index to its picture
+    std::map<std::size_t, std::vector<std::string>> rest_;  // a waiting entry's next pictures
 };
 
 }  // namespace catalog

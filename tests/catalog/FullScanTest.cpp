@@ -19,6 +19,7 @@
 #include "MusicLibrary.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogStaging.h"
+#include "catalog/CoverPicture.h"
 #include "catalog/FullScan.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Utf8.h"
@@ -541,6 +542,46 @@ TEST_F(ScanTest, TagTextsAreCutTo1024CodePointsBeforeTheFilter) {
     EXPECT_EQ(tracks->Item(0)->GetAttribute("Artist"), e1024);
     EXPECT_EQ(tracks->Item(0)->GetAttribute("Album"), e1024);
     EXPECT_EQ(tracks->Item(0)->GetAttribute("Genre"), a1020 + "Pop");
+}
+
+// A front cover that cannot be read (broken or empty) gives way to the next picture of the tag;
+// only a track none of whose pictures can be read shows the fallback.
+TEST_F(ScanTest, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
+    const std::string broken("\xFF\xD8 not a jpeg", 12);
+    const std::string back = support::media::MakeCoverJpeg(40, 40, 1);
+    const std::string artist = support::media::MakeCoverJpeg(40, 40, 2);
+    constexpr int kFront = 3, kBack = 4, kArtist = 8;
+    for (int workers : {0, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        const std::string music = scratch_.Path("fronts" + std::to_string(workers) + "/");
+        fs::create_directories(music);
+        auto track = [&](const std::string& name, std::vector<std::pair<int, std::string>> pictures) {
+            support::media::TrackTags t;
+            t.title = name;
+            catalogtest::WriteMp3(music + name + ".mp3", t);
+            for (const auto& [type, picture] : pictures)
+                support::media::AddMp3Picture(music + name + ".mp3", type, picture);
+        };
+        // Six files share the broken front, so that with workers one may wait on another's.
+        for (int i = 0; i < 6; ++i) track("a" + std::to_string(i), {{kBack, back}, {kFront, broken}});
+        track("b", {{kFront, ""}, {kArtist, artist}});
+        track("c", {{kFront, broken}, {kFront, broken + "!"}, {kBack, broken + "?"}});
+        const catalog::ScanResult& result = Scan(music, workers);
+        ASSERT_TRUE(result.Succeeded()) << result.detail;
+        EXPECT_EQ(result.recorded, 8);
+        EXPECT_EQ(result.unreadableCovers, 1);
+        auto tracks = Catalog()->Xql("//Track");
+        ASSERT_EQ(tracks->Length(), 8);
+        for (int i = 0; i < 8; ++i) {
+            const std::string title = tracks->Item(i)->GetAttribute("Title");
+            SCOPED_TRACE(title);
+            const std::string cover = Program("Catalog/" + std::to_string(i) + ".jpg");
+            if (title == "c")
+                EXPECT_FALSE(fs::exists(cover));
+            else
+                EXPECT_TRUE(Slurp(cover) == catalog::ScanCoverJpeg(title == "b" ? artist : back));
+        }
+    }
 }
 
 TEST_F(ScanTest, AbandonedFileLeavesNoTrackAndNoCoverForTheNext) {

@@ -248,6 +248,27 @@ TEST_F(Import, AMixedDriveBecomesTheNextImportAlbumWithTagsWrittenBack) {
     EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='New']")->Length(), 3);
 }
 
+// A copy's front cover that cannot be read (broken or empty) gives way to the next picture of
+// its tag: the copy is entered with that picture's thumbnail.
+TEST_F(Import, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
+    Mp3(drive_ + "a.mp3", "A", "Pop", "X");
+    support::media::AddMp3Picture(drive_ + "a.mp3", 4, support::media::MakeCoverJpeg(64, 48));
+    support::media::AddMp3Picture(drive_ + "a.mp3", 3, "these bytes are no picture");
+    Mp3(drive_ + "b.mp3", "B", "Rock", "Y");
+    support::media::AddMp3Picture(drive_ + "b.mp3", 3, "");
+    support::media::AddMp3Picture(drive_ + "b.mp3", 8, support::media::MakeCoverPng(30, 20));
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update finished");
+    for (const auto& [title, width] : {std::pair{"A", 64}, std::pair{"B", 30}}) {
+        SCOPED_TRACE(title);
+        auto entry = OnDisk()->Xql(std::string("//Track[@Title='") + title + "']");
+        ASSERT_EQ(entry->Length(), 1);
+        auto thumb = platform::Picture::Open(FolderItem::FromPath(entry->Item(0)->GetAttribute("TrackImage")));
+        ASSERT_TRUE(thumb);
+        EXPECT_EQ(thumb->Width(), width);
+    }
+}
+
 TEST_F(Import, ACopyThatCannotBeEnteredLeavesNoElementAndNoNumberGap) {
     Mp3(drive_ + "a.mp3", "A", "Pop", "X", support::media::MakeCoverJpeg(20, 20));
     Mp3(drive_ + "b.mp3", "B", "Rock", "Y", "these bytes are no picture");

@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using support::media::MediaScratch;
+using Pictures = std::vector<std::string>;
 
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -151,6 +152,45 @@ TEST(ScanCovers, PictureBeingWorkedOnIsSettledWithTheFirstFilesCover) {
     EXPECT_EQ(settled.name, first.name);
     EXPECT_FALSE(settled.unreadable);
     EXPECT_EQ(Slurp(staging.StagingFolder()->Path() + "/" + first.name), "cover bytes");
+}
+
+// A file whose first picture is being worked on for another file, and cannot be read, is settled
+// with the next of its pictures.
+TEST(ScanCovers, AWaitingPictureThatCannotBeReadGivesWayToTheNext) {
+    MediaScratch scratch;
+    const std::string program = scratch.Path("program/");
+    fs::create_directories(program + "Catalog");
+    catalog::CatalogStaging staging(program);
+    staging.Prepare();
+    std::promise<void> arrived, release;
+    std::shared_future<void> released = release.get_future().share();
+    catalog::CoverSteps steps;
+    steps.encode = [&](const std::string& picture) {
+        if (picture != "broken") return "cover of " + picture;
+        arrived.set_value();
+        released.wait();
+        return std::string();
+    };
+    catalog::ScanCovers covers(staging, steps);
+    catalog::StagedCover first;
+    std::thread reader([&] { first = covers.Stage(0, Pictures{"broken"}); });
+    arrived.get_future().wait();
+    const catalog::StagedCover second = covers.Stage(1, Pictures{"broken", "back"});
+    EXPECT_TRUE(second.waiting);
+    release.set_value();
+    reader.join();
+    EXPECT_TRUE(first.unreadable);
+    const catalog::StagedCover settled = covers.Settle(1);
+    EXPECT_FALSE(settled.unreadable);
+    ASSERT_FALSE(settled.name.empty());
+    EXPECT_EQ(Slurp(staging.StagingFolder()->Path() + "/" + settled.name), "cover of back");
+    // Without a waiting picture the first that can be read is taken at once; none: unreadable.
+    const catalog::StagedCover third = covers.Stage(2, Pictures{"broken", "front", "back"});
+    EXPECT_EQ(Slurp(staging.StagingFolder()->Path() + "/" + third.name), "cover of front");
+    EXPECT_TRUE(covers.Stage(3, Pictures{"broken"}).unreadable);
+    const catalog::StagedCover none = covers.Stage(4, Pictures{});
+    EXPECT_FALSE(none.unreadable);
+    EXPECT_TRUE(none.name.empty());
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ Ref<Dictionary> TagLibFileRef::Properties() const { return reader_->Properties()
 
 std::string TagLibFileRef::CoverArt() const { return reader_->CoverArt(); }
 
+std::vector<std::string> TagLibFileRef::CoverArts() const { return reader_->CoverArts(); }
+
 void TagLibFileRef::SetProperties(const Ref<Dictionary>& entries) {
     reader_->SetProperties(*entries);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Dictionary.h"
 #include "platform/core/Object.h"
@@ -48,8 +49,10 @@ class TagLibFileRef : public Object {
     // Property name (e.g. "GENRE") to a Variant holding a list of texts; a new dictionary
     // each call.
     Ref<Dictionary> Properties() const;
-    // The first embedded picture's bytes (ID3v2 APIC, MP4 covr); "" when there is none.
+    // The cover's bytes (ID3v2 APIC, MP4 covr; see TagReader::CoverArt); "" when there is none.
     std::string CoverArt() const;
+    // Every picture a cover may be taken from, in their order (see TagReader::CoverArts).
+    std::vector<std::string> CoverArts() const;
     // Each entry (name to text or list of texts) replaces that property. Nil: NilObjectException.
     void SetProperties(const Ref<Dictionary>& entries);
     // Writes the tags into the file; false when it did not.

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,27 +74,35 @@ TagLib::FileRef RefOn(const std::string& path, TagLib::FileStream* stream) {
 
 std::string Bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
 
-// The front cover wherever it stands among the pictures (taggers often put a back cover or
-// the artist first); without one, the first picture.
-std::string FrontApic(TagLib::MPEG::File& file) {
+// The pictures in the order a cover is chosen from them: the front covers wherever they stand
+// among the pictures (taggers often put a back cover or the artist first), then the others,
+// each in tag order. An empty picture is none. most: stop after that many.
+std::vector<std::string> ApicPictures(TagLib::MPEG::File& file, std::size_t most) {
+    std::vector<std::string> pictures;
     TagLib::ID3v2::Tag* id3 = file.ID3v2Tag(false);
-    if (!id3) return {};
-    TagLib::ID3v2::AttachedPictureFrame* first = nullptr;
-    for (TagLib::ID3v2::Frame* frame : id3->frameList("APIC"))
-        if (auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame)) {
-            if (picture->type() == TagLib::ID3v2::AttachedPictureFrame::FrontCover)
-                return Bytes(picture->picture());
-            if (!first) first = picture;
+    if (!id3) return pictures;
+    for (bool front : {true, false})
+        for (TagLib::ID3v2::Frame* frame : id3->frameList("APIC")) {
+            auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
+            if (!picture || picture->picture().isEmpty() ||
+                (picture->type() == TagLib::ID3v2::AttachedPictureFrame::FrontCover) != front)
+                continue;
+            pictures.push_back(Bytes(picture->picture()));
+            if (pictures.size() == most) return pictures;
         }
-    return first ? Bytes(first->picture()) : std::string();
+    return pictures;
 }
 
-std::string FirstCovr(TagLib::MP4::File& file) {
+std::vector<std::string> CovrPictures(TagLib::MP4::File& file, std::size_t most) {
+    std::vector<std::string> pictures;
     TagLib::MP4::Tag* tag = file.tag();
-    if (!tag || !tag->contains("covr")) return {};
-    TagLib::MP4::CoverArtList covers = tag->item("covr").toCoverArtList();
-    if (covers.isEmpty()) return {};
-    return Bytes(covers.front().data());
+    if (!tag || !tag->contains("covr")) return pictures;
+    for (const TagLib::MP4::CoverArt& cover : tag->item("covr").toCoverArtList()) {
+        if (cover.data().isEmpty()) continue;
+        pictures.push_back(Bytes(cover.data()));
+        if (pictures.size() == most) break;
+    }
+    return pictures;
 }
 
 class TagLibReader final : public TagReader {
@@ -149,11 +158,10 @@ class TagLibReader final : public TagReader {
     }
 
     std::string CoverArt() const override {
-        if (ref_.isNull()) return {};
-        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return FrontApic(*mpeg);
-        if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file())) return FirstCovr(*mp4);
-        return {};
+        std::vector<std::string> first = Pictures(1);
+        return first.empty() ? std::string() : std::move(first.front());
     }
+    std::vector<std::string> CoverArts() const override { return Pictures(SIZE_MAX); }
 
     void SetProperties(const Dictionary& entries) override {
         if (ref_.isNull()) throw IOException("The file's tags cannot be written.");
@@ -193,6 +201,13 @@ class TagLibReader final : public TagReader {
     int OpenError() const noexcept override { return openError_; }
 
   private:
+    std::vector<std::string> Pictures(std::size_t most) const {
+        if (ref_.isNull()) return {};
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return ApicPictures(*mpeg, most);
+        if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file())) return CovrPictures(*mp4, most);
+        return {};
+    }
+
     std::string path_;
     int openError_ = 0;
     std::unique_ptr<TagLib::FileStream> stream_;  // before ref_, which reads from it

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Dictionary.h"
 #include "platform/core/Ref.h"
@@ -35,8 +36,16 @@ class TagReader {
 
     // Property name to value; TagLib's values are lists of texts.
     virtual Ref<Dictionary> Properties() const = 0;
-    // The first embedded picture's bytes; "" when there is none.
+    // The cover's bytes: the first of CoverArts; "" when there is none.
     virtual std::string CoverArt() const = 0;
+    // The embedded pictures in the order a cover is chosen from them (the front covers, then
+    // the others, each in tag order), without the empty ones: when one cannot be decoded the
+    // next is the cover.
+    virtual std::vector<std::string> CoverArts() const {
+        std::string cover = CoverArt();
+        if (cover.empty()) return {};
+        return {std::move(cover)};
+    }
     // Each entry replaces that property (a text or a list of texts); the others stay.
     virtual void SetProperties(const Dictionary& entries) = 0;
     // Writes the tags into the file; false when nothing could be written.

@@ -287,6 +287,39 @@ TEST(TagLibFileRefTest, TheCoverIsTheFrontPictureElseTheFirst) {
     }
 }
 
+// The pictures a cover is chosen from, in order: the front covers, then the others, each in tag
+// order; an empty picture is none, so an empty front cover gives way to the next picture.
+TEST(TagLibFileRefTest, ThePicturesComeFrontCoversFirstAndAnEmptyOneIsNone) {
+    MediaScratch scratch;
+    const std::string red = support::media::MakeSolidPicture(8, 8, 0xFF0000, "png");
+    const std::string blue = support::media::MakeSolidPicture(8, 8, 0x0000FF, "png");
+    const std::string green = support::media::MakeSolidPicture(8, 8, 0x00FF00, "png");
+    const std::string none;
+    constexpr int kFront = 3, kBack = 4, kArtist = 8;
+    struct Case {
+        std::vector<std::pair<int, const std::string*>> pictures;  // in tag order
+        std::vector<const std::string*> covers;
+    } cases[] = {
+        {{{kBack, &red}, {kFront, &blue}, {kArtist, &green}}, {&blue, &red, &green}},
+        {{{kFront, &none}, {kBack, &red}}, {&red}},
+        {{{kBack, &red}, {kFront, &blue}, {kFront, &green}}, {&blue, &green, &red}},
+        {{{kFront, &none}}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = scratch.Path("pictures.mp3");
+        support::media::MakeMp3(path, 0.2, TrackTags{});
+        for (const auto& [type, picture] : c.pictures) support::media::AddMp3Picture(path, type, *picture);
+        Texts expected;
+        for (const std::string* cover : c.covers) expected.push_back(*cover);
+        SCOPED_TRACE(expected.size());
+        for (auto ref : {OpenRef(path), TagLibFileRef::Open(FolderItem::FromPath(path),
+                                                            platform::ReadOnly{})}) {
+            EXPECT_TRUE(ref->CoverArts() == expected);
+            EXPECT_TRUE(ref->CoverArt() == (expected.empty() ? "" : expected[0]));
+        }
+    }
+}
+
 TEST(TagLibFileRefTest, FilesTheReaderCannotHandle) {
     MediaScratch scratch;
     EXPECT_THROW(TagLibFileRef::Open(nullptr), platform::NilObjectException);
