@@ -128,37 +128,51 @@ RemovalResult AskAndRemoveImportedAlbums(MainWindow& w) {
         auto& prefs = *PreferencesModule::Preferences();
         const std::string importGenre = prefs["UpdateAlbumName"].StringValue();
         const std::string source = prefs["TrackSource"].StringValue();
-        // A music folder that is not there, or not given as a full path, names no "Imported"
-        // of ours: nothing is touched.
-        if (!MusicFolderUsable(source) || !MainWindow::Doc) return {RemovalOutcome::Failed};
-        Ref<platform::XmlNode> root = MainWindow::Doc->DocumentElement();
-        if (!root) return {RemovalOutcome::Failed};
-
-        std::vector<Ref<platform::XmlNode>> nodes;
-        std::vector<CatalogTrackPlace> places;
-        for (int i = 0; i < root->ChildCount(); ++i) {
-            Ref<platform::XmlNode> node = root->Child(i);
-            if (node->Name() != kTrackElement) continue;
-            nodes.push_back(node);
-            places.push_back({node->GetAttribute("Genre"), catalog::TrackFilePath(*node)});
-        }
-        const ImportRemovalPlan plan = PlanImportRemoval(places, importGenre, source);
-        const std::string before = MainWindow::Doc->ToString();
-        for (size_t i : plan.removedTracks) root->RemoveChild(nodes[i]);
+        if (!MainWindow::Doc) return {RemovalOutcome::Failed};
         const std::string programFolder = platform::ProgramFolder()->NativePath();
-        try {
-            MainWindow::Doc->SaveXml(FolderItem::FromPath(programFolder + kCatalogFilePath));
-        } catch (const std::exception&) {
-            // The file still lists the tracks: their files stay, and so do they in memory.
-            MainWindow::Doc->LoadXml(before);
-            return {RemovalOutcome::Failed};
-        }
-        const Deletion deleted = DeleteAsPlanned(plan);
-        if (!w.IsClosed()) w.LoadCatalog();
-        return {deleted.ok ? RemovalOutcome::Removed : RemovalOutcome::Failed, deleted.kept};
+        const RemovalResult result =
+            RemoveImportedAlbums(*MainWindow::Doc, importGenre, source,
+                                 FolderItem::FromPath(programFolder + kCatalogFilePath));
+        // A removal that stopped before its save left the catalog as it was.
+        if (result.saved && !w.IsClosed()) w.LoadCatalog();
+        return result;
     } catch (const std::exception&) {
         return {RemovalOutcome::Failed};
     }
+}
+
+RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string& importGenre,
+                                   const std::string& musicFolder,
+                                   const Ref<FolderItem>& catalogFile) {
+    // A music folder that is not there, or not given as a full path, names no "Imported"
+    // of ours: nothing is touched.
+    if (!MusicFolderUsable(musicFolder)) return {RemovalOutcome::Failed};
+    Ref<platform::XmlNode> root = doc.DocumentElement();
+    if (!root) return {RemovalOutcome::Failed};
+
+    std::vector<Ref<platform::XmlNode>> nodes;
+    std::vector<CatalogTrackPlace> places;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        Ref<platform::XmlNode> node = root->Child(i);
+        if (node->Name() != kTrackElement) continue;
+        nodes.push_back(node);
+        places.push_back({node->GetAttribute("Genre"), catalog::TrackFilePath(*node)});
+    }
+    const ImportRemovalPlan plan = PlanImportRemoval(places, importGenre, musicFolder);
+    const std::string before = doc.ToString();
+    for (size_t i : plan.removedTracks) root->RemoveChild(nodes[i]);
+    try {
+        doc.SaveXml(catalogFile);
+    } catch (const std::exception&) {
+        // The file still lists the tracks: their files stay, and so do they in memory.
+        doc.LoadXml(before);
+        return {RemovalOutcome::Failed};
+    }
+    const Deletion deleted = DeleteAsPlanned(plan);
+    RemovalResult result{deleted.ok ? RemovalOutcome::Removed : RemovalOutcome::Failed,
+                         deleted.kept};
+    result.saved = true;
+    return result;
 }
 
 std::string RemovalBanner(int kept) {
