@@ -1,7 +1,9 @@
 // "Delete imported albums" with 20,000 tracks in the catalog: 20 import albums of 12 files each
 // (on disk), the rest of the owner's tracks in 1,600 album folders below "Imported" too, so
 // every album folder the removal keeps is one it has to tell apart. The press of the delete
-// button with "Yes" answered, which also reads the catalog again and rebuilds the tiles.
+// button with "Yes" answered, which also reads the catalog again and rebuilds the tiles; and the
+// removal's own steps alone (the walk, the plan, the save and the deletions), which run without
+// a turn of the event loop.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
+#include "catalog/ImportRemoval.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
@@ -76,6 +79,26 @@ struct Setting {
                !fs::exists(music + "Imported/" + AlbumOf(kAlbums * kPerAlbum - 1));
     }
 };
+
+void BM_RemoveImportedAlbums(benchmark::State& state) {
+    Setting s;
+    auto doc = platform::New<platform::XmlDocument>();
+    const auto catalogFile = platform::FolderItem::FromPath(s.program + "Catalog/Catalog.xml");
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Restore();
+        doc->LoadXml(s.catalogText);
+        state.ResumeTiming();
+        const catalog::RemovalResult r =
+            catalog::RemoveImportedAlbums(*doc, "New", s.music, catalogFile);
+        state.PauseTiming();
+        if (r.outcome != catalog::RemovalOutcome::Removed || !s.Removed())
+            state.SkipWithError("the import albums were not removed");
+        state.ResumeTiming();
+    }
+    platform::SetProgramFolder("");
+}
+BENCHMARK(BM_RemoveImportedAlbums)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_DeleteImportedAlbumsPress(benchmark::State& state) {
     Setting s;

@@ -152,11 +152,11 @@ RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string
 
     std::vector<Ref<platform::XmlNode>> nodes;
     std::vector<CatalogTrackPlace> places;
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        Ref<platform::XmlNode> node = root->Child(i);
+    // Sibling by sibling: a child by its index is a walk from the first child.
+    for (Ref<platform::XmlNode> node = root->FirstChild(); node; node = node->NextSibling()) {
         if (node->Name() != kTrackElement) continue;
-        nodes.push_back(node);
         places.push_back({node->GetAttribute("Genre"), catalog::TrackFilePath(*node)});
+        nodes.push_back(node);
     }
     const ImportRemovalPlan plan = PlanImportRemoval(places, importGenre, musicFolder);
     const std::string before = doc.ToString();

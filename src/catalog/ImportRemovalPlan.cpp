@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 namespace catalog {
 namespace {
@@ -12,20 +13,66 @@ bool HasDotDot(const fs::path& p) {
     return std::any_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-// The path's parts below base, or nothing when it does not lie below it.
-std::vector<std::string> PartsBelow(const fs::path& path, const fs::path& base) {
-    auto p = path.begin();
-    for (auto b = base.begin(); b != base.end(); ++b, ++p)
-        if (p == path.end() || *p != *b) return {};
-    std::vector<std::string> parts;
-    for (; p != path.end(); ++p)
-        if (!p->empty()) parts.push_back(p->string());
-    return parts;
+// A full path that lexical normalisation leaves as it is: no empty, "." or ".." part. Nearly
+// every catalog path is one, and needs no std::filesystem work.
+bool PlainlyNormal(std::string_view p) {
+    if (p.empty() || p.front() != '/') return false;
+    for (size_t at = 1; at < p.size();) {
+        size_t end = p.find('/', at);
+        if (end == std::string_view::npos) end = p.size();
+        const std::string_view part = p.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..") return false;
+        at = end + 1;
+    }
+    return true;
 }
 
-void AddOnce(std::vector<std::string>& list, const std::string& item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+// A track's file below base: its parts (no empty ones) and the path as it is taken, or no
+// parts when it does not lie below base.
+struct Below {
+    std::vector<std::string> parts;
+    std::string path;
+};
+
+Below PlaceBelow(const std::string& path, const std::string& base) {
+    Below below;
+    if (PlainlyNormal(path)) {
+        if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0 ||
+            path[base.size()] != '/')
+            return below;
+        for (size_t at = base.size() + 1; at < path.size();) {
+            size_t end = path.find('/', at);
+            if (end == std::string::npos) end = path.size();
+            below.parts.emplace_back(path, at, end - at);
+            at = end + 1;
+        }
+        below.path = path;
+        return below;
+    }
+    const fs::path normal = fs::path(path).lexically_normal();
+    const fs::path basePath(base);
+    auto p = normal.begin();
+    for (auto b = basePath.begin(); b != basePath.end(); ++b, ++p)
+        if (p == normal.end() || *p != *b) return below;
+    for (; p != normal.end(); ++p)
+        if (!p->empty()) below.parts.push_back(p->string());
+    if (!below.parts.empty())
+        below.path = (basePath / normal.lexically_relative(basePath)).string();
+    return below;
 }
+
+// A list that takes each item once, in the order first given.
+class OnceList {
+  public:
+    explicit OnceList(std::vector<std::string>& list) : list_(list) {}
+    void Add(const std::string& item) {
+        if (seen_.insert(item).second) list_.push_back(item);
+    }
+
+  private:
+    std::vector<std::string>& list_;
+    std::unordered_set<std::string> seen_;
+};
 
 }  // namespace
 
@@ -37,49 +84,40 @@ ImportRemovalPlan PlanImportRemoval(const std::vector<CatalogTrackPlace>& tracks
     // Joined as the import joins it.
     const fs::path imported = fs::path(std::string(musicFolder) + "Imported").lexically_normal();
     plan.importedFolder = imported.string();
+    const std::string& base = plan.importedFolder;
 
-    // Per track: its parts below "Imported" when it is removed.
-    std::vector<std::vector<std::string>> removedParts;
-    std::vector<bool> removed(tracks.size(), false);
+    // Per removed track: where it lies below "Imported". The album folders that hold a file of
+    // a track that stays.
+    std::vector<Below> removed;
+    std::unordered_set<std::string> held;
     for (size_t i = 0; i < tracks.size(); ++i) {
         const CatalogTrackPlace& t = tracks[i];
-        if (t.genre != importGenre || t.path.empty() || t.path.front() != '/') continue;
-        const fs::path path(t.path);
-        if (HasDotDot(path)) continue;
-        std::vector<std::string> parts = PartsBelow(path.lexically_normal(), imported);
-        if (parts.empty()) continue;
-        removed[i] = true;
-        plan.removedTracks.push_back(i);
-        removedParts.push_back(std::move(parts));
+        if (t.path.empty()) continue;
+        const bool asked = t.genre == importGenre && t.path.front() == '/';
+        // A path with a ".." part is never removed, but its folder is held.
+        if (asked && (PlainlyNormal(t.path) || !HasDotDot(fs::path(t.path)))) {
+            Below below = PlaceBelow(t.path, base);
+            if (!below.parts.empty()) {
+                plan.removedTracks.push_back(i);
+                removed.push_back(std::move(below));
+                continue;
+            }
+        }
+        Below below = PlaceBelow(t.path, base);
+        if (below.parts.size() >= 2) held.insert(below.parts.front());
     }
 
-    // The album folders that hold a file of a track that stays.
-    std::vector<std::string> held;
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        if (removed[i] || tracks[i].path.empty()) continue;
-        std::vector<std::string> parts =
-            PartsBelow(fs::path(tracks[i].path).lexically_normal(), imported);
-        if (parts.size() >= 2) AddOnce(held, parts.front());
-    }
-
-    for (size_t k = 0; k < removedParts.size(); ++k) {
-        const std::vector<std::string>& parts = removedParts[k];
-        const std::string file = (imported / fs::path(tracks[plan.removedTracks[k]].path)
-                                                 .lexically_normal()
-                                                 .lexically_relative(imported))
-                                     .string();
-        if (parts.size() == 2 &&
-            std::find(held.begin(), held.end(), parts.front()) == held.end()) {
-            AddOnce(plan.wholeFolders, (imported / parts.front()).string());
-        } else {
-            AddOnce(plan.singleFiles, file);
+    OnceList whole(plan.wholeFolders), single(plan.singleFiles);
+    std::unordered_set<std::string> wholeNames;
+    for (const Below& b : removed) {
+        if (b.parts.size() == 2 && !held.count(b.parts.front())) {
+            whole.Add((imported / b.parts.front()).string());
+            wholeNames.insert(b.parts.front());
         }
     }
     // A file of a folder that goes whole goes with it.
-    std::erase_if(plan.singleFiles, [&](const std::string& f) {
-        return std::any_of(plan.wholeFolders.begin(), plan.wholeFolders.end(),
-                           [&](const std::string& d) { return f.rfind(d + "/", 0) == 0; });
-    });
+    for (const Below& b : removed)
+        if (b.parts.size() == 1 || !wholeNames.count(b.parts.front())) single.Add(b.path);
     return plan;
 }
 

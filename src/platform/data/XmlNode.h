@@ -43,7 +43,9 @@ public:
     std::string AttributeName(int index) const;
 
     // Direct children (white space between elements is not kept, so these are the elements,
-    // texts and CDATA sections).
+    // texts and CDATA sections). Counting walks every child, and Child(index) walks from the
+    // first child to index: a loop over the children by index is quadratic. Walk them with
+    // FirstChild and NextSibling.
     int ChildCount() const;
     // Child index from 0; OutOfBoundsException past the end.
     Ref<XmlNode> Child(int index) const;
