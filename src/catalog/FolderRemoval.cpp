@@ -1,49 +1,63 @@
 #include "catalog/FolderRemoval.h"
 
+#include <cerrno>
 #include <vector>
 
+#include "platform/io/FolderHandle.h"
 #include "platform/io/FolderItem.h"
 
 namespace catalog {
 
+using platform::FolderHandle;
 using platform::FolderItem;
 using platform::Ref;
 
 int DeleteEntireFolder(const Ref<FolderItem>& folder, bool keepGoing) {
     if (!folder) return 0;
-    // The folder named may itself be a link: only the link goes.
-    if (folder->IsLink()) {
-        auto self = platform::New<FolderItem>(folder->Path(), true);
-        self->Delete();
-        return self->LastErrorCode();
-    }
-    if (!folder->Exists()) return 0;
+    Ref<FolderItem> parent = folder->Parent();
+    if (!parent) return EBUSY;  // "/" itself
+    // A folder that cannot be reached is not there.
+    const FolderHandle holder = FolderHandle::Open(parent->Path());
+    if (!holder.IsOpen()) return 0;
+    return DeleteEntireFolderIn(holder, folder->Name(), keepGoing);
+}
 
-    std::vector<Ref<FolderItem>> files, folders;
-    const int count = folder->Count();
-    for (int i = 1; i <= count; ++i) {
-        Ref<FolderItem> entry = folder->TrueItem(i);
-        if (!entry) continue;
-        (entry->IsFolder() && !entry->IsLink() ? folders : files).push_back(entry);
+int DeleteEntireFolderIn(const FolderHandle& parent, const std::string& name, bool keepGoing) {
+    const FolderHandle folder = parent.Sub(name);
+    if (!folder.IsOpen()) {
+        switch (folder.Error()) {
+            case ENOENT: return 0;
+            // The entry is a link (only the link goes) or a file.
+            case ELOOP:
+            case ENOTDIR: return parent.DeleteFile(name);
+            // A folder that cannot be entered goes only when it is empty.
+            default: return parent.DeleteEmptyFolder(name);
+        }
     }
+
+    // Every entry is listed before anything goes. A folder that cannot be listed is taken as
+    // empty: removing it then says why it stays.
+    int unlisted = 0;
+    std::vector<std::string> files, folders;
+    for (FolderHandle::Entry& e : folder.Entries(unlisted))
+        (e.folder ? folders : files).push_back(std::move(e.name));
 
     int remembered = 0;
     auto note = [&](int code) {
         if (code != 0 && remembered == 0) remembered = code;
         return code != 0 && !keepGoing;
     };
-    for (const Ref<FolderItem>& file : files) {
-        file->Delete();
-        if (note(file->LastErrorCode())) return file->LastErrorCode();
+    for (const std::string& file : files) {
+        const int code = folder.DeleteFile(file);
+        if (note(code)) return code;
     }
     files.clear();
-    for (const Ref<FolderItem>& sub : folders) {
-        const int code = DeleteEntireFolder(sub, keepGoing);
+    for (const std::string& sub : folders) {
+        const int code = DeleteEntireFolderIn(folder, sub, keepGoing);
         if (note(code)) return code;
     }
     if (remembered != 0) return remembered;
-    folder->Delete();
-    return folder->LastErrorCode();
+    return parent.DeleteEmptyFolder(name);
 }
 
 }  // namespace catalog

@@ -3,8 +3,6 @@
 // where a track that stays shares the folder. Links are never followed.
 #include "catalog/ImportRemoval.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
 #include "catalog/DriveImportRun.h"
-#include "catalog/FolderRemoval.h"
+#include "catalog/ImportRemovalDeletion.h"
 #include "catalog/ImportRemovalPlan.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/data/XmlDocument.h"
@@ -55,61 +53,6 @@ bool MusicFolderUsable(const std::string& source) {
     if (source.empty() || source.front() != '/') return false;
     Ref<FolderItem> folder = FolderItem::TryFromPath(source);
     return folder && folder->IsFolder();
-}
-
-// Every folder from "Imported" down to path's own folder is a real folder: a link on the way
-// leads out of "Imported", and nothing there is ours. A part that is not there is no link.
-bool ThroughRealFolders(const std::string& imported, const std::string& path) {
-    std::string at = imported;
-    size_t from = imported.size();
-    for (;;) {
-        auto part = platform::New<FolderItem>(at, true);
-        if (part->IsLink()) return false;
-        const size_t slash = path.find('/', from + 1);
-        if (slash == std::string::npos) return true;
-        at = path.substr(0, slash);
-        from = slash;
-    }
-}
-
-struct Deletion {
-    bool ok = true;  // every planned file and folder is gone, but for those kept
-    int kept = 0;    // refused, as they lie beyond a link
-};
-
-Deletion DeleteAsPlanned(const catalog::ImportRemovalPlan& plan) {
-    const std::string& imported = plan.importedFolder;
-    Deletion d;
-    auto refuse = [&](const std::string& path) {
-        std::fprintf(stderr, "Zelvora: removal: %s lies beyond a link; kept\n", path.c_str());
-        ++d.kept;
-    };
-    for (const std::string& folder : plan.wholeFolders) {
-        // The folder itself may be a link (removed as the link); "Imported" may not.
-        if (!ThroughRealFolders(imported, folder)) {
-            refuse(folder);
-            continue;
-        }
-        if (catalog::DeleteEntireFolder(FolderItem::FromPath(folder), true) != 0) {
-            std::fprintf(stderr, "Zelvora: removal: %s could not be deleted whole\n",
-                         folder.c_str());
-            d.ok = false;
-        }
-    }
-    for (const std::string& file : plan.singleFiles) {
-        if (!ThroughRealFolders(imported, file)) {
-            refuse(file);
-            continue;
-        }
-        // The entry itself: a link goes as a link.
-        auto item = platform::New<FolderItem>(file, true);
-        item->Delete();
-        if (item->LastErrorCode() != 0 && item->LastErrorCode() != ENOENT) {
-            std::fprintf(stderr, "Zelvora: removal: %s could not be deleted\n", file.c_str());
-            d.ok = false;
-        }
-    }
-    return d;
 }
 
 }  // namespace
@@ -168,7 +111,7 @@ RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string
         doc.LoadXml(before);
         return {RemovalOutcome::Failed};
     }
-    const Deletion deleted = DeleteAsPlanned(plan);
+    const PlannedDeletion deleted = DeletePlanned(plan);
     RemovalResult result{deleted.ok ? RemovalOutcome::Removed : RemovalOutcome::Failed,
                          deleted.kept};
     result.saved = true;

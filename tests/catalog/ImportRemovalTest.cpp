@@ -135,4 +135,38 @@ TEST_F(RemovalOnDisk, WhatIsAlreadyGoneIsNoFailure) {
     EXPECT_EQ(Ids(), Texts{"3"});
 }
 
+// The album folder is swapped for a link to another disk once its first file is gone, as a
+// racing process could: the files still to go are never looked for behind the link.
+TEST(FolderRemovalSwap, AFolderSwappedForALinkWhileItsFilesGoIsNeverFollowed) {
+    support::media::MediaScratch scratch;
+    const std::string album = scratch.Path("Album"), nas = scratch.Path("nas/");
+    constexpr int kFiles = 3000;  // enough deletions left for the swap to land among them
+    fs::create_directories(album);
+    fs::create_directories(nas);
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".mp3";
+        WriteTextFile(album + "/" + name, "x");
+        WriteTextFile(nas + name, "x");
+    }
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, album.c_str(), IN_DELETE), 0);
+    bool swapped = false;
+    std::thread swapper([&] {
+        pollfd p{watch, POLLIN, 0};
+        if (::poll(&p, 1, 10000) != 1) return;
+        fs::rename(album, scratch.Path("Album away"));
+        fs::create_directory_symlink(nas, album);
+        swapped = true;
+    });
+    catalog::DeleteEntireFolder(FolderItem::FromPath(album), true);
+    swapper.join();
+    ::close(watch);
+    ASSERT_TRUE(swapped);
+    int left = 0;
+    for (const auto& e : fs::directory_iterator(nas)) left += e.is_regular_file();
+    EXPECT_EQ(left, kFiles);
+    EXPECT_TRUE(fs::is_symlink(album));
+}
+
 }  // namespace
