@@ -156,4 +156,35 @@ TEST(PlainFileCopy, AWriteThatFailsIsToldAsOutOfRoomAndLeavesNothing) {
     EXPECT_EXIT(CopyPastTheLimit(tmp.Path()), ::testing::ExitedWithCode(0), "");
 }
 
+// Same bytes, not only the same size: the owner's file beside a drive's file of its name may
+// be of the very same length, differing in one byte only, also past the first chunk.
+TEST(PlainFileCopy, SameFileBytesComparesEveryByte) {
+    TempFolder tmp;
+    const std::string bytes = std::string(platform::kPlainCopyChunk + 100, 'a');
+    const std::string a = tmp.Write("a.mp3", bytes);
+    auto changedAt = [&](size_t at) {
+        std::string other = bytes;
+        other[at] = 'b';
+        return other;
+    };
+    struct Case {
+        const char* what;
+        std::string other;
+        bool same;
+    };
+    for (const Case& c : {Case{"the same bytes", bytes, true},
+                          Case{"the first byte changed", changedAt(0), false},
+                          Case{"a byte of the second chunk changed", changedAt(bytes.size() - 1),
+                               false},
+                          Case{"one byte more", bytes + "a", false}}) {
+        SCOPED_TRACE(c.what);
+        const std::string b = tmp.Write("b.mp3", c.other);
+        EXPECT_EQ(platform::SameFileBytes(a, b), c.same);
+        EXPECT_EQ(platform::SameFileBytes(b, a), c.same);
+    }
+    fs::create_symlink(a, tmp / "link.mp3");
+    EXPECT_FALSE(platform::SameFileBytes(a, tmp / "link.mp3"));
+    EXPECT_TRUE(platform::SameFileBytes(tmp.Write("e1", ""), tmp.Write("e2", "")));
+}
+
 }  // namespace
