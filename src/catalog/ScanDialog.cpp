@@ -45,6 +45,8 @@ void ScanDialog::Layout() {
     SetResizeable(false);
     SetDefaultLocation(1);
     SetHasBackgroundColor(false);
+    // The line changes for every file; a tenth of a second between frames is plenty to read it.
+    SetPaintInterval(100);
     SetVisible(true);
 }
 

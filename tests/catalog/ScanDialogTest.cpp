@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/ScanDialog.h"
 #include "platform/ui/DesktopApplication.h"
@@ -120,6 +122,67 @@ TEST_F(ScanDialogTest, ShowsTheLineAboveTheBarFilledToItsValue) {
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(driver_.SavePng(*d, (std::filesystem::path(dir) / "scan-dialog.png").string()));
     }
+}
+
+// The line follows every write, but the window paints at most one frame a tenth of a second:
+// a line written soon after a frame waits for the next, the last one is painted a tenth of a
+// second later at most, and in any case before the window closes.
+TEST_F(ScanDialogTest, PaintsAtMostTenFramesASecondAndAlwaysTheLastLine) {
+    auto d = ScanDialog::Instance();
+    auto label = d->ScanLabel();
+    auto now = [this] { return driver_.Clock().MonotonicMicroseconds() / 1000; };
+    std::vector<std::pair<int64_t, std::string>> painted;  // when (ms), the line painted
+    d->Paint.Bind([&](platform::DesktopWindow*, platform::Graphics&, const platform::PaintAreas&) {
+        painted.push_back({now(), label->Text()});
+    });
+    d->ScanProgressBar()->SetIndeterminate(false);  // its moving has frames of its own
+    driver_.RunPending();
+    driver_.Advance(500);
+    painted.clear();
+
+    // A line a millisecond for three seconds, the bar moving with it.
+    const int64_t start = now();
+    for (int i = 1; i <= 3000; ++i) {
+        label->SetText("Discovering files " + std::to_string(i));
+        d->ScanProgressBar()->SetValue(i / 30);
+        driver_.Advance(1);
+        EXPECT_EQ(label->Text(), "Discovering files " + std::to_string(i));
+    }
+    ASSERT_FALSE(painted.empty());
+    // The first line after a quiet spell is painted at once.
+    EXPECT_EQ(painted.front().first, start);
+    int64_t shortest = 1000, longest = 0;
+    for (std::size_t i = 1; i < painted.size(); ++i) {
+        shortest = std::min(shortest, painted[i].first - painted[i - 1].first);
+        longest = std::max(longest, painted[i].first - painted[i - 1].first);
+    }
+    EXPECT_GE(shortest, 100) << painted.size() << " frames";
+    EXPECT_LE(longest, 110);  // and it keeps painting
+    EXPECT_GE(painted.size(), 28u);
+
+    // After a quiet spell a line is painted at once; one written just after a frame waits for
+    // the next.
+    driver_.Advance(200);
+    const std::size_t frames = painted.size();
+    label->SetText("Reading tags %98");
+    driver_.RunPending();
+    ASSERT_EQ(painted.size(), frames + 1);
+    label->SetText("Reading tags %99");
+    driver_.RunPending();
+    driver_.Advance(99);
+    EXPECT_EQ(painted.size(), frames + 1);
+    driver_.Advance(1);
+    ASSERT_EQ(painted.size(), frames + 2);
+    EXPECT_EQ(painted.back().second, "Reading tags %99");
+
+    // A line written just before the window closes is painted before it goes.
+    label->SetText("Discovering files 7");
+    driver_.RunPending();
+    EXPECT_EQ(painted.size(), frames + 2);
+    ScanDialog::CloseInstance();
+    ASSERT_EQ(painted.size(), frames + 3);
+    EXPECT_EQ(painted.back().second, "Discovering files 7");
+    EXPECT_TRUE(d->IsClosed());
 }
 
 }  // namespace

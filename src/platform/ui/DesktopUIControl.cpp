@@ -280,11 +280,9 @@ void DesktopUIControl::SetPanelIndex(int index) {
 void DesktopUIControl::InvalidateWhole() {
     DesktopWindow* w = WindowPtr();
     if (!w) return;
-    internal::NativeWindow* n = WindowAccess::Native(*w);
-    if (!n) return;
     IntRect r = TreeAccess::ClippedRect(*this);
     if (r.Empty()) return;
-    n->Invalidate(r.x, r.y, r.w, r.h);
+    WindowAccess::Invalidate(*w, r);
 }
 
 void DesktopUIControl::Refresh(bool immediate) {
@@ -293,7 +291,7 @@ void DesktopUIControl::Refresh(bool immediate) {
     InvalidateWhole();
     if (immediate) {
         DesktopWindow* w = WindowPtr();
-        if (internal::NativeWindow* n = w ? WindowAccess::Native(*w) : nullptr) n->PaintNow();
+        if (w) WindowAccess::PaintNow(*w);
     }
 }
 
@@ -301,12 +299,10 @@ void DesktopUIControl::InvalidateArea(double x, double y, double w, double h) {
     CheckMainThread();
     DesktopWindow* win = WindowPtr();
     if (!win || closed_) return;
-    internal::NativeWindow* n = WindowAccess::Native(*win);
-    if (!n) return;
     int x0 = WindowLeft() + static_cast<int>(x) - 1, y0 = WindowTop() + static_cast<int>(y) - 1;
     IntRect r{x0, y0, static_cast<int>(w) + 3, static_cast<int>(h) + 3};
     r = r.Intersect(TreeAccess::ClippedRect(*this));
-    if (!r.Empty()) n->Invalidate(r.x, r.y, r.w, r.h);
+    if (!r.Empty()) WindowAccess::Invalidate(*win, r);
 }
 
 void DesktopUIControl::RequireMainThread() { CheckMainThread(); }

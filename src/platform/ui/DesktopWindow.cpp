@@ -35,6 +35,16 @@ void RaiseOpeningTree(DesktopControlRegistry& registry) {
 }
 
 NativeWindow* WindowAccess::Native(DesktopWindow& w) { return w.impl_->native.get(); }
+
+void WindowAccess::Invalidate(DesktopWindow& w, const IntRect& r) {
+    if (w.impl_->pacer) w.impl_->pacer->Invalidate(r);
+}
+
+void WindowAccess::PaintNow(DesktopWindow& w) {
+    if (!w.impl_->native) return;
+    w.impl_->pacer->Release();
+    w.impl_->native->PaintNow();
+}
 bool WindowAccess::HasOpened(const DesktopWindow& w) { return w.opened_; }
 
 void WindowAccess::AddTopLevel(DesktopWindow& w, DesktopUIControl* c) {
@@ -110,6 +120,8 @@ void DesktopWindow::Build() {
     if (Ref<DesktopWindow> self = SelfAs<DesktopWindow>()) internal::KeepAlive(self.shared());
     Layout();
     impl_->native = internal::CurrentBackend().CreateWindow(*this);
+    impl_->pacer = std::make_unique<internal::PaintPacer>(*impl_->native);
+    impl_->pacer->SetInterval(paintIntervalMs_);
     internal::OpenWindows().push_back(this);
     CreateControls();
     internal::RaiseOpeningTree(registry_);
@@ -156,6 +168,7 @@ void DesktopWindow::DestroyTree() {
     }
     controls_.clear();
     entries.clear();
+    impl_->pacer.reset();
     impl_->native.reset();
 }
 
@@ -403,20 +416,30 @@ void DesktopWindow::SetFocusedControl(DesktopUIControl* c) {
 void DesktopWindow::Refresh(bool immediate) {
     CheckMainThread();
     if (!impl_->native || closed_) return;
-    impl_->native->Invalidate(0, 0, width_, height_);
-    if (immediate) impl_->native->PaintNow();
+    WindowAccess::Invalidate(*this, {0, 0, width_, height_});
+    if (immediate) WindowAccess::PaintNow(*this);
 }
 
 void DesktopWindow::InvalidateRect(double x, double y, double w, double h) {
     CheckMainThread();
     if (!impl_->native || closed_) return;
-    impl_->native->Invalidate(static_cast<int>(x) - 1, static_cast<int>(y) - 1, static_cast<int>(w) + 3,
-                              static_cast<int>(h) + 3);
+    WindowAccess::Invalidate(*this, {static_cast<int>(x) - 1, static_cast<int>(y) - 1,
+                                     static_cast<int>(w) + 3, static_cast<int>(h) + 3});
+}
+
+void DesktopWindow::SetPaintInterval(int ms) {
+    CheckMainThread();
+    paintIntervalMs_ = std::max(ms, 0);
+    if (impl_->pacer) impl_->pacer->SetInterval(paintIntervalMs_);
 }
 
 void DesktopWindow::Close() {
     CheckMainThread();
     if (!built_ || closed_) return;
+    // A paced window shows its last change before it goes.
+    if (impl_->pacer && impl_->pacer->Interval() > 0 && impl_->pacer->Pending())
+        WindowAccess::PaintNow(*this);
+    if (closed_) return;  // closed meanwhile, from a paint
     closed_ = true;
     Ref<DesktopWindow> self = SelfAs<DesktopWindow>();
     internal::DispatchScope scope;  // the tree goes once this unwinds
@@ -425,7 +448,10 @@ void DesktopWindow::Close() {
     impl_->windowCapture = false;
     impl_->touchDown = false;
     impl_->hover = nullptr;
-    if (impl_->native) impl_->native->Hide();
+    if (impl_->native) {
+        impl_->pacer->SetInterval(0);
+        impl_->native->Hide();
+    }
     std::vector<std::function<void()>*> ends = impl_->modalEnds;
     for (auto* end : ends) (*end)();
     registry_.StopTimers();

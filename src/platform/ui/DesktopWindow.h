@@ -153,6 +153,11 @@ public:
     void InvalidateRect(double x, double y, double w, double h);
     // Paint passes run so far (each frame that had something to draw counts once).
     int PaintPassCount() const { return paintPasses_; }
+    // At most one frame every ms milliseconds (0, the default: a frame for every change): a
+    // change soon after a frame waits for the next one. Refresh(true) and Close paint what
+    // waits at once.
+    void SetPaintInterval(int ms);
+    int PaintInterval() const { return paintIntervalMs_; }
 
     // --- bindable slots; the default Event_ methods raise them ---
     Event<void(DesktopWindow*)> Opening;
@@ -224,6 +229,7 @@ private:
     bool built_ = false, opened_ = false, closed_ = false, active_ = false;
     int modalDepth_ = 0;
     int paintPasses_ = 0;
+    int paintIntervalMs_ = 0;
 };
 
 }  // namespace platform

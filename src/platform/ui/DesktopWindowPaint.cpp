@@ -58,6 +58,7 @@ void WindowAccess::Paint(DesktopWindow& w, cairo_t* cr, const std::vector<IntRec
     if (rects.empty()) return;
     DispatchScope scope;
     ++w.paintPasses_;
+    if (w.impl_->pacer) w.impl_->pacer->Painted();
     cairo_save(cr);
     cairo_new_path(cr);
     for (const IntRect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);

@@ -8,11 +8,13 @@
 
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/backend/NativeWindow.h"
+#include "platform/ui/internal/PaintPacer.h"
 
 namespace platform {
 
 struct DesktopWindow::Impl {
     std::unique_ptr<internal::NativeWindow> native;
+    std::unique_ptr<internal::PaintPacer> pacer;  // every change to paint goes through it
     // The touch in progress.
     DesktopUIControl* capture = nullptr;
     bool windowCapture = false;

@@ -101,6 +101,10 @@ public:
     static void AddTopLevel(DesktopWindow& w, DesktopUIControl* c);
     static void RemoveTopLevel(DesktopWindow& w, DesktopUIControl* c);
     static NativeWindow* Native(DesktopWindow& w);
+    // A rectangle to repaint, through the window's pacing; nothing before the window is built.
+    static void Invalidate(DesktopWindow& w, const IntRect& r);
+    // Paints what is marked, and what the pacing keeps back, now.
+    static void PaintNow(DesktopWindow& w);
     static bool HasOpened(const DesktopWindow& w);
     static void RetireTimers(DesktopWindow& w);
 };
