@@ -109,28 +109,11 @@ void FullScan::Start() {
     hooks_.ShowProgress();
     discovery_ = std::make_unique<FileDiscovery>(settings_.musicFolderPath, tracklist_, counted_,
                                                  /*followLinks=*/true);
+    StartReading();
     phase_ = Phase::Discovering;
 }
 
-void FullScan::Discover() {
-    FileDiscovery::State state;
-    {
-        int64_t before = timings_.yielding;
-        int64_t start = Now();
-        state = discovery_->Step();
-        timings_.discovery += Now() - start - (timings_.yielding - before);
-    }
-    result_.found = discovery_->Found();
-    if (state == FileDiscovery::State::Failed) {
-        std::string where =
-            discovery_->FailedAt().empty() ? settings_.musicFolderPath : discovery_->FailedAt();
-        Fail(ScanOutcome::WalkFailed,
-             "The walk failed at " + where + " (errno " +
-                 std::to_string(discovery_->FailureCode()) + ").",
-             where);
-        return;
-    }
-    if (state != FileDiscovery::State::Completed) return;
+void FullScan::StartReading() {
     int workers = settings_.workers < 0 ? ReadAhead::DefaultWorkers() : settings_.workers;
     // Read a file and stage its cover on the reading thread; its number comes when it is taken.
     covers_ = std::make_unique<ScanCovers>(*staging_, settings_.covers);
@@ -151,8 +134,30 @@ void FullScan::Discover() {
         r.pictures.clear();
         return r;
     };
-    readAhead_ = std::make_unique<ReadAhead>(read, workers,
-                                             settings_.window > 0 ? settings_.window : 16 * workers);
+    readAhead_ = std::make_unique<ReadAhead>(
+        read, workers, settings_.window > 0 ? settings_.window : kWindowPerWorker * workers);
+}
+
+void FullScan::Discover() {
+    FileDiscovery::State state;
+    {
+        int64_t before = timings_.yielding;
+        int64_t start = Now();
+        state = discovery_->Step();
+        timings_.discovery += Now() - start - (timings_.yielding - before);
+    }
+    if (discovery_->Found() != result_.found) readAhead_->Offer(tracklist_.Items());
+    result_.found = discovery_->Found();
+    if (state == FileDiscovery::State::Failed) {
+        std::string where =
+            discovery_->FailedAt().empty() ? settings_.musicFolderPath : discovery_->FailedAt();
+        Fail(ScanOutcome::WalkFailed,
+             "The walk failed at " + where + " (errno " +
+                 std::to_string(discovery_->FailureCode()) + ").",
+             where);
+        return;
+    }
+    if (state != FileDiscovery::State::Completed) return;
     Timed t(timings_.xml);
     doc_ = NewCatalogDocument();
     phase_ = Phase::Recording;
@@ -233,6 +238,9 @@ void FullScan::Finish() {
 }
 
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
+    // No file more is read, and the progress window goes while the reads under way finish.
+    if (readAhead_) readAhead_->Stop();
+    hooks_.CloseProgress();
     readAhead_.reset();
     covers_.reset();
     if (staging_) staging_->Discard();
@@ -245,7 +253,6 @@ void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::s
                                                            : kScanFailedMessage;
     result_.detail = detail;
     phase_ = Phase::Finished;
-    hooks_.CloseProgress();
 }
 
 }  // namespace catalog

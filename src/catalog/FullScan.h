@@ -1,8 +1,9 @@
 // The full scan of a music folder into a new catalog: discovery of the media files, then one
 // file after another their tags and covers, then the document; each step serves the event
 // loop so the window keeps painting. Covers and the document are staged and replace the old
-// catalog only when the whole scan succeeded. Files ahead may be read on worker threads; the
-// catalog and covers come out exactly as when every file is read in its turn.
+// catalog only when the whole scan succeeded. Files may be read ahead on worker threads, from
+// the moment the walk finds them; the catalog and covers come out exactly as when every file
+// is read in its turn.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +27,16 @@ class FileDiscovery;
 class ReadAhead;
 class ScanCovers;
 
+// Files read ahead a worker: the walk finds files much faster than they are read, so the
+// workers may read this many while it goes on. A reading waiting to be taken is a few hundred
+// bytes (its cover is staged on disk).
+inline constexpr int kWindowPerWorker = 512;
+
 struct ScanSettings {
     std::string musicFolderPath;    // the folder to scan (as its path is shown, ending "/")
     std::string programFolderPath;  // ends with "/"; holds the folder "Catalog"
     int workers = -1;               // threads reading ahead; 0: none; -1: as the machine allows
-    int window = 0;                 // files read ahead at most; 0: sixteen per worker
+    int window = 0;                 // files read ahead at most; 0: kWindowPerWorker a worker
     CoverSteps covers;              // empty steps: the scan's own
 };
 
@@ -93,6 +99,7 @@ class FullScan {
 
   private:
     void Start();
+    void StartReading();
     void Discover();
     void RecordNext();
     void Finish();

@@ -10,13 +10,17 @@ ReadAhead::ReadAhead(Reader reader, int workers, int window)
 }
 
 ReadAhead::~ReadAhead() {
+    Stop();
+    for (std::thread& t : threads_) t.join();
+}
+
+void ReadAhead::Stop() {
     {
         std::lock_guard<std::mutex> guard(lock_);
         stopping_ = true;
         jobs_.clear();
     }
-    changed_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    jobQueued_.notify_all();
 }
 
 int ReadAhead::DefaultWorkers() {
@@ -24,10 +28,18 @@ int ReadAhead::DefaultWorkers() {
     return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u));
 }
 
+ReadAhead::Wakes ReadAhead::WakeCounts() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return wakes_;
+}
+
 void ReadAhead::Work() {
     std::unique_lock<std::mutex> guard(lock_);
     for (;;) {
-        changed_.wait(guard, [this] { return stopping_ || !jobs_.empty(); });
+        while (!stopping_ && jobs_.empty()) {
+            jobQueued_.wait(guard);
+            ++wakes_.workers;
+        }
         if (stopping_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -35,7 +47,7 @@ void ReadAhead::Work() {
         MediaFileReading reading = reader_(job.index, job.path);
         guard.lock();
         done_[job.index] = std::move(reading);
-        changed_.notify_all();
+        if (job.index == awaited_) readingDone_.notify_one();
     }
 }
 
@@ -44,7 +56,14 @@ void ReadAhead::Queue(std::size_t upTo, const std::vector<std::string>& list) {
     for (; queuedUpTo_ < upTo; ++queuedUpTo_) {
         jobs_.push_back({queuedUpTo_, list[queuedUpTo_]});
         pending_[queuedUpTo_] = list[queuedUpTo_];
+        jobQueued_.notify_one();
     }
+}
+
+void ReadAhead::Offer(const std::vector<std::string>& list) {
+    if (threads_.empty()) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    Queue(nextTake_ + static_cast<std::size_t>(window_), list);
 }
 
 MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::string>& list) {
@@ -52,8 +71,8 @@ MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::strin
     if (threads_.empty()) return reader_(index, path);
     std::unique_lock<std::mutex> guard(lock_);
     queuedUpTo_ = std::max(queuedUpTo_, index);  // positions skipped over are not read ahead
-    Queue(index + 1 + static_cast<std::size_t>(window_), list);
-    changed_.notify_all();
+    nextTake_ = index + 1;
+    Queue(nextTake_ + static_cast<std::size_t>(window_), list);
     auto queued = pending_.find(index);
     if (queued == pending_.end()) {
         guard.unlock();
@@ -69,7 +88,12 @@ MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::strin
         guard.unlock();
         return reader_(index, path);
     }
-    changed_.wait(guard, [&] { return done_.count(index) > 0; });
+    awaited_ = index;
+    while (done_.count(index) == 0) {
+        readingDone_.wait(guard);
+        ++wakes_.taker;
+    }
+    awaited_ = static_cast<std::size_t>(-1);
     MediaFileReading reading = std::move(done_[index]);
     done_.erase(index);
     guard.unlock();

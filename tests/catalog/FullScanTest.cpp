@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -333,6 +336,110 @@ TEST_F(ScanTest, StopAskedForEndsTheScanAtTheNextStepAndKeepsTheOldCatalog) {
         EXPECT_EQ(log_.back(), "close");
         EXPECT_EQ(log_[log_.size() - 2], "yield");
         EXPECT_EQ(log_[log_.size() - 3], when);
+        EXPECT_EQ(tracklist_.Count(), 0);
+        EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
+        ExpectOldCatalogKept();
+    }
+}
+
+// With workers the files found are read while the walk goes on, each once; recording still
+// follows the walk: TrackIds in walk order, the percent counted over the whole list.
+TEST_F(ScanTest, FilesAreReadDuringTheWalkAndRecordedInWalkOrderAfterIt) {
+    for (const char* sub : {"early/one", "early/two/deeper", "early/three"}) Folder(sub, 10, false);
+    const std::string music = scratch_.Path("early/");
+    const Texts walk = catalogtest::WalkOrder(music);
+    ASSERT_EQ(walk.size(), 30u);
+    for (int workers : {0, 1, 6}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        log_.clear();
+        std::mutex lock;
+        std::condition_variable opening;
+        Texts opened;
+        platform::SetTagReaderOpener([&](const std::string& path) {
+            std::lock_guard guard(lock);
+            opened.push_back(path);
+            opening.notify_all();
+            return std::unique_ptr<platform::TagReader>();  // TagLib's own
+        });
+        std::size_t openedInTheWalk = 0;
+        onYield_ = [&] {
+            if (log_[log_.size() - 2] != "Discovering files 30") return;
+            std::unique_lock guard(lock);
+            if (workers > 0)
+                opening.wait_for(guard, std::chrono::seconds(20), [&] { return !opened.empty(); });
+            openedInTheWalk = opened.size();
+        };
+        const catalog::ScanResult& result = Scan(music, workers);
+        platform::SetTagReaderOpener(nullptr);
+        ASSERT_TRUE(result.Succeeded()) << result.detail;
+        EXPECT_EQ(openedInTheWalk > 0, workers > 0);
+        Texts each = opened, all = walk;
+        std::sort(each.begin(), each.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(each, all);
+
+        auto tracks = Catalog()->Xql("//Track");
+        ASSERT_EQ(tracks->Length(), 30);
+        Texts reading, expected;
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(tracks->Item(i)->GetAttribute("Path"), walk[i]);
+            EXPECT_EQ(tracks->Item(i)->GetAttribute("TrackId"), std::to_string(i));
+            expected.push_back("Reading tags %" + std::to_string(i * 100 / 30));
+        }
+        for (const std::string& e : log_)
+            if (e.rfind("Reading tags", 0) == 0) reading.push_back(e);
+        EXPECT_EQ(reading, expected);
+    }
+}
+
+// A stop asked for during the walk ends the reads started early: those under way are finished,
+// no other file is read, and the old catalog stays.
+TEST_F(ScanTest, StopDuringTheWalkEndsTheReadsStartedEarly) {
+    WithOldCatalog();
+    const std::string music = scratch_.Path("stopped/");
+    fs::create_directories(music);
+    for (int i = 0; i < 40; ++i) WriteTextFile(music + std::to_string(i) + ".mp3", "");
+    auto file = std::make_shared<platform::FakeTagFile>();
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        log_.clear();
+        std::mutex lock;
+        std::condition_variable changed;
+        int started = 0, underWay = 0;
+        bool released = false;
+        // Every read waits until the progress window has closed: the stop is under way then.
+        platform::SetTagReaderOpener([&](const std::string&) {
+            std::unique_lock guard(lock);
+            ++started;
+            ++underWay;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+            --underWay;
+            return std::make_unique<platform::FakeTagReader>(file);
+        });
+        hooks_.closeProgress = [&] {
+            log_.push_back("close");
+            std::lock_guard guard(lock);
+            released = true;
+            changed.notify_all();
+        };
+        bool stop = false;
+        hooks_.stopRequested = [&] { return stop; };
+        onYield_ = [&] {
+            if (log_[log_.size() - 2] != "Discovering files 20") return;
+            std::unique_lock guard(lock);
+            changed.wait_for(guard, std::chrono::seconds(20), [&] { return started > 0; });
+            stop = true;
+        };
+        const catalog::ScanResult& result = Scan(music, workers);
+        platform::SetTagReaderOpener(nullptr);
+        EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+        std::lock_guard guard(lock);
+        EXPECT_GE(started, 1);
+        EXPECT_LE(started, workers);  // only the reads under way when it stopped
+        EXPECT_EQ(underWay, 0);       // and those were over when the scan returned
+        EXPECT_EQ(log_.back(), "close");
+        EXPECT_EQ(Count("Reading tags %0"), 0);
         EXPECT_EQ(tracklist_.Count(), 0);
         EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
         ExpectOldCatalogKept();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -43,6 +44,33 @@ TEST(ReadAhead, ReadingsComeBackInOrderEachReadOnce) {
             ASSERT_EQ(ahead.Take(i, list).path, list[i]) << workers;
         EXPECT_EQ(counter.reads.size(), 200u);
         for (const auto& [index, n] : counter.reads) EXPECT_EQ(n, 1) << index;
+    }
+}
+
+// A file queued wakes one worker at most, and a reading done wakes the taking thread only when
+// it is the one it waits for: no thread is woken for work that is not its own.
+TEST(ReadAhead, EachFileWakesOneWorkerAtMostAndTheTakerOnlyForItsOwn) {
+    for (int workers : {1, 4, 8}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        std::atomic<int> spin{0};
+        auto reader = [&](std::size_t, const std::string& path) {
+            for (int i = 0; i < 2000; ++i) spin.fetch_add(1, std::memory_order_relaxed);
+            catalog::MediaFileReading r;
+            r.path = path;
+            return r;
+        };
+        const std::vector<std::string> list = List(1000);
+        catalog::ReadAhead::Wakes wakes;
+        {
+            catalog::ReadAhead ahead(reader, workers, 4 * workers);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+                for (int k = 0; k < 20000; ++k) spin.fetch_add(1, std::memory_order_relaxed);
+            }
+            wakes = ahead.WakeCounts();
+        }
+        EXPECT_LE(wakes.workers, list.size()) << wakes.taker;
+        EXPECT_LE(wakes.taker, list.size());
     }
 }
 
