@@ -2,7 +2,7 @@
 // one step a line, from a file or standard input, printing one line per step.
 //
 //   zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]
-//   zelvora-drive --compare A.png B.png
+//   zelvora-drive --compare A.png B.png [X Y W H]
 //   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
 //   zelvora-drive --picture FILE TYPE FORMAT RRGGBB
 //
@@ -17,8 +17,8 @@
 // "shell: COMMAND" and answered from "answer shell" steps (exit status 0 and no output when none
 // is queued). --real-shell runs commands on the system's shell instead.
 //
-// --compare tells whether two screenshots show the same (exit status 0) or not (1): the rule is
-// PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
+// --compare tells whether two screenshots (or the same region of both) show the same (exit
+// status 0) or not (1): the rule is PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
 // music; the bytes of COVER-FILE become its tag picture. --picture adds a picture of one
 // colour to its tag, of an ID3v2 picture TYPE (3 front cover, 4 back cover) in a FORMAT of
 // GdkPixbuf's (jpeg, png, webp).
@@ -117,7 +117,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]\n"
-                 "       zelvora-drive --compare A.png B.png\n"
+                 "       zelvora-drive --compare A.png B.png [X Y W H]\n"
                  "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]\n"
                  "       zelvora-drive --picture FILE TYPE FORMAT RRGGBB\n";
     return 2;
@@ -127,7 +127,7 @@ std::string Absolute(const std::string& path) {
     return std::filesystem::absolute(path).lexically_normal().string();
 }
 
-int Compare(const std::string& a, const std::string& b) {
+int Compare(const std::string& a, const std::string& b, drive::Region region) {
     platform::Ref<platform::Picture> pa, pb;
     try {
         pa = platform::Picture::Open(platform::FolderItem::FromPath(Absolute(a)));
@@ -137,7 +137,7 @@ int Compare(const std::string& a, const std::string& b) {
         return 2;
     }
     if (!pa || !pb) return Usage();
-    drive::PictureDifference d = drive::Difference(*pa, *pb);
+    drive::PictureDifference d = drive::Difference(*pa, *pb, region);
     std::cout << d.differing << " of " << d.total << " pixels differ, " << d.clearly
               << " clearly\n";
     return d.Same() ? 0 : 1;
@@ -213,7 +213,12 @@ gboolean RunScript(gpointer data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--compare") return Compare(argv[2], argv[3]);
+    if ((argc == 4 || argc == 8) && std::string(argv[1]) == "--compare") {
+        drive::Region region;
+        if (argc == 8)
+            region = {std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+        return Compare(argv[2], argv[3], region);
+    }
     if ((argc == 8 || argc == 9) && std::string(argv[1]) == "--mp3")
         return MakeMp3(argv + 2, argc == 9);
     if (argc == 6 && std::string(argv[1]) == "--picture") return AddPicture(argv + 2);
