@@ -15,6 +15,7 @@
 #include "platform/ui/backend/gtk/GtkKeys.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
 #include "platform/ui/backend/gtk/GtkWindows.h"
+#include "platform/ui/backend/gtk/X11Screen.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
 #include "platform/ui/internal/Fonts.h"
 #include "platform/ui/internal/TreeAccess.h"
@@ -39,7 +40,7 @@ public:
         height_ = w.Height();
         SetSizeLimits(w.MinimumWidthOnScreen(), w.MinimumHeight(), w.MaximumWidth(), w.MaximumHeight());
         SetStyle({w.Type(), w.HasCloseButton(), w.HasMaximizeButton(), w.HasMinimizeButton(), w.Resizeable()});
-        if (w.FullScreen()) gtk_window_fullscreen(GTK_WINDOW(top_));
+        if (w.FullScreen()) SetFullScreen(true);
 
         g_signal_connect(area_, "draw", G_CALLBACK(&GtkNative::OnDraw), this);
         g_signal_connect(area_, "size-allocate", G_CALLBACK(&GtkNative::OnAllocate), this);
@@ -59,6 +60,7 @@ public:
     }
 
     ~GtkNative() override {
+        gtkbackend::StopKeepingAbove(GTK_WINDOW(top_));
         g_signal_handlers_disconnect_by_data(area_, this);
         g_signal_handlers_disconnect_by_data(top_, this);
         gtk_widget_destroy(top_);
@@ -67,13 +69,27 @@ public:
     void SetTitle(const std::string& title) override { gtk_window_set_title(GTK_WINDOW(top_), title.c_str()); }
 
     void SetContentSize(int w, int h) override {
+        if (ownFullScreen_) {
+            // Kept for when full screen ends; the tree gets the screen's size back.
+            restore_.width = w;
+            restore_.height = h;
+            gtk_widget_queue_resize(area_);
+            return;
+        }
         width_ = w;
         height_ = h;
         if (w > 0 && h > 0) gtk_window_resize(GTK_WINDOW(top_), w, h);
         HoldFixedSize();
     }
 
-    void SetPosition(int x, int y) override { gtk_window_move(GTK_WINDOW(top_), x, y); }
+    void SetPosition(int x, int y) override {
+        if (ownFullScreen_) {
+            restore_.x = x;
+            restore_.y = y;
+            return;
+        }
+        gtk_window_move(GTK_WINDOW(top_), x, y);
+    }
 
     void SetSizeLimits(int minW, int minH, int maxW, int maxH) override {
         GdkGeometry g{};
@@ -101,9 +117,10 @@ public:
 
     void SetStyle(const WindowStyle& s) override {
         GtkWindow* win = GTK_WINDOW(top_);
-        bool decorated = s.type == DesktopWindow::kTypeDocument || s.type == DesktopWindow::kTypeMovableModal ||
-                         s.type == DesktopWindow::kTypeFloating;
-        gtk_window_set_decorated(win, decorated);
+        decorated_ = s.type == DesktopWindow::kTypeDocument || s.type == DesktopWindow::kTypeMovableModal ||
+                     s.type == DesktopWindow::kTypeFloating;
+        keptAbove_ = s.type != DesktopWindow::kTypeDocument;
+        gtk_window_set_decorated(win, decorated_ && !ownFullScreen_);
         gtk_window_set_deletable(win, s.hasCloseButton);
         gtk_window_set_resizable(win, s.resizeable);
         resizeable_ = s.resizeable;
@@ -121,15 +138,34 @@ public:
         }
     }
 
+    // A window manager that does full screen is asked at each switch; with none, the window
+    // itself covers its monitor, undecorated, and goes back to its own size and place after.
     void SetFullScreen(bool on) override {
-        if (on) gtk_window_fullscreen(GTK_WINDOW(top_));
-        else gtk_window_unfullscreen(GTK_WINDOW(top_));
+        GtkWindow* win = GTK_WINDOW(top_);
+        if (!on) {
+            if (ownFullScreen_) EndOwnFullScreen();
+            else gtk_window_unfullscreen(win);
+        } else if (ownFullScreen_ || !gtkbackend::WindowManagerDoesFullScreen()) {
+            StartOwnFullScreen();
+        } else {
+            gtk_window_fullscreen(win);
+        }
     }
 
     void SetBackground(unsigned) override {}
-    void Show() override { gtk_widget_show_all(top_); }
-    void Hide() override { gtk_widget_hide(top_); }
-    void Present() override { gtk_window_present(GTK_WINDOW(top_)); }
+    void Show() override {
+        if (keptAbove_) gtkbackend::KeepAbove(GTK_WINDOW(top_));
+        gtk_widget_show_all(top_);
+        gtkbackend::RestackKeptAbove();
+    }
+    void Hide() override {
+        gtkbackend::StopKeepingAbove(GTK_WINDOW(top_));
+        gtk_widget_hide(top_);
+    }
+    void Present() override {
+        gtk_window_present(GTK_WINDOW(top_));
+        gtkbackend::RestackKeptAbove();
+    }
     void SetModal(bool on) override { gtk_window_set_modal(GTK_WINDOW(top_), on); }
 
     void Invalidate(int x, int y, int w, int h) override {
@@ -149,14 +185,58 @@ public:
     bool Mapped() const { return mapped_; }
 
 private:
-  // GTK sizes a window that cannot be resized by what its content asks for and ignores the
-  // size set on it: the drawing surface asks for exactly the window's size.
-  void HoldFixedSize() {
-      if (!resizeable_ && width_ > 0 && height_ > 0)
-          gtk_widget_set_size_request(area_, width_, height_);
-      else
-          gtk_widget_set_size_request(area_, -1, -1);
-  }
+    // GTK sizes a window that cannot be resized by what its content asks for and ignores the
+    // size set on it: the drawing surface asks for exactly the window's size.
+    void HoldFixedSize() {
+        if (!resizeable_ && ownFullScreen_)
+            gtk_widget_set_size_request(area_, monitor_.width, monitor_.height);
+        else if (!resizeable_ && width_ > 0 && height_ > 0)
+            gtk_widget_set_size_request(area_, width_, height_);
+        else
+            gtk_widget_set_size_request(area_, -1, -1);
+    }
+
+    // The whole geometry of the monitor the window is on (the primary one before it is shown).
+    GdkRectangle MonitorGeometry() const {
+        GdkDisplay* d = gdk_display_get_default();
+        GdkWindow* gw = gtk_widget_get_window(top_);
+        GdkMonitor* m = gw ? gdk_display_get_monitor_at_window(d, gw) : nullptr;
+        if (!m) m = gdk_display_get_primary_monitor(d);
+        if (!m) m = gdk_display_get_monitor(d, 0);
+        GdkRectangle r{0, 0, 0, 0};
+        if (m) gdk_monitor_get_geometry(m, &r);
+        return r;
+    }
+
+    void StartOwnFullScreen() {
+        GtkWindow* win = GTK_WINDOW(top_);
+        if (!ownFullScreen_) {
+            gtk_window_get_position(win, &restore_.x, &restore_.y);
+            gtk_window_get_size(win, &restore_.width, &restore_.height);
+            ownFullScreen_ = true;
+        }
+        monitor_ = MonitorGeometry();
+        if (monitor_.width <= 0 || monitor_.height <= 0) return;
+        gtk_window_set_decorated(win, FALSE);
+        HoldFixedSize();
+        gtk_window_move(win, monitor_.x, monitor_.y);
+        gtk_window_resize(win, monitor_.width, monitor_.height);
+        // Over every other window, as a window manager puts a full-screen one; the dialogs
+        // above it stay above.
+        if (GdkWindow* gw = gtk_widget_get_window(top_)) gdk_window_raise(gw);
+        gtkbackend::RestackKeptAbove();
+    }
+
+    void EndOwnFullScreen() {
+        GtkWindow* win = GTK_WINDOW(top_);
+        ownFullScreen_ = false;
+        gtk_window_set_decorated(win, decorated_);
+        width_ = restore_.width;
+        height_ = restore_.height;
+        HoldFixedSize();
+        gtk_window_move(win, restore_.x, restore_.y);
+        if (restore_.width > 0 && restore_.height > 0) gtk_window_resize(win, restore_.width, restore_.height);
+    }
 
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
         auto* self = static_cast<GtkNative*>(data);
@@ -278,6 +358,12 @@ private:
     GdkEventSequence* touch_ = nullptr;
     bool mapped_ = false;
     bool resizeable_ = true;
+    bool decorated_ = true;
+    bool keptAbove_ = false;
+    // Full screen made by the window itself, with the size and place to go back to.
+    bool ownFullScreen_ = false;
+    GdkRectangle restore_{0, 0, 0, 0};
+    GdkRectangle monitor_{0, 0, 0, 0};
 };
 
 class GtkBackend final : public Backend {
@@ -303,12 +389,13 @@ GtkNative* NativeOf(DesktopWindow& w) { return dynamic_cast<GtkNative*>(WindowAc
 }  // namespace
 
 std::unique_ptr<Backend> MakeGtkBackend() {
-    // Everything is drawn with cairo. With GL left on, GDK puts its windows on a GLX visual
-    // other than the screen's (Xvfb), and screenshots of the screen taken by visual (xwd -root)
-    // then show a second toplevel (a message box, the terms window) black. Whoever sets GDK_GL
+    // Everything is drawn with cairo: GL would only cost time at start. Whoever sets GDK_GL
     // knows better.
     g_setenv("GDK_GL", "disable", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+    // Whatever GDK_GL says, GDK takes a GLX visual for its windows once another GTK program
+    // left GDK_VISUALS on the root; a second toplevel on it shows black under xwd -root.
+    gtkbackend::UseScreenVisualForEveryWindow();
     ReadGtkSystemFont();
     ReleaseFontCachesAtExit();
     return std::make_unique<GtkBackend>();

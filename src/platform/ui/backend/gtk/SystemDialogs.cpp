@@ -1,6 +1,7 @@
 // System dialogs over GTK. Each runs its own GMainLoop on the default context, so timers,
 // paints and thread updates go on; it is transient for the active window and kept above,
-// so it shows over a full-screen window.
+// so it shows over a full-screen window (also with no window manager), and it is held on
+// its monitor's work area, so its buttons are on a small screen.
 #include "platform/ui/internal/SystemDialogs.h"
 
 #include <gtk/gtk.h>
@@ -11,6 +12,8 @@
 
 #include "platform/ui/FileType.h"
 #include "platform/ui/backend/gtk/GtkKeys.h"
+#include "platform/ui/backend/gtk/HeldOnScreen.h"
+#include "platform/ui/backend/gtk/X11Screen.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
 
 namespace platform::internal {
@@ -77,6 +80,8 @@ int RunDialog(GtkWidget* dialog) {
     g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnKey), nullptr);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtkbackend::HoldOnWorkArea(GTK_WINDOW(dialog));
+    gtkbackend::KeepAbove(GTK_WINDOW(dialog));
     gtk_widget_show(dialog);
     gtk_window_present(GTK_WINDOW(dialog));
     {
@@ -88,6 +93,7 @@ int RunDialog(GtkWidget* dialog) {
     }
     g_signal_handler_disconnect(dialog, handler);
     g_main_loop_unref(run.loop);
+    gtkbackend::StopKeepingAbove(GTK_WINDOW(dialog));
     return run.response;
 }
 
@@ -138,8 +144,9 @@ DialogReply RunChooser(const DialogRequest& r, bool folder) {
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_local_only(chooser, TRUE);
-    if (IsFolder(r.initialFolder))
-        gtk_file_chooser_set_current_folder(chooser, r.initialFolder.c_str());
+    // Without a start folder GTK opens on "Recent", empty on a new machine.
+    const std::string start = IsFolder(r.initialFolder) ? r.initialFolder : g_get_home_dir();
+    gtk_file_chooser_set_current_folder(chooser, start.c_str());
     if (!folder) {
         for (const FilterEntry& entry : ResolveFilter(r.filter)) {
             GtkFileFilter* filter = gtk_file_filter_new();
