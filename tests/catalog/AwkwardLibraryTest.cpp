@@ -435,6 +435,9 @@ TEST_F(AwkwardLibrary, UnreadableFolderFailsTheScanNamesItAndKeepsTheCatalog) {
             ASSERT_EQ(::lchown(e.path().c_str(), test::kNobody, test::kNobody), 0);
     }
     fs::permissions(locked, fs::perms::none);
+    // The child starts threads of its own: it is a new run of this test, not a fork of a
+    // process that has threads already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ScanAsNobody(W(), *driver_, Music()), ::testing::ExitedWithCode(0), "");
     fs::permissions(locked, fs::perms::owner_all);
     fs::remove_all(locked);

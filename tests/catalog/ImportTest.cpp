@@ -859,6 +859,9 @@ TEST_F(Import, AFolderThatCannotBeReadIsSkippedNamedAndTheRestImported) {
     ASSERT_EQ(::lchown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0);
     ASSERT_EQ(::chown((drive_ + "lost+found").c_str(), 0, 0), 0);
     fs::permissions(drive_ + "lost+found", fs::perms::owner_all);
+    // The child starts threads of its own: it is a new run of this test, not a fork of a
+    // process that has threads already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ImportAsNobody(W(), drive_, music_ + "Imported/Live/"),
                 ::testing::ExitedWithCode(0), "lost\\+found");
 }

@@ -11,7 +11,7 @@ mkdir -p "$out/home/Zelvora"
 export HOME="$out/home"
 pref="$HOME/Zelvora/Zelvora.pref"
 printf '{\n    "GameState": true,\n    "Credit": 0,\n    "FreePlay": false,\n    "CoinVal1": 1,\n    "Input1IsPercent": false\n}\n' >"$pref"
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run through tests/support/own-display.sh, as ctest does"; exit 1; }
 
 # A program folder of its own, without a catalog: the start tells so in a message box.
 mkdir -p "$out/program"

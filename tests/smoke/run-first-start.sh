@@ -16,7 +16,7 @@ mkdir -p "$out/home" "$out/program"
 # A GDK_GL of the caller's would choose the visual instead of the program.
 unset GDK_GL
 export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share"
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run through tests/support/own-display.sh, as ctest does"; exit 1; }
 
 # A program folder of its own, without a catalog.
 name=$(basename "$program")

@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$1
 out=$2
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run through tests/support/own-display.sh, as ctest does"; exit 1; }
 rm -rf "$out"
 mkdir -p "$out"
 cd "$(dirname "$program")"

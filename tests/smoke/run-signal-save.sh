@@ -9,7 +9,7 @@ mkdir -p "$out/home/Zelvora"
 export HOME="$out/home"
 pref="$HOME/Zelvora/Zelvora.pref"
 printf '{\n    "GameState": true,\n    "FreePlay": true\n}\n' >"$pref"
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run through tests/support/own-display.sh, as ctest does"; exit 1; }
 
 cd "$(dirname "$program")"
 "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &

@@ -10,7 +10,7 @@ mkdir -p "$out"
 rm -rf "$out/home"
 mkdir -p "$out/home"
 export HOME="$out/home"
-[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run under xvfb-run"; exit 1; }
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: run through tests/support/own-display.sh, as ctest does"; exit 1; }
 
 cd "$(dirname "$program")"
 "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
