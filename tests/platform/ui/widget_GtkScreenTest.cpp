@@ -277,4 +277,24 @@ TEST_F(GtkScreenTest, AMessageBoxStaysAboveAFullScreenWindowThatIsRaisedAgain) {
     DesktopApplication::DoEvents();
 }
 
+TEST_F(GtkScreenTest, AWindowKeptAboveStaysAboveAFullScreenWindowThatIsRaisedAgain) {
+    auto win = treetest::OpenWindow([](treetest::TestWindow&) {}, 600, 400);
+    ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*win); }));
+    win->SetFullScreen(true);
+    auto box = treetest::OpenWindow([](treetest::TestWindow&) {}, 300, 200);
+    box->SetType(DesktopWindow::kTypePlainBox);  // as the terms window and the PIN keypad are
+    ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*box); }));
+    const unsigned long main = gtkbackend::ToplevelWindowId(*win),
+                        above = gtkbackend::ToplevelWindowId(*box);
+    EXPECT_TRUE(WaitFor([&] { return LiesAbove(above, main); }));
+    win->SetFocus();
+    for (int i = 0; i < 20; ++i) DesktopApplication::DoEvents(5);
+    XSync(XDisplay(), False);
+    EXPECT_TRUE(LiesAbove(above, main));
+    box->Close();
+    win->SetFullScreen(false);
+    win->Close();
+    DesktopApplication::DoEvents();
+}
+
 }  // namespace

@@ -120,6 +120,8 @@ public:
         decorated_ = s.type == DesktopWindow::kTypeDocument || s.type == DesktopWindow::kTypeMovableModal ||
                      s.type == DesktopWindow::kTypeFloating;
         keptAbove_ = s.type != DesktopWindow::kTypeDocument;
+        if (!keptAbove_) gtkbackend::StopKeepingAbove(win);
+        else if (gtk_widget_get_visible(top_)) gtkbackend::KeepAbove(win);
         gtk_window_set_decorated(win, decorated_ && !ownFullScreen_);
         gtk_window_set_deletable(win, s.hasCloseButton);
         gtk_window_set_resizable(win, s.resizeable);
