@@ -65,8 +65,10 @@ inline std::vector<std::string> MakeLibrary(const std::string& music, int files,
 }
 
 // Albums of ten tracks, each album with a picture of its own (distinct between albums, the
-// same bytes on all its tracks), as a ripped collection is. Returns the paths in order.
-inline std::vector<std::string> MakeAlbumLibrary(const std::string& music, int files) {
+// same bytes on all its tracks), as a ripped collection is; without pictures when told so.
+// Returns the paths in order.
+inline std::vector<std::string> MakeAlbumLibrary(const std::string& music, int files,
+                                                 bool pictures = true) {
     constexpr int kTracksPerAlbum = 10;
     support::media::MediaScratch scratch;
     const std::string base = scratch.Path("base.mp3");
@@ -77,8 +79,8 @@ inline std::vector<std::string> MakeAlbumLibrary(const std::string& music, int f
         const int album = i / kTracksPerAlbum;
         const std::string folder = music + "Artist " + std::to_string(album % 97) + "/Album " +
                                    std::to_string(album) + "/";
-        if (i % kTracksPerAlbum == 0) {
-            std::filesystem::create_directories(folder);
+        if (i % kTracksPerAlbum == 0) std::filesystem::create_directories(folder);
+        if (i % kTracksPerAlbum == 0 && pictures) {
             const auto [side, png] = kCoverKinds[album % std::size(kCoverKinds)];
             cover = png ? support::media::MakeCoverPng(side, side, album)
                         : support::media::MakeCoverJpeg(side, side, album);

@@ -2,6 +2,7 @@
 //   scan_folder make MUSIC FILES   a generated library: MP3s, four in five with a cover of
 //                                  300 to 3000 px (some PNG), in artist and album folders
 //   scan_folder albums MUSIC FILES albums of ten MP3s, each album with a picture of its own
+//   scan_folder plain MUSIC FILES  the same albums without pictures
 //   scan_folder scan MUSIC PROGRAM one full scan as the program does it; prints its times
 #include <chrono>
 #include <cstdio>
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Make(const std::string& music, int files, bool albums) {
-    if (albums)
-        bench::MakeAlbumLibrary(music + "/", files);
+int Make(const std::string& music, int files, const std::string& kind) {
+    if (kind != "make")
+        bench::MakeAlbumLibrary(music + "/", files, kind == "albums");
     else
         bench::MakeLibrary(music + "/", files);
     return 0;
@@ -55,9 +56,9 @@ int Scan(const std::string& music, const std::string& program) {
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if ((what == "make" || what == "albums") && argc == 4)
-        return Make(argv[2], std::atoi(argv[3]), what == "albums");
+    if ((what == "make" || what == "albums" || what == "plain") && argc == 4)
+        return Make(argv[2], std::atoi(argv[3]), what);
     if (what == "scan" && argc == 4) return Scan(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: scan_folder make|albums MUSIC FILES | scan MUSIC PROGRAM\n");
+    std::fprintf(stderr, "usage: scan_folder make|albums|plain MUSIC FILES | scan MUSIC PROGRAM\n");
     return 2;
 }
