@@ -31,7 +31,7 @@ protected:
     void CreateControls() override {
         Ref<Picture> art = MakeArt();
         for (int i = 0; i < 250; ++i) {
-            auto c = Add<DesktopCanvas>("C" + std::to_string(i));
+            auto c = Add<DesktopCanvas>(std::string("C").append(std::to_string(i)));
             int col = i % 25, row = i / 25;
             c->SetBounds(col * 39, row * 55, 37, 53);
             if (i % 25 < 12) {  // 120 stretched pictures

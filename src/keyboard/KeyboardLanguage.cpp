@@ -49,7 +49,9 @@ void ApplySet(Keyboard& keyboard, const language::LanguageSet& set) {
     keys->RemoveAll();
     sizes->RemoveAll();
     for (const keyboard::KeyEntry& e : set.keys) {
-        keys->Add(New<Pair>(Variant(e.label), Variant(e.value)));
+        // Named first: GCC 12 warns falsely (-Wmaybe-uninitialized) on temporaries moved here.
+        Variant label(e.label), value(e.value);
+        keys->Add(New<Pair>(label, value));
         sizes->Add(e.size);
     }
     if (Ref<MainWindow> w = RefCast<MainWindow>(keyboard.Window())) ApplyCaptions(*w, set);

@@ -93,7 +93,7 @@ TEST_F(NamedPicturesTest, FileNamesMatchExactly) {
         Pictures::ForgetAll();
         fs::remove_all(Resources());
         WritePicture(Resources(), c.file);
-        if (c.accessor) EXPECT_EQ(bool(c.accessor()), c.found) << c.file;
+        if (c.accessor) { EXPECT_EQ(bool(c.accessor()), c.found) << c.file; }
     }
     Pictures::ForgetAll();
     fs::remove_all(Resources());

@@ -128,7 +128,7 @@ TEST_F(PrefsTest, LoadCases) {
         EXPECT_EQ(prefs.Load(), c.loaded);
         Variant v = prefs.Get(c.key);
         EXPECT_EQ(v.GetType(), c.type);
-        if (!v.IsNil()) EXPECT_EQ(v.StringValue(), c.shown);
+        if (!v.IsNil()) { EXPECT_EQ(v.StringValue(), c.shown); }
         EXPECT_EQ(fs::exists(Folder() / "Zelvora.pref.bad"), c.bad);
         EXPECT_EQ(prefs.DamagedCopyName(), c.bad ? "Zelvora.pref.bad" : "");
         EXPECT_EQ(prefs.DroppedKeys(), c.dropped);
@@ -221,7 +221,7 @@ TEST_F(PrefsTest, AFileWithoutReadPermissionIsNeverOverwritten) {
     WritePref(before);
     fs::permissions(File(), fs::perms::none);
     // The folder is the reader's own, so only the store's guard keeps the file from a save.
-    if (::geteuid() == 0) ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0);
+    if (::geteuid() == 0) { ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0); }
     int code = test::ExitCodeAsNobody([] {
         Prefs prefs("Zelvora");
         try {

@@ -102,7 +102,7 @@ TEST_F(ClockBuild, ATouchWritesOnlyItsHour) {
     EXPECT_EQ(p.Get("Bgm5").GetType(), platform::Variant::Type::Boolean);
     EXPECT_FALSE(p["Bgm5"].BooleanValue());
     for (int h = 0; h < 24; ++h)
-        if (h != 5) EXPECT_TRUE(p.Get(bgm::HourKey(h)).IsNil()) << h;
+        if (h != 5) { EXPECT_TRUE(p.Get(bgm::HourKey(h)).IsNil()) << h; }
 }
 
 TEST_F(ClockBuild, LoadSettingsSwitchesOffHoursNotOn) {

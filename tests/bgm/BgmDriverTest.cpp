@@ -79,7 +79,7 @@ TEST_F(DriverTest, QueuesNothingWhenAConditionFails) {
         Window().BgmList = platform::Array<std::string>(c.list);
         for (int i = 0; i < 3; ++i) Tick();
         EXPECT_EQ(Queue().Count(), c.queueHoldsAPick ? 1 : 0) << c.what;
-        if (c.queueHoldsAPick) EXPECT_FALSE(player::IsBgmEntry(*Queue()[0])) << c.what;
+        if (c.queueHoldsAPick) { EXPECT_FALSE(player::IsBgmEntry(*Queue()[0])) << c.what; }
     }
 }
 

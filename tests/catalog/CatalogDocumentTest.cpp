@@ -113,7 +113,7 @@ TEST(CatalogDocument, ANameThatIsNotUtf8KeepsItsBytesAndTheDocumentStaysWellForm
         EXPECT_EQ(t->GetAttribute("PathBytes"), cases[i].bytes);
         EXPECT_EQ(t->GetAttribute("Title"), "T\xEF\xBF\xBD");
         EXPECT_EQ(catalog::TrackFilePath(*t), cases[i].path);
-        if (!cases[i].bytes.empty()) EXPECT_EQ(AttributeNames(t)[2], "PathBytes");
+        if (!cases[i].bytes.empty()) { EXPECT_EQ(AttributeNames(t)[2], "PathBytes"); }
     }
 }
 

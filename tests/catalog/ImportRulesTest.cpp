@@ -164,7 +164,7 @@ TEST_F(FolderRemoval, LinksGoAsLinksAndTheirTargetsStay) {
 
 TEST_F(FolderRemoval, AStubbornEntryKeepsItsFoldersAndTheFirstCodeWins) {
     // Root deletes anything: the removal runs as uid 65534 in a folder it owns.
-    if (::geteuid() == 0) ASSERT_EQ(::chown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0);
+    if (::geteuid() == 0) { ASSERT_EQ(::chown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0); }
     int code = test::ExitCodeAsNobody([this] {
         fs::create_directories(P("album/locked"));
         fs::create_directories(P("album/open"));

@@ -703,7 +703,7 @@ TEST_F(Import, ACatalogThatCannotBeSavedTakesTheRunBack) {
 
 TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
     for (int i = 0; i < 4; ++i)
-        Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G" + std::to_string(i), "A");
+        Mp3(drive_ + std::to_string(i) + ".mp3", "T", std::string("G").append(std::to_string(i)), "A");
     fs::rename(drive_, scratch_.Path("out"));
     W().UpdateTimer_Action(nullptr);
     fs::rename(scratch_.Path("out"), drive_);
@@ -755,7 +755,7 @@ TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
 
 TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
     for (int i = 0; i < 3; ++i)
-        Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G" + std::to_string(i), "A");
+        Mp3(drive_ + std::to_string(i) + ".mp3", "T", std::string("G").append(std::to_string(i)), "A");
     fs::rename(drive_, scratch_.Path("out"));
     W().UpdateTimer_Action(nullptr);
     fs::rename(scratch_.Path("out"), drive_);

@@ -195,7 +195,7 @@ TEST_F(WindowTest, SwitchesHoldTheirDesignValues) {
         EXPECT_EQ(s->BorderColor(), Color::Black());
         EXPECT_EQ(s->ButtonBorderColor(), Color::Black());
         EXPECT_FALSE(s->HasBackgroundColor());
-        if (d.whiteInCode) EXPECT_EQ(s->BackgroundColor().Resolve(), Color::White());
+        if (d.whiteInCode) { EXPECT_EQ(s->BackgroundColor().Resolve(), Color::White()); }
         EXPECT_FALSE(s->AllowFocus());
         EXPECT_FALSE(s->AllowFocusRing());
         // The canvas inside fills the switch at its design size.
@@ -335,10 +335,12 @@ TEST_F(WindowTest, SettingsPageHandlersAreBoundOncePerEvent) {
         EXPECT_FALSE(c->MouseUp.IsBound());
         EXPECT_FALSE(c->MouseDrag.IsBound());
         EXPECT_EQ(PaintBound(w, name), b.paint);
-        if (Ref<FlatToggleSwitch> s = As<FlatToggleSwitch>(w, name); s)
+        if (Ref<FlatToggleSwitch> s = As<FlatToggleSwitch>(w, name); s) {
             EXPECT_EQ(s->ValueChanged.IsBound(), b.valueChanged);
-        if (Ref<DesktopButton> p = As<DesktopButton>(w, name); p)
+        }
+        if (Ref<DesktopButton> p = As<DesktopButton>(w, name); p) {
             EXPECT_EQ(p->Pressed.IsBound(), b.pressed);
+        }
     }
     // One handler per event: a second one is refused.
     EXPECT_THROW(w.ConfirmNoButton()->Paint.Bind(

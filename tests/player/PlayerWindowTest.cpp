@@ -56,7 +56,7 @@ TEST_F(PlayerWindowTest, TheCdShowsTheCoverOfThePlayingFileAfterARescan) {
     player_->Reject();
     driver_->Advance(3000);
     ASSERT_EQ(player_->TrackUrl(), gone);
-    if (spinner.CoverImage()) EXPECT_NE(spinner.CoverImage()->Width(), 24);
+    if (spinner.CoverImage()) { EXPECT_NE(spinner.CoverImage()->Width(), 24); }
     EXPECT_EQ(spinner.TrackTitle(), "Title0");
     EXPECT_EQ(spinner.TrackArtist(), "Artist0");
 }

@@ -80,7 +80,7 @@ TEST(PlayQueueEntry, PickEntryJoinsItsFieldsUnchanged) {
 }
 
 TEST(PlayQueueEntry, ReadingTakesFieldsByPosition) {
-    EntryTitles t{false, "old", "older", "1"};
+    EntryTitles t{false, "old", "older", "1", ""};
     ReadEntryRight("bgm", t);
     EXPECT_TRUE(t.isBgm);
     EXPECT_EQ(t.title, "old");  // background music keeps the pick before
@@ -96,7 +96,7 @@ TEST(PlayQueueEntry, ReadingTakesFieldsByPosition) {
     EXPECT_EQ(t.artist, "");
     EXPECT_EQ(t.id, "9");
 
-    EntryTitles u{false, "x", "y", "z"};
+    EntryTitles u{false, "x", "y", "z", ""};
     EXPECT_THROW(ReadEntryRight("Only", u), platform::OutOfBoundsException);
     EXPECT_EQ(u.title, "Only");  // taken before the missing field was met
 }

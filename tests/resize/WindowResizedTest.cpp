@@ -297,7 +297,7 @@ TEST_F(WindowResizedTest, SearchRowStaysOnThePageAtEverySize) {
             EXPECT_GE(w.SearchRect()->Top(), 0);
             EXPECT_EQ(w.SearchRect()->Top(), kb->Top() - 20 - w.SearchRect()->Height());
             EXPECT_LE(kb->Top() + kb->Height(), height);
-            if (kb->Width() != width - 1) EXPECT_EQ(kb->Width(), 3 * kb->Height()) << "capped";
+            if (kb->Width() != width - 1) { EXPECT_EQ(kb->Width(), 3 * kb->Height()) << "capped"; }
             EXPECT_LE(std::abs(2 * kb->Left() + kb->Width() - (width - 1)), 1) << "centred";
             // The key rows (inside the keyboard's own space) follow its height.
             const int rowsEnd = kb->Row4()->Top() + kb->Row4()->Height();

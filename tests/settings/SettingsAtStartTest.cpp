@@ -381,13 +381,16 @@ TEST_F(SettingsAtStartTest, AFailingMenuStepSkipsNeitherTheOtherMenuStepsNorTheL
             StartWith("\"LanguageFile\": \"" + language +
                       "\", \"ShowCloseButton\": false, \"CloseButtonShutsdown\": true"));
         EXPECT_EQ((*Window().Keyboard1()->Keys())[0]->Left().StringValue(), "k1");
-        if (std::string(c.missing) != "ShowCloseButton")
+        if (std::string(c.missing) != "ShowCloseButton") {
             EXPECT_TRUE(Switch("CloseButtonShutsdown")) << "the switches were set";
-        if (std::string(c.missing) != "BgmButton")
+        }
+        if (std::string(c.missing) != "BgmButton") {
             EXPECT_FALSE(Control<platform::DesktopCanvas>("ExitButton").Visible())
                 << "the buttons were set";
-        if (std::string(c.missing) != "PercentLabel1")
+        }
+        if (std::string(c.missing) != "PercentLabel1") {
             EXPECT_EQ(LabelText("PercentLabel2"), "Credit/s") << "the labels were set";
+        }
     }
 }
 

@@ -145,8 +145,8 @@ public:
     bool number_float(number_float_t v, const string_t&) override { return Put(v); }
     bool string(string_t& v) override { return Put(std::move(v)); }
     bool binary(binary_t&) override { return Put(nullptr); }
-    bool start_object(std::size_t) override { return open_.push_back({json::object()}), true; }
-    bool start_array(std::size_t) override { return open_.push_back({json::array()}), true; }
+    bool start_object(std::size_t) override { return open_.push_back(Open{json::object(), {}, {}}), true; }
+    bool start_array(std::size_t) override { return open_.push_back(Open{json::array(), {}, {}}), true; }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& k) override { return open_.back().key = std::move(k), true; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -50,7 +51,12 @@ using ModalScript = std::function<void(DesktopWindow&)>;
 int AddModalScript(std::function<bool(DesktopWindow&)> matches, ModalScript script);
 template <class W>
 int AddModalScriptFor(std::function<void(W&)> script) {
-    return AddModalScript([](DesktopWindow& w) { return dynamic_cast<W*>(&w) != nullptr; },
+    return AddModalScript(
+        [](DesktopWindow& w) {
+            // Every window is a DesktopWindow; the cast is then a plain address, never null.
+            if constexpr (std::is_same_v<W, DesktopWindow>) return true;
+            else return dynamic_cast<W*>(&w) != nullptr;
+        },
                           [script](DesktopWindow& w) { script(dynamic_cast<W&>(w)); });
 }
 void RemoveModalScript(int id);

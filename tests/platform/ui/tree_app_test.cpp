@@ -256,7 +256,7 @@ TEST(TreeApp, AClaimThatRaisesHasTakenItsKey) {
 TEST(TreeApp, DialogsAreAnsweredByTheScriptAndAMissingAnswerFails) {
     test::OffscreenDriver driver;
     driver.QueueDialogReply({1, ""});
-    DialogRequest ask{"MessageDialog", "Delete", "Delete the album?", "", {"Delete", "Cancel"}};
+    DialogRequest ask{"MessageDialog", "Delete", "Delete the album?", "", {"Delete", "Cancel"}, "", "", ""};
     auto reply = AskScriptedDialog(ask);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->button, 1);
@@ -327,7 +327,7 @@ TEST(TreeApp, ThreadUpdatesCarryDictionariesOfKeyValuePairs) {
             }
             std::string line = std::to_string(d->Count());
             for (int i = 0; i < d->Count(); ++i)
-                line += " " + d->Key(i).StringValue() + "=" + d->Value(d->Key(i)).StringValue();
+                line.append(" ").append(d->Key(i).StringValue()).append("=").append(d->Value(d->Key(i)).StringValue());
             seen.push_back(line);
         }
     });

@@ -65,7 +65,7 @@ std::string Absolute(const std::string& path) {
 // Where a drive taken out waits to be put in again: hidden beside its mount folder.
 std::string AwayName(const std::string& dir) {
     std::filesystem::path p(dir);
-    return (p.parent_path() / ("." + p.filename().string() + ".out")).string();
+    return (p.parent_path() / (std::string(".").append(p.filename().string()).append(".out"))).string();
 }
 
 int64_t LocalTimeMicroseconds(const std::string& date, const std::string& time) {
