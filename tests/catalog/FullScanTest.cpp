@@ -651,6 +651,20 @@ TEST_F(ScanTest, TagTextsAreCutTo1024CodePointsBeforeTheFilter) {
     EXPECT_EQ(tracks->Item(0)->GetAttribute("Genre"), a1020 + "Pop");
 }
 
+// A tag text with an invalid sequence keeps its valid parts, the sequence shown as U+FFFD.
+TEST_F(ScanTest, ATagTextWithAnInvalidSequenceKeepsItsValidParts) {
+    std::string music = Folder("invalid", 0);
+    support::media::WriteMp3WithTag(
+        music + "invalid.mp3",
+        support::media::Id3v2Tag(4, {{"TIT2", std::string("\x03" "Caf\xC3\xA9 \xFF bar", 12)},
+                                     {"TPE1", std::string("\x01\xFF\xFE" "A\0\x00\xDC", 7)}}));
+    ASSERT_TRUE(Scan(music).Succeeded());
+    auto tracks = Catalog()->Xql("//Track");
+    ASSERT_EQ(tracks->Length(), 1);
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Title"), "Caf\u00e9 \uFFFD bar");
+    EXPECT_EQ(tracks->Item(0)->GetAttribute("Artist"), "A\uFFFD");
+}
+
 // A front cover that cannot be read (broken or empty) gives way to the next picture of the tag;
 // only a track none of whose pictures can be read shows the fallback.
 TEST_F(ScanTest, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
@@ -662,7 +676,8 @@ TEST_F(ScanTest, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
         SCOPED_TRACE(std::to_string(workers) + " workers");
         const std::string music = scratch_.Path("fronts" + std::to_string(workers) + "/");
         fs::create_directories(music);
-        auto track = [&](const std::string& name, std::vector<std::pair<int, std::string>> pictures) {
+        auto track = [&](const std::string& name,
+                         const std::vector<std::pair<int, std::string>>& pictures) {
             support::media::TrackTags t;
             t.title = name;
             catalogtest::WriteMp3(music + name + ".mp3", t);
@@ -670,7 +685,8 @@ TEST_F(ScanTest, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
                 support::media::AddMp3Picture(music + name + ".mp3", type, picture);
         };
         // Six files share the broken front, so that with workers one may wait on another's.
-        for (int i = 0; i < 6; ++i) track("a" + std::to_string(i), {{kBack, back}, {kFront, broken}});
+        for (int i = 0; i < 6; ++i)
+            track("a" + std::to_string(i), {{kBack, back}, {kFront, broken}});
         track("b", {{kFront, ""}, {kArtist, artist}});
         track("c", {{kFront, broken}, {kFront, broken + "!"}, {kBack, broken + "?"}});
         const catalog::ScanResult& result = Scan(music, workers);

@@ -263,7 +263,8 @@ TEST_F(Import, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
         SCOPED_TRACE(title);
         auto entry = OnDisk()->Xql(std::string("//Track[@Title='") + title + "']");
         ASSERT_EQ(entry->Length(), 1);
-        auto thumb = platform::Picture::Open(FolderItem::FromPath(entry->Item(0)->GetAttribute("TrackImage")));
+        const std::string thumbPath = entry->Item(0)->GetAttribute("TrackImage");
+        auto thumb = platform::Picture::Open(FolderItem::FromPath(thumbPath));
         ASSERT_TRUE(thumb);
         EXPECT_EQ(thumb->Width(), width);
     }

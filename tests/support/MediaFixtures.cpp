@@ -313,6 +313,36 @@ void WriteShortMp3(const std::string& path) {
     WriteTextFile(path, bytes);
 }
 
+std::string Id3v2Tag(int version, const std::vector<Id3v2Frame>& frames) {
+    auto size = [](std::size_t n, bool syncsafe) {
+        std::string bytes(4, '\0');
+        for (int i = 3; i >= 0; --i, n >>= syncsafe ? 7 : 8)
+            bytes[i] = static_cast<char>(n & (syncsafe ? 0x7F : 0xFF));
+        return bytes;
+    };
+    std::string body;
+    for (const Id3v2Frame& f : frames)
+        body += f.id + size(f.body.size(), version >= 4) + '\0' +
+                static_cast<char>(f.formatFlags) + f.body;
+    return std::string("ID3") + static_cast<char>(version) + '\0' + '\0' + size(body.size(), true) +
+           body;
+}
+
+void WriteMp3WithTag(const std::string& path, const std::string& tag) {
+    static const std::string audio = [] {
+        MediaScratch scratch;
+        std::string made = scratch.Path("untagged.mp3");
+        MakeMp3(made, 0.2);
+        {
+            TagLib::MPEG::File file(made.c_str(), false);
+            file.strip(TagLib::MPEG::File::AllTags);
+        }
+        std::ifstream in(made, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    WriteTextFile(path, tag + audio);
+}
+
 void WriteTextFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;

@@ -63,6 +63,18 @@ void TagMp3(const std::string& path, const TrackTags& tags, const std::string& c
 // the frames the MP3 holds, and saves the tag as ID3v2.3, as most taggers write it.
 void AddMp3Picture(const std::string& path, int pictureType, const std::string& picture);
 
+// One frame of an ID3v2 tag written byte by byte: its body as it stands in the file (after
+// the header), and the second flags byte (ID3v2.4: 0x02 unsynchronised, 0x01 data length).
+struct Id3v2Frame {
+    std::string id;
+    std::string body;
+    unsigned char formatFlags = 0;
+};
+// The bytes of an ID3v2 tag (version 3 or 4) holding these frames and no padding.
+std::string Id3v2Tag(int version, const std::vector<Id3v2Frame>& frames);
+// A short untagged MP3 whose only tag is these bytes.
+void WriteMp3WithTag(const std::string& path, const std::string& tag);
+
 // An MP4 with a moving test picture (H.264, 160x120, 10 fps) and a tone (AAC); tags and a
 // cover (covr) written with TagLib.
 void MakeMp4(const std::string& path, double seconds, const TrackTags& tags = {},

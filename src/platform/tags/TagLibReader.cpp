@@ -23,6 +23,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Utf8.h"
 #include "platform/io/RegularFile.h"
+#include "platform/tags/Id3v2Texts.h"
 #include "platform/tags/TagReader.h"
 
 namespace platform {
@@ -108,7 +109,9 @@ std::vector<std::string> CovrPictures(TagLib::MP4::File& file, std::size_t most)
 class TagLibReader final : public TagReader {
   public:
     explicit TagLibReader(const std::string& path)
-        : path_(path), ref_(path.c_str(), /*readAudioProperties=*/true) {}
+        : path_(path), ref_(path.c_str(), /*readAudioProperties=*/true) {
+        RepairTexts();
+    }
     // Through a stream opened for reading only: a file of someone else's is never opened for
     // writing, and its tags are never saved.
     TagLibReader(const std::string& path, ReadOnly) : path_(path) {
@@ -118,6 +121,7 @@ class TagLibReader final : public TagReader {
         stream_ = std::make_unique<TagLib::FileStream>(fd, /*openReadOnly=*/true);
         if (stream_->isOpen()) {
             ref_ = RefOn(path, stream_.get());
+            RepairTexts();
         } else {
             ::close(fd);
             openError_ = EIO;
@@ -195,16 +199,23 @@ class TagLibReader final : public TagReader {
         // it, so the file on disk is whole now, and read on from what was written.
         ref_ = TagLib::FileRef();
         ref_ = TagLib::FileRef(path_.c_str(), /*readAudioProperties=*/true);
+        RepairTexts();
         return saved;
     }
 
     int OpenError() const noexcept override { return openError_; }
 
   private:
+    void RepairTexts() {
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file()); mpeg && mpeg->isValid())
+            RepairId3v2Texts(*mpeg);
+    }
     std::vector<std::string> Pictures(std::size_t most) const {
         if (ref_.isNull()) return {};
-        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file())) return ApicPictures(*mpeg, most);
-        if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file())) return CovrPictures(*mp4, most);
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file()))
+            return ApicPictures(*mpeg, most);
+        if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file()))
+            return CovrPictures(*mp4, most);
         return {};
     }
 

@@ -308,7 +308,8 @@ TEST(TagLibFileRefTest, ThePicturesComeFrontCoversFirstAndAnEmptyOneIsNone) {
     for (const Case& c : cases) {
         const std::string path = scratch.Path("pictures.mp3");
         support::media::MakeMp3(path, 0.2, TrackTags{});
-        for (const auto& [type, picture] : c.pictures) support::media::AddMp3Picture(path, type, *picture);
+        for (const auto& [type, picture] : c.pictures)
+            support::media::AddMp3Picture(path, type, *picture);
         Texts expected;
         for (const std::string* cover : c.covers) expected.push_back(*cover);
         SCOPED_TRACE(expected.size());
