@@ -28,9 +28,15 @@ screen_w=800 screen_h=480
 own_x_server "${screen_w}x${screen_h}" "$wm"
 # A client that holds the server: when its last client leaves, the server resets and the
 # root window's properties go.
-xprop -root -spy >/dev/null 2>&1 &
+xprop -root -spy >"$out/holder.txt" 2>&1 &
 holder=$!
-trap 'kill -KILL ${pid:-} $holder 2>/dev/null || true; stop_own_x_server' EXIT
+trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} $holder 2>/dev/null || true; stop_own_x_server' EXIT
+# Connected once it has printed the root's properties.
+for _ in $(seq 1 300); do
+  [[ -s "$out/holder.txt" ]] && break
+  sleep 0.05
+done
+[[ -s "$out/holder.txt" ]] || { echo "the client holding the server did not connect"; exit 1; }
 # GDK with GL on puts the visuals it chose for GL on the root window, for every later GTK
 # program: the screenshot tool is such a program.
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')

@@ -52,7 +52,7 @@ grep -q '"GameState": true' "$pref" || { echo "the offscreen run did not agree t
 sed -i 's/^{$/{\n    "FullScreen": "true",/' "$pref"
 
 own_x_server "${screen_w}x${screen_h}" "$wm"
-trap 'kill -KILL ${pid:-} 2>/dev/null || true; stop_own_x_server' EXIT
+trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} 2>/dev/null || true; stop_own_x_server' EXIT
 
 # A program folder of its own, without a catalog: the start tells so in a message box.
 cp "$program" "$out/program/"

@@ -13,6 +13,8 @@
 #                                     bottom edge), which closes it
 #   drawn WINDOW NAME                 the window shows dark text on a light background
 #   screen_visual WINDOW NAME         the window is on the root window's visual
+#   show_screen                       after a failure: the root's windows, and the screen
+#                                     kept as failure-screen.png
 shopt -s extglob
 
 program_window() {
@@ -48,7 +50,6 @@ wait_geometry() {
     sleep 0.1
   done
   echo "$3 gives x y width height $now, not $2"
-  xwininfo -root -children | grep "^ *0x" >&2
   return 1
 }
 
@@ -155,4 +156,12 @@ screen_visual() {
   own=$(xwininfo -id "$1" | sed -n 's/^ *Visual: *//p') root=$(xwininfo -root | sed -n 's/^ *Visual: *//p')
   [[ -n "$own" && "$own" == "$root" ]] || { echo "$2 is on visual $own, the screen's is $root"; return 1; }
   echo "$2 on the screen's visual $root"
+}
+
+show_screen() {
+  echo "windows on the screen, the highest first:"
+  xwininfo -root -children 2>/dev/null | grep '^ *0x' || true
+  "$shot" "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" "$out/failure-screen.png" \
+    >/dev/null 2>&1 || true
+  echo "the screen: $out/failure-screen.png"
 }
