@@ -171,29 +171,6 @@ struct BigFile {
     }
 };
 
-// gap: the longest time between two passes, with the copy's start and end as passes.
-void BM_LongestGapImportCopy(benchmark::State& state) {
-    BigFile big;
-    auto driver = std::make_unique<test::OffscreenDriver>();
-    double longest = 0;
-    for (auto _ : state) {
-        fs::remove(big.target);
-        Clock::time_point last = Clock::now();
-        auto pass = [&] {
-            platform::DesktopApplication::DoEvents();
-            const Clock::time_point now = Clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
-        };
-        if (platform::CopyPlainFileAside(big.source, big.target, platform::CopyOver::Never, pass)
-                .error)
-            state.SkipWithError("copy failed");
-        pass();
-    }
-    state.counters["longest_gap_ms"] = longest;
-}
-BENCHMARK(BM_LongestGapImportCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
 void BM_LongestGapPlainCopyTo(benchmark::State& state) {
     BigFile big;
     double longest = 0;

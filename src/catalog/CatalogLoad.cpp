@@ -109,6 +109,23 @@ void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder) 
     gReadAhead.emplace(std::move(ahead));
 }
 
+std::optional<GenreFirstTracks> ReadCatalogHere(
+    const platform::Ref<platform::FolderItem>& programFolder) {
+    std::string path = programFolder->Child(kCatalogFilePath)->Path();
+    std::promise<ReadDocument> reading;
+    ReadAhead ahead;
+    ahead.reading = reading.get_future();
+    ReadDocument read = ReadWhole(path);
+    std::optional<GenreFirstTracks> genres = read.doc ? read.genres : std::nullopt;
+    reading.set_value(std::move(read));
+    ahead.path = std::move(path);
+    std::optional<ReadAhead> earlier;
+    std::lock_guard<std::mutex> lock(gReadAheadMutex);
+    earlier.swap(gReadAhead);
+    gReadAhead.emplace(std::move(ahead));
+    return genres;
+}
+
 void SetCatalogParseWatch(std::function<void()> watch) {
     std::lock_guard<std::mutex> lock(gParseWatchMutex);
     gParseWatch = std::move(watch);

@@ -33,7 +33,7 @@ DriveWalk WalkDrive(const std::string& folderPath, platform::Array<std::string>&
     if (!walk.BeginIterate()) return result;
     result.walked = true;
     int found = 0;
-    while (!walk.DoneIterating()) {
+    while (!walk.DoneIterating() && !hooks.StopRequested()) {
         const std::string path = walk.FullPath();
         if (walk.IsDirectory() && IsDriveWasteFolder(path.substr(path.rfind('/') + 1)))
             walk.PassOverFolder();

@@ -29,7 +29,8 @@ struct DriveWalk {
 };
 
 // Appends the drive's music files to list in the walk's order, telling the count found so far,
-// serving the event loop after every entry and closing the progress window at the end.
+// serving the event loop after every entry and closing the progress window at the end. A stop
+// asked through the hooks ends the walk at its next entry.
 DriveWalk WalkDrive(const std::string& folderPath, platform::Array<std::string>& list,
                     const ScanHooks& hooks);
 

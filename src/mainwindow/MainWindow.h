@@ -43,6 +43,7 @@ class SearchIndex;
 }
 namespace catalog {
 struct GenreFirstTrack;
+class DriveImport;
 }
 class TileContainer;
 namespace settings {
@@ -122,6 +123,8 @@ class MainWindow : public platform::DesktopWindow {
     bool DriveInserted = false;
     // A drive listing is waiting for its command; a refresh meanwhile is not started again.
     bool DriveListingRunning = false;
+    // The drive import on its worker, from its start until the window has taken in its end.
+    std::shared_ptr<catalog::DriveImport> DriveImportJob;
 
     // ---- control builders, run in order by CreateControls ----
     void _CreateControls0();

@@ -9,11 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <glib.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +30,7 @@
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogLoad.h"
+#include "catalog/DriveImportRun.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
@@ -54,6 +61,17 @@ using platform::Ref;
 using support::media::TrackTags;
 using support::media::WriteTextFile;
 using Texts = std::vector<std::string>;
+
+// A look at the window after each progress line the import shows, the import waiting for it.
+class ProgressWatch {
+  public:
+    explicit ProgressWatch(std::function<void()> look) {
+        catalog::SetImportProgressWatch(std::move(look));
+    }
+    ~ProgressWatch() { catalog::SetImportProgressWatch(nullptr); }
+    ProgressWatch(const ProgressWatch&) = delete;
+    ProgressWatch& operator=(const ProgressWatch&) = delete;
+};
 
 class Import : public ::testing::Test {
   protected:
@@ -116,24 +134,36 @@ class Import : public ::testing::Test {
         fs::create_directories(fs::path(path).parent_path());
         catalogtest::WriteMp3(path, t, cover);
     }
+    // One tick of the drive watch; an import it starts has ended when it returns.
+    void Tick() {
+        W().UpdateTimer_Action(nullptr);
+        WaitForTheImport(W());
+    }
+    static void WaitForTheImport(MainWindow& w) {
+        test::RunMainLoopUntil([&w] { return !w.DriveImportJob; });
+    }
+    void ImportFrom(const std::string& drive) {
+        W().UpdateCatalog(FolderItem::FromPath(drive));
+        WaitForTheImport(W());
+    }
     // The drive taken out and put back, one tick each.
     void Reinsert() {
         fs::rename(drive_, scratch_.Path("out"));
-        W().UpdateTimer_Action(nullptr);
+        Tick();
         fs::rename(scratch_.Path("out"), drive_);
-        W().UpdateTimer_Action(nullptr);
+        Tick();
     }
     std::string Banner() { return W().MessageContainer1()->Message(); }
     // Three tracks on a drive that was out and is back: the next watch tick imports them.
     void ThreeTracksOnTheDriveInserted() {
         for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
         fs::rename(drive_, scratch_.Path("out"));
-        W().UpdateTimer_Action(nullptr);
+        Tick();
         fs::rename(scratch_.Path("out"), drive_);
     }
     void RunImport() {
         driver_->RunPending();
-        W().UpdateTimer_Action(nullptr);
+        Tick();
     }
     void ExitButtonDuringTheImport(bool power);
     static Ref<platform::TagLibTag> TagsOf(const std::string& path) {
@@ -148,7 +178,7 @@ class Import : public ::testing::Test {
 
 TEST_F(Import, ADriveInAtStartIsTakenUpOnlyAfterItWasOutAndBack) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     EXPECT_TRUE(W().DriveInserted);
     EXPECT_TRUE(W().UpdateInProgress);
     EXPECT_FALSE(fs::exists(music_ + "Imported"));
@@ -157,8 +187,8 @@ TEST_F(Import, ADriveInAtStartIsTakenUpOnlyAfterItWasOutAndBack) {
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 3);
     // Staying in gives no second import.
-    W().UpdateTimer_Action(nullptr);
-    W().UpdateTimer_Action(nullptr);
+    Tick();
+    Tick();
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 3);
 }
 
@@ -169,31 +199,32 @@ TEST_F(Import, TheWindowsTimerWatchesOnceASecond) {
     EXPECT_FALSE(W().UpdateInProgress);
     fs::rename(scratch_.Path("out"), drive_);
     driver_->Advance(1000);
+    WaitForTheImport(W());
     EXPECT_TRUE(W().DriveInserted);
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
 }
 
 TEST_F(Import, AnEmptyChoiceIsNoDrive) {
     Prefs()["UpdateDrive"] = std::string();
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     EXPECT_FALSE(W().DriveInserted);
     EXPECT_FALSE(W().UpdateInProgress);
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     EXPECT_FALSE(fs::exists(music_ + "Imported"));
 }
 
 TEST_F(Import, AnInsertionDuringOtherLongWorkWaitsForIt) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
     platform::DesktopApplication::BeginLongWork();
-    W().UpdateTimer_Action(nullptr);
-    W().UpdateTimer_Action(nullptr);
+    Tick();
+    Tick();
     EXPECT_FALSE(W().UpdateInProgress);  // the insertion is still to be taken up
     EXPECT_FALSE(fs::exists(music_ + "Imported"));
     platform::DesktopApplication::EndLongWork();
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/a.mp3"));
 }
 
@@ -495,24 +526,46 @@ TEST_F(Import, AnAdvertDriveCopiesEveryPictureItCanAndCountsTheRest) {
     EXPECT_EQ(W().AdList.Count(), before + 4);  // the list read once more, the folder in it
 }
 
+// The copies are made aside: while a large file's copy is under way (held at its flush to the
+// disk until the window has had a turn), the window is served and sees the copy in the making.
 TEST_F(Import, TheCopyOfALargeFileServesTheWindowOnTheWay) {
     Mp3(drive_ + "big.mp3", "Big", "Rock", "Live");
     Mp3(drive_ + "small.mp3", "Small", "Rock", "Live");
     std::ofstream(drive_ + "big.mp3", std::ios::binary | std::ios::app)
         << std::string(4 * 1024 * 1024, '\0');
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
-    // A pass of the event loop while the copy's temporary file is in the album folder.
-    bool servedMidCopy = false;
-    auto probe = std::make_unique<test::LoopPass>([&] {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex m;
+    std::condition_variable served;
+    bool servedMidCopy = false, looked = false;
+    platform::SetDiskFlushWatch([&](const std::string& path) {
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(music_ + "Imported/Live", ec))
-            if (e.path().filename().string().rfind(".big.mp3", 0) == 0) servedMidCopy = true;
+        if (std::this_thread::get_id() == mainThread || !fs::is_regular_file(path, ec) ||
+            fs::file_size(path, ec) < 4 * 1024 * 1024 ||
+            path.find("/Imported/Live/.") == std::string::npos)
+            return;
+        // On the import's worker: the window looks at the album folder in a pass of its loop.
+        using Look = std::function<void()>;
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                (*static_cast<Look*>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            new Look([&, path] {
+                std::lock_guard lock(m);
+                servedMidCopy = fs::exists(path);
+                looked = true;
+                served.notify_all();
+            }),
+            [](gpointer data) { delete static_cast<Look*>(data); });
+        std::unique_lock lock(m);
+        served.wait_for(lock, std::chrono::seconds(30), [&] { return looked; });
     });
-    driver_->RunPending();
-    W().UpdateTimer_Action(nullptr);
-    probe.reset();
+    Tick();
+    platform::SetDiskFlushWatch(nullptr);
     EXPECT_TRUE(servedMidCopy);
     EXPECT_EQ(OnDisk()->Xql("//Track[@Title='Big']")->Length(), 1);
 }
@@ -651,27 +704,43 @@ TEST_F(Import, TheCatalogIsReadAgainOffTheMainThread) {
 }
 
 // Nothing of the import waits on the disk on the main thread: a copy, a thumbnail, the album
-// cover, the catalog or a new genre's picture flushed there would freeze the window for as long
-// as the disk is slow.
-TEST_F(Import, NothingIsFlushedToDiskOnTheMainThread) {
+// cover, the folders they are named in, the catalog or a new genre's picture flushed there
+// would freeze the window for as long as the disk is slow. And every copy is on the disk with
+// the tags written back (its bytes flushed as they end up), and its name in its folder, before
+// the catalog that lists it.
+TEST_F(Import, NothingIsFlushedToDiskOnTheMainThreadAndEachCopyIsFlushedAsItIsListed) {
     Mp3(drive_ + "a.mp3", "One", "Rock", "Live", support::media::MakeCoverJpeg(20, 20));
     Mp3(drive_ + "b.mp3", "Two", "Pop", "Other");
     const std::thread::id mainThread = std::this_thread::get_id();
     const std::string genrePictures = program_ + "Genre Images/";
     std::mutex m;
     Texts onMain, flushed;
+    std::set<std::string> flushedBytes;  // of each file as it was flushed
     platform::SetDiskFlushWatch([&](const std::string& path) {
         std::lock_guard lock(m);
         const std::string name = (path.rfind(genrePictures, 0) == 0 ? "Genre Images/" : "") +
                                  fs::path(path).filename().string();
         flushed.push_back(name);
         if (std::this_thread::get_id() == mainThread) onMain.push_back(name);
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec)) {
+            std::ifstream in(path, std::ios::binary);
+            flushedBytes.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
     });
     Reinsert();
     platform::SetDiskFlushWatch(nullptr);
     EXPECT_EQ(onMain, Texts{});
-    for (const char* name :
-         {"a.mp3", "b.mp3", "New.jpg", "2.jpg", "Catalog.xml", "Genre Images/New.jpg"})
+    const std::string album = music_ + "Imported/New 20/";
+    for (const std::string& file : {album + "a.mp3", album + "b.mp3", album + "New.jpg",
+                                    program_ + "Catalog/2.jpg"}) {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_TRUE(flushedBytes.count(std::string(std::istreambuf_iterator<char>(in), {})))
+            << file << " is not on the disk as it is";
+    }
+    // The album folder after its copies got their names, the catalog's folder after the
+    // thumbnail got its own.
+    for (const char* name : {"New 20", "Catalog", "Catalog.xml", "Genre Images/New.jpg"})
         EXPECT_NE(std::find(flushed.begin(), flushed.end(), name), flushed.end()) << name;
     EXPECT_EQ(Banner(), "Update finished");
 }
@@ -706,11 +775,11 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
     for (int i = 0; i < 4; ++i)
         Mp3(drive_ + std::to_string(i) + ".mp3", "T", std::string("G").append(std::to_string(i)), "A");
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
     Texts labels;
     std::vector<double> bars;
-    auto probe = std::make_unique<test::LoopPass>([&] {
+    auto probe = std::make_unique<ProgressWatch>([&] {
         if (Ref<ScanDialog> d = ScanDialog::OpenInstance()) {
             const std::string text = d->ScanLabel()->Text();
             if (text.rfind("Copying", 0) != 0 && text.rfind("Reading", 0) != 0) return;
@@ -720,7 +789,7 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
         }
     });
     driver_->RunPending();
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     probe.reset();
     EXPECT_EQ(labels, (Texts{"Copying files %0", "Copying files %25", "Copying files %50",
                              "Copying files %75", "Reading tags %0", "Reading tags %25",
@@ -733,10 +802,10 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
 TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
     for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
     bool asked = false;
-    auto probe = std::make_unique<test::LoopPass>([&] {
+    auto probe = std::make_unique<ProgressWatch>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (asked || !d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
         asked = true;
@@ -744,7 +813,7 @@ TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
         platform::DesktopApplication::Quit();
     });
     driver_->RunPending();
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     probe.reset();
     ASSERT_TRUE(asked);
     EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='G']")->Length(), 3);
@@ -758,18 +827,18 @@ TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
     for (int i = 0; i < 3; ++i)
         Mp3(drive_ + std::to_string(i) + ".mp3", "T", std::string("G").append(std::to_string(i)), "A");
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
     driver_->QueueDialogReply(platform::DialogReply{0, {}});  // "Yes", were it asked
     bool pressed = false;
-    auto probe = std::make_unique<test::LoopPass>([&] {
+    auto probe = std::make_unique<ProgressWatch>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (pressed || !d || d->ScanLabel()->Text() != "Reading tags %33") return;
         pressed = true;
         W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
     });
     driver_->RunPending();
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     probe.reset();
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(driver_->DialogRequests().empty());
@@ -787,7 +856,7 @@ void Import::ExitButtonDuringTheImport(bool power) {
     (*PreferencesModule::Preferences())["CloseButtonShutsdown"] = power;
     ThreeTracksOnTheDriveInserted();
     bool asked = false, heldAfter = true;
-    auto probe = std::make_unique<test::LoopPass>([&] {
+    auto probe = std::make_unique<ProgressWatch>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
         if (!d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
         if (asked) {
@@ -828,7 +897,7 @@ TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
 
 TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
     const int before = W().AdList.Count();
-    W().UpdateCatalog(FolderItem::FromPath(scratch_.Path("gone")));
+    ImportFrom(scratch_.Path("gone"));
     EXPECT_EQ(Banner(), "Update failed");  // not the advert branch's "Update finished"
     EXPECT_EQ(W().AdList.Count(), before);
     EXPECT_EQ(W().Tracklist.Count(), 0);
@@ -843,6 +912,7 @@ TEST_F(Import, ADriveThatCannotBeWalkedIsNeitherEmptyNorImported) {
         (::setgroups(0, nullptr) != 0 || ::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0))
         ::_exit(90);
     w.UpdateCatalog(FolderItem::FromPath(drive));
+    test::RunMainLoopUntil([&w] { return !w.DriveImportJob; });
     if (!fs::exists(album + "a.mp3") || !fs::exists(album + "b.mp3")) ::_exit(1);
     if (w.MessageContainer1()->Message() != "Update finished") ::_exit(2);
     if (MainWindow::Doc->Xql("//Track[@Album='Live']")->Length() != 2) ::_exit(3);
@@ -871,7 +941,11 @@ TEST_F(Import, AFailedRunCopiesNothingWithoutACatalogAndLeavesNoProgressWindow) 
     Mp3(drive_ + "1.mp3", "One", "G", "Album");
     Mp3(drive_ + "2.mp3", "Two", "G", "Album");
     MainWindow::Doc = nullptr;
-    EXPECT_THROW(W().UpdateCatalog(FolderItem::FromPath(drive_)), platform::NilObjectException);
+    // The run's error reaches the application's handler when its end is taken in.
+    ImportFrom(drive_);
+    ASSERT_EQ(driver_->Unhandled().size(), 1u);
+    EXPECT_EQ(driver_->Unhandled()[0].rfind("NilObjectException", 0), 0u) << driver_->Unhandled()[0];
+    driver_->ClearUnhandled();
     EXPECT_FALSE(fs::exists(music_ + "Imported/Album"));
     EXPECT_EQ(W().Tracklist.Count(), 0);
     EXPECT_FALSE(ScanDialog::OpenInstance());
@@ -1093,12 +1167,12 @@ TEST_F(ImportRemoval, ACatalogThatCannotBeStoredDeletesNothingAndSaysFailed) {
 TEST_F(ImportAlbums, AFailedRemovalForRoomImportsNothingBesideWhatIsLeft) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
     fs::rename(drive_, scratch_.Path("out"));
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     fs::rename(scratch_.Path("out"), drive_);
     fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
     WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
     Answer(0);
-    W().UpdateTimer_Action(nullptr);
+    Tick();
     EXPECT_EQ(driver_->DialogRequests().size(), 1u);
     EXPECT_EQ(Banner(), "Failed");
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/t.mp3"));

@@ -53,4 +53,9 @@ LoopPass::~LoopPass() {
     g_source_unref(&source_->base);
 }
 
+void RunMainLoopUntil(const std::function<bool()>& done) {
+    while (!done()) g_main_context_iteration(nullptr, TRUE);
+    while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+}
+
 }  // namespace test

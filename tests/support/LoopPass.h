@@ -20,4 +20,9 @@ class LoopPass {
     Source* source_;
 };
 
+// Runs passes of the main loop, each waiting for something to happen (a worker's post), until
+// done() holds: for a job on a worker that a step started, whose end is posted to the loop. The
+// test clock stands still meanwhile.
+void RunMainLoopUntil(const std::function<bool()>& done);
+
 }  // namespace test

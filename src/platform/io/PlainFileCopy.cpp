@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <future>
 #include <vector>
 
 #include "platform/io/DiskFlush.h"
@@ -32,15 +30,92 @@ int Place(const std::string& tmp, const std::string& target, CopyOver over) {
     return errno;
 }
 
-// The folder's own entries reach the disk: a rename into it survives a power cut.
-void SyncFolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    internal::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir) ::fsync(dir.Get());
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder's own entries reach the disk: a rename into it survives a power cut.
+void SyncFolderOf(const std::string& path) { SyncFolderToDisk(FolderOf(path)); }
+
+// The source when it is a regular file: O_NONBLOCK, since opening a FIFO must not wait for a
+// writer (fstat then turns it away). 0 or errno (EINVAL: no regular file).
+int OpenRegularSource(const std::string& source, internal::FileDescriptor& from, struct stat& st) {
+    from = internal::FileDescriptor(
+        ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!from) return errno;
+    if (::fstat(from.Get(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    return 0;
+}
+
+// Chunk by chunk to the end; a stop is looked at before each chunk.
+int CopyChunks(int from, int to, const std::atomic<bool>* stop) {
+    std::vector<char> buf(kPlainCopyChunk);
+    for (;;) {
+        if (stop && stop->load(std::memory_order_relaxed)) return ECANCELED;
+        const ssize_t n = ::read(from, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        if (int err = internal::WriteAll(to, buf.data(), static_cast<size_t>(n))) return err;
+    }
 }
 
 }  // namespace
+
+bool SyncFolderToDisk(const std::string& folder) {
+    internal::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir && internal::FlushToDisk(dir.Get(), folder) == 0;
+}
+
+PlainCopyResult CopyPlainFileAs(const std::string& source, const std::string& path,
+                                const std::atomic<bool>* stop) {
+    PlainCopyResult r;
+    internal::FileDescriptor from;
+    struct stat st;
+    if ((r.error = OpenRegularSource(source, from, st)) != 0) return r;
+    internal::FileDescriptor to(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!to) {
+        r.error = errno;
+        return r;
+    }
+    auto fail = [&](int err) {
+        to.Close();
+        ::unlink(path.c_str());
+        r.error = err;
+        return r;
+    };
+    if (int err = CopyChunks(from.Get(), to.Get(), stop)) return fail(err);
+    // Plain permission bits only: a set-user-ID file from a drive must not become one of ours.
+    if (::fchmod(to.Get(), st.st_mode & 0777) != 0) return fail(errno);
+    if (int err = internal::FlushToDisk(to.Get(), path)) return fail(err);
+    if (to.Close() != 0) return fail(errno);
+    return r;
+}
+
+int WriteNewFile(const std::string& path, std::string_view bytes) {
+    internal::FileDescriptor to(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!to) return errno;
+    int err = internal::WriteAll(to.Get(), bytes.data(), bytes.size());
+    if (!err) err = internal::FlushToDisk(to.Get(), path);
+    if (!err && to.Close() != 0) err = errno;
+    if (err) {
+        to.Close();
+        ::unlink(path.c_str());
+    }
+    return err;
+}
+
+int PlaceFile(const std::string& from, const std::string& to, CopyOver over) {
+    if (int err = Place(from, to, over)) return err;
+    SyncFolderOf(to);
+    return 0;
+}
 
 bool PlainCopyResult::NotRegular() const noexcept { return error == ELOOP || error == EINVAL; }
 bool PlainCopyResult::TargetTaken() const noexcept { return error == EEXIST; }
@@ -51,22 +126,9 @@ bool PlainCopyResult::OutOfRoom() const noexcept {
 PlainCopyResult CopyPlainFile(const std::string& source, const std::string& target,
                               CopyOver over, const std::function<void()>& betweenChunks) {
     PlainCopyResult r;
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; fstat then turns it away.
-    internal::FileDescriptor from(
-        ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!from) {
-        r.error = errno;
-        return r;
-    }
+    internal::FileDescriptor from;
     struct stat st;
-    if (::fstat(from.Get(), &st) != 0) {
-        r.error = errno;
-        return r;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.error = EINVAL;
-        return r;
-    }
+    if ((r.error = OpenRegularSource(source, from, st)) != 0) return r;
     if (over == CopyOver::Never && ::access(target.c_str(), F_OK) == 0) {
         r.error = EEXIST;
         return r;
@@ -141,47 +203,6 @@ bool SameFileBytes(const std::string& a, const std::string& b) {
         if (na == 0) return true;
         if (!std::equal(ba.begin(), ba.begin() + na, bb.begin())) return false;
     }
-}
-
-PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
-                                   CopyOver over, const std::function<void()>& whileWaiting) {
-    // Once the first chunk is written the worker waits for the caller to have been served:
-    // every copy that writes anything gives the caller a turn while it is under way.
-    std::promise<void> underWay, served;
-    std::future<void> underWayNow = underWay.get_future();
-    std::future<void> servedNow = served.get_future();
-    bool first = true;
-    bool released = false;
-    auto release = [&] {
-        if (released) return;
-        released = true;
-        served.set_value();
-    };
-    std::future<PlainCopyResult> copy = std::async(std::launch::async, [&] {
-        return CopyPlainFile(source, target, over, [&] {
-            if (!first) return;
-            first = false;
-            underWay.set_value();
-            servedNow.wait();
-        });
-    });
-    try {
-        while (copy.wait_for(std::chrono::milliseconds(kPlainCopyWaitMs)) !=
-               std::future_status::ready) {
-            if (whileWaiting) whileWaiting();
-            if (!released && underWayNow.wait_for(std::chrono::seconds(0)) ==
-                                 std::future_status::ready) {
-                if (whileWaiting) whileWaiting();
-                release();
-            }
-        }
-    } catch (...) {
-        release();
-        copy.wait();
-        throw;
-    }
-    release();
-    return copy.get();
 }
 
 }  // namespace platform

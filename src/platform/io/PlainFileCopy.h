@@ -1,12 +1,13 @@
 // Copying a file that comes from outside (a removable drive) into a folder of ours: only a
 // regular file is read (a link is not followed, a FIFO or device is never opened in a way
-// that blocks), in chunks of at most 64 KiB with a call back between chunks so the caller can
-// serve its event loop, into a temporary file beside the target that is removed on failure.
-// A copy made is on the disk when the call returns: the file and its folder are synced.
+// that blocks), in chunks of at most 64 KiB, so a stop asked meanwhile is seen between two
+// chunks. A copy made is on the disk when the call returns: the file and its folder are synced.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ enum class CopyOver { Replace, Never };
 struct PlainCopyResult {
     // 0 when the copy is made, else errno: ELOOP or EINVAL when the source is a link or not a
     // regular file, EEXIST when the target is taken and CopyOver::Never, ENOSPC, EFBIG, EDQUOT
-    // or EIO when a write failed.
+    // or EIO when a write failed, ECANCELED when a stop was asked.
     int error = 0;
     bool NotRegular() const noexcept;
     bool TargetTaken() const noexcept;
@@ -29,13 +30,24 @@ constexpr size_t kPlainCopyChunk = 64 * 1024;
 PlainCopyResult CopyPlainFile(const std::string& source, const std::string& target,
                               CopyOver over, const std::function<void()>& betweenChunks);
 
-// The same copy on a worker thread, so that no read or write that waits on the disk holds the
-// calling thread: whileWaiting runs on the calling thread every few milliseconds (at most
-// kPlainCopyWaitMs apart, plus its own time) until the copy is done, and at least once while
-// a copy that writes anything is under way.
-constexpr int kPlainCopyWaitMs = 2;
-PlainCopyResult CopyPlainFileAside(const std::string& source, const std::string& target,
-                                   CopyOver over, const std::function<void()>& whileWaiting);
+// Copies source into a new file at path, which must not be there yet: the caller names it (a
+// temporary name of its own, given its final name later with PlaceFile). Its permission bits
+// are the source's plain ones, and it is on the disk when the call returns. A stop seen
+// between two chunks ends the copy with ECANCELED. On any failure the new file is removed.
+PlainCopyResult CopyPlainFileAs(const std::string& source, const std::string& path,
+                                const std::atomic<bool>* stop = nullptr);
+
+// Writes bytes into a new file at path (not there yet), mode 0644 less the umask, flushed to
+// the disk; 0 or errno, the file removed on failure.
+int WriteNewFile(const std::string& path, std::string_view bytes);
+
+// Gives the file at from the name to: over a file there only with CopyOver::Replace (EEXIST
+// otherwise, from left as it is). The folder's entries are flushed. 0 or errno.
+int PlaceFile(const std::string& from, const std::string& to, CopyOver over);
+
+// A folder's own entries reach the disk (after a file was made or renamed in it); false when
+// it cannot be opened or synced.
+bool SyncFolderToDisk(const std::string& folder);
 
 // The file's bytes reach the disk (after a write in place, as a tag write-back); false when the
 // file cannot be opened or synced.

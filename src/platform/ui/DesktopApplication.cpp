@@ -34,6 +34,7 @@ bool g_heldQuit = false;
 std::vector<std::weak_ptr<Object>> g_heldCloses;
 std::function<bool(const std::string&)> g_keyClaim;
 std::vector<std::function<void()>> g_heldExits;
+std::vector<std::function<void()>> g_longWorkStops;  // one per long work, innermost last
 std::vector<guint> g_signalSources;  // while the quit signals are taken
 
 DesktopApplication::Backend ChosenBackend() {
@@ -47,6 +48,13 @@ void RaiseClosingOnce() {
     if (g_closingRaised) return;
     g_closingRaised = true;
     if (Ref<DesktopApplication> app = g_app) internal::Enter("App.Closing", [&app] { app->Event_Closing(); });
+}
+
+// A way out is held: the long work that can stop early is told.
+void StopLongWork() {
+    std::vector<std::function<void()>> stops = g_longWorkStops;
+    for (const auto& stop : stops)
+        if (stop) internal::Enter("App.LongWorkStop", stop);
 }
 
 gboolean OnSignal(gpointer) {
@@ -84,6 +92,7 @@ void ResetApplicationState() {
     g_heldCloses.clear();
     g_keyClaim = nullptr;
     g_heldExits.clear();
+    g_longWorkStops.clear();
     SetExitStatus(0);
 }
 
@@ -106,7 +115,10 @@ void LastWindowClosed() {
 }
 
 // A window-manager close held while long work runs.
-void HoldClose(DesktopWindow& w) { g_heldCloses.push_back(w.weak_from_this()); }
+void HoldClose(DesktopWindow& w) {
+    g_heldCloses.push_back(w.weak_from_this());
+    StopLongWork();
+}
 
 }  // namespace internal
 
@@ -161,6 +173,7 @@ void DesktopApplication::Quit() {
     internal::CheckMainThread();
     if (g_longWork > 0) {
         g_heldQuit = true;
+        StopLongWork();
         return;
     }
     if (!g_quitting) {
@@ -213,14 +226,20 @@ void DesktopApplication::CatchQuitSignals() {
         g_signalSources.push_back(g_unix_signal_add(signal, &OnSignal, nullptr));
 }
 
-void DesktopApplication::BeginLongWork() {
+void DesktopApplication::BeginLongWork() { BeginLongWork(nullptr); }
+
+void DesktopApplication::BeginLongWork(std::function<void()> stop) {
     internal::CheckMainThread();
     ++g_longWork;
+    g_longWorkStops.push_back(stop);
+    if (stop && CloseOrQuitHeld()) internal::Enter("App.LongWorkStop", stop);
 }
 
 void DesktopApplication::EndLongWork() {
     internal::CheckMainThread();
-    if (g_longWork == 0 || --g_longWork > 0) return;
+    if (g_longWork == 0) return;
+    if (!g_longWorkStops.empty()) g_longWorkStops.pop_back();
+    if (--g_longWork > 0) return;
     std::vector<std::weak_ptr<Object>> closes;
     closes.swap(g_heldCloses);
     std::vector<std::function<void()>> exits;
@@ -247,6 +266,7 @@ void DesktopApplication::WhenLongWorkEnds(std::function<void()> exit) {
     internal::CheckMainThread();
     if (g_longWork > 0) {
         g_heldExits.push_back(std::move(exit));
+        StopLongWork();
         return;
     }
     exit();

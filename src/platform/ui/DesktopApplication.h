@@ -80,6 +80,10 @@ public:
     // Long work (a scan, an import): a window-manager close, a signal or a Quit that arrive
     // meanwhile are held and carried out when the last long work ends.
     static void BeginLongWork();
+    // The same for work that can stop early (a job on a worker): stop runs on the main thread
+    // as soon as a close, a Quit or another way out is held for it (at once when one is held
+    // already), so that the work stops and the program can go.
+    static void BeginLongWork(std::function<void()> stop);
     static void EndLongWork();
     static bool LongWorkInProgress();
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -107,33 +108,29 @@ TEST(PlainFileCopy, CallsBackAfterEveryChunkOfAtMost64KiB) {
     EXPECT_EQ(Read(tmp / "ours/big.mp3"), bytes);
 }
 
-TEST(PlainFileCopy, ACopyAsideKeepsTheSameRules) {
+// A copy under a name the caller chose: the same rules, never over anything there, stopped
+// before its next chunk once asked, and nothing left behind unless it was made whole.
+TEST(PlainFileCopy, ACopyUnderItsOwnNameKeepsTheSameRulesAndStopsWhenAsked) {
     TempFolder tmp;
     const std::string bytes(3 * 1024 * 1024 + 5, 'x');
     const std::string source = tmp.Write("drive/big.mp3", bytes);
     ASSERT_EQ(::mkfifo((tmp / "drive/fifo.mp3").c_str(), 0644), 0);
     tmp.MakeFolder("ours");
-    EXPECT_EQ(
-        platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, {}).error, 0);
-    EXPECT_EQ(Read(tmp / "ours/big.mp3"), bytes);
-    EXPECT_TRUE(platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, {})
-                    .TargetTaken());
-    EXPECT_TRUE(platform::CopyPlainFileAside(tmp / "drive/fifo.mp3", tmp / "ours/fifo.mp3",
-                                             CopyOver::Never, {})
-                    .NotRegular());
-    EXPECT_TRUE(OnlyNames(tmp / "ours", {"big.mp3"}));
+    const std::string mine = tmp / "ours/.mine.mp3";
+    EXPECT_EQ(platform::CopyPlainFileAs(source, mine).error, 0);
+    EXPECT_EQ(Read(mine), bytes);
+    EXPECT_TRUE(platform::CopyPlainFileAs(source, mine).TargetTaken());
+    EXPECT_TRUE(platform::CopyPlainFileAs(tmp / "drive/fifo.mp3", tmp / "ours/.fifo.mp3").NotRegular());
+    std::atomic<bool> stop{true};
+    EXPECT_EQ(platform::CopyPlainFileAs(source, tmp / "ours/.stopped.mp3", &stop).error, ECANCELED);
+    EXPECT_TRUE(OnlyNames(tmp / "ours", {".mine.mp3"}));
 
-    // The caller has its turn while the copy is under way, however fast the disk.
-    fs::remove(tmp / "ours/big.mp3");
-    bool servedMidCopy = false;
-    auto look = [&] {
-        for (const auto& e : fs::directory_iterator(tmp / "ours"))
-            if (e.path().filename().string().rfind(".big.mp3", 0) == 0) servedMidCopy = true;
-    };
-    EXPECT_EQ(
-        platform::CopyPlainFileAside(source, tmp / "ours/big.mp3", CopyOver::Never, look).error,
-        0);
-    EXPECT_TRUE(servedMidCopy);
+    // Its final name: never over a file there unless replacing is asked.
+    const std::string taken = tmp.Write("ours/big.mp3", "the owner's");
+    EXPECT_EQ(platform::PlaceFile(mine, taken, CopyOver::Never), EEXIST);
+    EXPECT_EQ(Read(taken), "the owner's");
+    EXPECT_EQ(platform::PlaceFile(mine, tmp / "ours/new.mp3", CopyOver::Never), 0);
+    EXPECT_TRUE(OnlyNames(tmp / "ours", {"big.mp3", "new.mp3"}));
 }
 
 // As a process with a file-size limit, as on a full disk: 0 when the write failure is told as

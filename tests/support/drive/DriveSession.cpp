@@ -17,6 +17,7 @@
 #include "Readings.h"
 #include "RecordingShell.h"
 #include "app/Prefs.h"
+#include "catalog/DriveImportRun.h"
 #include "catalog/ScanDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Clock.h"
@@ -122,7 +123,7 @@ DriveSession::DriveSession(MainWindow& window, Surface& surface, std::istream& s
       target_(&window),
       shell_(shell) {}
 
-DriveSession::~DriveSession() = default;
+DriveSession::~DriveSession() { catalog::SetImportProgressWatch(nullptr); }
 
 bool DriveSession::NextLine(std::string& line) {
     if (running_) {
@@ -146,6 +147,9 @@ bool DriveSession::RunWhile(const std::function<bool()>& more) {
         if (!NextLine(line)) return false;
         std::string printed = Step(line);
         if (!printed.empty()) out_ << printed << std::endl;
+        // An import the step set off runs on its worker: the step is over when it has ended.
+        // Held steps run while the import waits for them, so they do not wait for it.
+        if (!running_) test::RunMainLoopUntil([this] { return !window_.DriveImportJob; });
         // The program quit on its own (its exit button, a signal): nothing more to drive.
         if (window_.IsClosed() || platform::DesktopApplication::Quitting()) finished_ = true;
     }
@@ -440,6 +444,8 @@ std::string DriveSession::Hold(const std::string& start) {
     const size_t n = held.lines.size();
     held_.push_back(std::move(held));
     if (!heldWatch_) heldWatch_ = std::make_unique<test::LoopPass>([this] { RunHeld(); }, "zelvora-drive held steps");
+    // An import on its worker waits at each progress line until the held steps had their look.
+    catalog::SetImportProgressWatch([this] { RunHeld(); });
     return "held " + std::to_string(n) + (n == 1 ? " step" : " steps");
 }
 
@@ -459,7 +465,10 @@ void DriveSession::RunHeld() {
         break;
     }
     // Destroyed from its own look: the main loop keeps the source until the look returns.
-    if (held_.empty()) heldWatch_.reset();
+    if (held_.empty()) {
+        heldWatch_.reset();
+        catalog::SetImportProgressWatch(nullptr);
+    }
 }
 
 void DriveSession::ReportUnrun() {
@@ -470,6 +479,7 @@ void DriveSession::ReportUnrun() {
     }
     held_.clear();
     heldWatch_.reset();
+    catalog::SetImportProgressWatch(nullptr);
 }
 
 namespace {
