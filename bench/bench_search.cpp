@@ -1,8 +1,8 @@
 // The catalog search on the real window, offscreen: a two-letter search of 20,000 tracks (the
 // query and the grid of results, as the search key runs them), a search of every track of
 // 20,000 and 100,000 until its first screen is painted, with the memory it holds beside the
-// genres, and the memory a search of 10,000 results leaves behind once the guest is back on the
-// genres.
+// genres, the memory a search of 10,000 results leaves behind once the guest is back on the
+// genres, and the fold of titles made of long runs of combining marks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/Prefs.h"
+#include "browse/SearchFold.h"
 #include "browse/SearchIndex.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
@@ -47,10 +50,21 @@ const char* const kWords[] = {
     "Forest", "Glass", "Hollow", "Island", "Jungle", "Kingdom", "Meadow", "Night", "Orchid",
     "Solar"};
 
+// A title of `bytes` bytes of two alternating marks of different classes (U+0301 and U+0316,
+// two bytes each), so that putting them in canonical order moves every other one, after the
+// letter `base` ("" for none).
+std::string Marks(const std::string& base, std::size_t bytes) {
+    std::string out = base;
+    while (out.size() + 4 <= base.size() + bytes) out += "\u0301\u0316";
+    return out;
+}
+
 struct Library : bench::ProgramFolder {
     Ref<XmlDocument> doc;
 
-    Library(int tracks, int loves) : bench::ProgramFolder("search", Cover) {
+    // With `odd` titles in place of the first ones.
+    Library(int tracks, int loves, const std::vector<std::string>& odd = {})
+        : bench::ProgramFolder("search", Cover) {
         std::string xml = "<Catalog>";
         for (int i = 0; i < tracks; ++i) {
             const std::string id = std::to_string(i);
@@ -59,6 +73,7 @@ struct Library : bench::ProgramFolder {
                     << Cover(i)->ToData(Picture::Formats::JPEG, 30);
             std::string title = i < loves ? "Love" : i % 10 == 0 ? "The" : kWords[i % 40];
             title += " Song " + id;
+            if (static_cast<std::size_t>(i) < odd.size()) title = odd[static_cast<std::size_t>(i)];
             const std::string genre = "Genre " + std::to_string(i % 12);
             xml += "<Track TrackImage=\"" + dir + "Catalog/" + id + ".jpg\" Path=\"" + dir +
                    "music/" + id + ".mp3\" Genre=\"" + genre + "\" Album=\"Album " +
@@ -114,12 +129,59 @@ void BM_SearchTwoLetters(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchTwoLetters)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The search form of 20,000 titles and artists, made when a catalog is loaded.
+// The search form of 20,000 titles and artists, made at the first search after a load; with
+// one title of 320 KB of marks alone among them (1), or with 1,000 titles of 1,024 marks each
+// (2).
 void BM_SearchFolds(benchmark::State& state) {
-    Library lib(20000, 2000);
+    std::vector<std::string> odd;
+    if (state.range(0) == 1) odd.push_back(Marks("", 320 * 1024));
+    if (state.range(0) == 2) odd.assign(1000, Marks("", 2 * 1024));
+    Library lib(20000, 2000, odd);
     for (auto _ : state) benchmark::DoNotOptimize(browse::SearchIndex(lib.doc));
+    state.SetLabel(state.range(0) == 0 ? "ordinary" : state.range(0) == 1 ? "one 320 KB title"
+                                                                            : "1,000 of 1,024 marks");
 }
-BENCHMARK(BM_SearchFolds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFolds)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The fold of one title of alternating marks, 32 KB and 320 KB: after a Latin letter (the
+// marks are taken off), after a Cyrillic one and alone (the marks are kept and put in order).
+// The time per byte stays the same from the small title to the large one.
+void BM_FoldMarks(benchmark::State& state) {
+    static const char* const kBases[] = {"a", "\u0438", ""};
+    const std::string text =
+        Marks(kBases[state.range(0)], static_cast<std::size_t>(state.range(1)) * 1024);
+    for (auto _ : state) benchmark::DoNotOptimize(browse::FoldForSearch(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+    state.SetLabel(state.range(0) == 0 ? "after a" : state.range(0) == 1 ? "after и" : "alone");
+}
+BENCHMARK(BM_FoldMarks)
+    ->ArgsProduct({{0, 1, 2}, {32, 320, 3200}})
+    ->Unit(benchmark::kMillisecond);
+
+// The first search after a load, the search key until its results are painted ("SO" finds one
+// title in 40 of 20,000), with and without a title of 320 KB of marks in the catalog.
+void BM_FirstSearchPainted(benchmark::State& state) {
+    std::vector<std::string> odd;
+    if (state.range(0) == 1) odd.push_back(Marks("", 320 * 1024));
+    Library lib(20000, 0, odd);
+    Jukebox box(lib);
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.win->SearchFolds.reset();
+        box.win->Back();
+        box.driver.RunPending();
+        box.driver.Render(*box.win);
+        box.Typed("SO");
+        state.ResumeTiming();
+        box.win->Search();
+        box.driver.RunPending();
+        box.driver.Render(*box.win);
+    }
+    state.counters["results"] = box.win->Tiles.Count();
+    state.SetLabel(state.range(0) ? "with the 320 KB title" : "without");
+}
+BENCHMARK(BM_FirstSearchPainted)->DenseRange(0, 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Two blanks find every track: the search key until the first screen of results is painted,
 // and what the results hold beside the genres page (resident memory, first screen drawn).

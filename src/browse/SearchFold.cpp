@@ -1,5 +1,9 @@
 #include "browse/SearchFold.h"
 
+#include <array>
+#include <cstdint>
+
+#include "platform/core/Normalization.h"
 #include "platform/core/Text.h"
 #include "platform/core/Utf8.h"
 
@@ -22,22 +26,64 @@ bool IsDropped(char32_t c) noexcept {
     }
 }
 
-const char* Spelt(char32_t c) noexcept {
+// Letters that no decomposition takes apart, as a guest types them.
+std::u32string_view Spelt(char32_t c) noexcept {
     switch (c) {
         case U'ß':
-            return "ss";
+            return U"ss";
         case U'æ':
-            return "ae";
+            return U"ae";
         case U'œ':
-            return "oe";
+            return U"oe";
         case U'ø':
-            return "o";
+            return U"o";
         case U'ł':
-            return "l";
+            return U"l";
+        case U'đ':
+            return U"d";
+        case U'ı':
+            return U"i";
+        case U'ς':  // the final sigma: a guest types Σ or σ at any place in a word
+            return U"σ";
         default:
-            return nullptr;
+            return {};
     }
 }
+
+// What a code point folds to before its neighbours count: its compatibility decomposition in
+// lower case (no small letter decomposes where its capital does not, as the fold's test of
+// every code point shows), and which of those are marks. Each costs a few searches of
+// Unicode's tables, so the last ones met are kept: titles repeat their letters, and a run of
+// marks its few marks.
+class Parts {
+  public:
+    struct Entry {
+        char32_t c = kNone;
+        std::uint8_t n = 0;
+        std::uint32_t marks = 0;  // bit i: parts[i] is a mark
+        std::array<char32_t, platform::kLongestDecomposition> parts;
+    };
+    const Entry& Of(char32_t c) {
+        Entry& e = entries_[c % entries_.size()];
+        if (e.c == c) return e;
+        scratch_.clear();
+        platform::AppendCompatibilityDecomposition(c, scratch_);
+        e.c = c;
+        e.n = 0;
+        e.marks = 0;
+        for (char32_t p : scratch_) {
+            p = platform::LowercaseCodePoint(p);
+            if (platform::IsCombiningMark(p)) e.marks |= 1u << e.n;
+            e.parts[e.n++] = p;
+        }
+        return e;
+    }
+
+  private:
+    static constexpr char32_t kNone = 0xFFFFFFFF;
+    std::array<Entry, 64> entries_;
+    std::u32string scratch_;
+};
 
 bool IsAscii(std::string_view text) noexcept {
     for (char c : text)
@@ -48,30 +94,44 @@ bool IsAscii(std::string_view text) noexcept {
 }  // namespace
 
 std::string FoldForSearch(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
     if (IsAscii(text)) {  // most titles: no call into Unicode tables
+        std::string out;
+        out.reserve(text.size());
         for (char c : text) {
             if (IsDropped(static_cast<unsigned char>(c))) continue;
+            if (c == ' ' && !out.empty() && out.back() == ' ') continue;
             out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
         }
         return out;
     }
-    const std::string decomposed = platform::DecomposeCanonical(platform::Lowercase(text));
-    bool afterLatin = false;
+    std::u32string folded;
+    folded.reserve(text.size());
+    Parts parts;
+    bool afterLatin = false;    // the last character kept is a Latin letter
+    bool afterDropped = false;  // the last character was dropped: its marks go with it
     std::size_t pos = 0;
-    while (pos < decomposed.size()) {
-        const std::size_t start = pos;
-        const char32_t c = platform::NextCodePoint(decomposed, pos);
-        if (c >= 0x0300 && c <= 0x036F && afterLatin) continue;
-        if (!platform::IsCombiningMark(c)) afterLatin = platform::IsLatinScript(c);
-        if (IsDropped(c)) continue;
-        if (const char* spelt = Spelt(c))
-            out += spelt;
-        else
-            out.append(decomposed, start, pos - start);
+    while (pos < text.size()) {
+        const Parts::Entry& e = parts.Of(platform::NextCodePoint(text, pos));
+        for (std::size_t i = 0; i < e.n; ++i) {
+            const char32_t p = e.parts[i];
+            if (e.marks & (1u << i)) {
+                if (afterDropped || (afterLatin && p >= 0x0300 && p <= 0x036F)) continue;
+                folded += p;
+                continue;
+            }
+            afterDropped = IsDropped(p) || (p == U' ' && !folded.empty() && folded.back() == U' ');
+            if (afterDropped) continue;
+            afterLatin = (p >= U'a' && p <= U'z') || platform::IsLatinScript(p);
+            const std::u32string_view spelt = Spelt(p);
+            if (spelt.empty())
+                folded += p;
+            else
+                folded += spelt;
+        }
     }
-    return platform::ComposeCanonical(out);
+    // The marks kept are put in canonical order only now, after the dropped ones are gone.
+    platform::OrderAndCompose(folded);
+    return platform::EncodeUtf8(folded);
 }
 
 }  // namespace browse

@@ -195,6 +195,41 @@ TEST_F(SearchPage, AccentsAndTypographicApostrophesAreFoldedOnBothSides) {
     }
 }
 
+// What guests type on the A to Z keys (or on a Greek keyboard) finds the titles of other
+// scripts and of typesetting: sigma in any form, stroked and dotless letters, ligatures and
+// full-width letters, a dash between spaces, a mark left on a dropped hyphen.
+TEST_F(SearchPage, TextOfEveryScriptIsFoldedOnBothSides) {
+    const std::string m = Program().Path() + "m/";
+    LoadLibrary({
+        {"Οδυσσέας", "ΟΔΥΣΣΕΑΣ ΕΛΥΤΗΣ", "A", "Pop", m + "1.mp3", ""},
+        {"Ερως", "Đà Nẵng Band", "A", "Pop", m + "2.mp3", ""},
+        {"Wait \u2014 Now", "\uFF26\uFF55\uFF4C\uFF4C Moon", "A", "Pop", m + "3.mp3", ""},
+        {"L-\u0300ete", "D\u0131ran", "B", "Rock", m + "4.mp3", ""},
+        {"\uFB01re Walk", "Someone", "B", "Rock", m + "5.mp3", ""},
+    });
+    struct Case {
+        const char* typed;
+        bool titles;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"ΟΔΥΣ", true, {"Οδυσσέας"}},         // a last capital sigma, a middle small one
+        {"ΟΔΥΣ", false, {"Οδυσσέας"}},        // both written in capitals
+        {"ερωσ", true, {"Ερως"}},             // a middle small sigma, a final one
+        {"DA NANG", false, {"Ερως"}},
+        {"DIRAN", false, {"L-\u0300ete"}},
+        {"FULL", false, {"Wait \u2014 Now"}},
+        {"FIRE", true, {"\uFB01re Walk"}},
+        {"WAIT NOW", true, {"Wait \u2014 Now"}},
+        {"LETE", true, {"L-\u0300ete"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SearchFor(c.typed, c.titles);
+        EXPECT_EQ(Page(), 0);
+        EXPECT_EQ(FoundTitles(), c.found);
+    }
+}
+
 TEST_F(SearchPage, TwoSpacesFindEveryTrack) {
     Type("  ");
     PressKey("search");

@@ -178,18 +178,6 @@ std::string Mid(std::string_view s, int start, int length) {
 std::string Uppercase(std::string_view s) { return MapCase(s, g_utf8_strup); }
 std::string Lowercase(std::string_view s) { return MapCase(s, g_utf8_strdown); }
 
-std::string DecomposeCanonical(std::string_view s) {
-    return MapCase(s, [](const gchar* t, gssize n) {
-        return g_utf8_normalize(t, n, G_NORMALIZE_NFD);
-    });
-}
-
-std::string ComposeCanonical(std::string_view s) {
-    return MapCase(s, [](const gchar* t, gssize n) {
-        return g_utf8_normalize(t, n, G_NORMALIZE_NFC);
-    });
-}
-
 bool IsLatinScript(char32_t c) noexcept {
     return g_unichar_get_script(static_cast<gunichar>(c)) == G_UNICODE_SCRIPT_LATIN;
 }

@@ -54,9 +54,6 @@ std::string Mid(std::string_view s, int start, int length = -1);
 // Unicode case mapping (É <-> é, ß -> SS).
 std::string Uppercase(std::string_view s);
 std::string Lowercase(std::string_view s);
-// Unicode canonical decomposition (NFD: é becomes e and U+0301) and composition (NFC).
-std::string DecomposeCanonical(std::string_view s);
-std::string ComposeCanonical(std::string_view s);
 // The code point belongs to the Latin script.
 bool IsLatinScript(char32_t c) noexcept;
 // Removes Unicode white space (spaces, separators, tab, line ends) from both ends.
