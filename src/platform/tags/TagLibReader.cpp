@@ -112,8 +112,9 @@ class TagLibReader final : public TagReader {
         : path_(path), ref_(path.c_str(), /*readAudioProperties=*/true) {
         RepairTexts();
     }
-    // Through a stream opened for reading only: a file of someone else's is never opened for
-    // writing, and its tags are never saved.
+    // Through a stream opened for reading only: a file that is only read (the music folder's,
+    // a drive's) is never opened for writing, so no folder watch sees it written, and its tags
+    // are never saved.
     TagLibReader(const std::string& path, ReadOnly) : path_(path) {
         const int fd = OpenForReading(path, openError_);
         if (fd < 0) return;
