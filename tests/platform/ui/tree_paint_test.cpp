@@ -1,6 +1,6 @@
 // Painting: z-order, clipping to the parent and what shows through, checked in a rendered
 // PNG; and invalidation: only marked controls repaint, marks coalesce, an idle window paints
-// nothing.
+// nothing, a paced window holds changes back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,6 +102,31 @@ TEST(TreePaint, OnlyMarkedControlsRepaintAndMarksCoalesce) {
     s.red->Refresh(true);  // paints before returning
     EXPECT_EQ(s.red->paints, red + 1);
     EXPECT_EQ(s.win->PaintPassCount(), passes + 2);
+}
+
+// A paced window: a change soon after a frame waits for the next one, unless a refresh asks for
+// a frame now, which takes what waits with it.
+TEST(TreePaint, APacedWindowHoldsAChangeForItsIntervalUnlessAFrameIsAskedForNow) {
+    test::OffscreenDriver driver;
+    Scene s = Build();
+    s.win->SetPaintInterval(100);
+    driver.RunPending();
+    driver.Advance(200);
+    const int red = s.red->paints, child = s.child->paints;
+    s.red->Refresh();  // after a quiet spell: painted at once
+    driver.RunPending();
+    EXPECT_EQ(s.red->paints, red + 1);
+    s.child->Refresh();  // just after a frame: waits
+    driver.RunPending();
+    EXPECT_EQ(s.child->paints, child);
+    s.red->Refresh(true);
+    EXPECT_EQ(s.child->paints, child + 1);
+    EXPECT_EQ(s.red->paints, red + 2);
+    s.child->Refresh();  // waits again, for a tenth of a second
+    driver.Advance(99);
+    EXPECT_EQ(s.child->paints, child + 1);
+    driver.Advance(1);
+    EXPECT_EQ(s.child->paints, child + 2);
 }
 
 TEST(TreePaint, AThrowingPaintKeepsWhatItDrewAndTheRestOfTheWindowPaints) {
