@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MusicLibrary.h"
@@ -323,18 +324,22 @@ TEST_F(ScanWindow, FailedScanKeepsTheOldCatalogAndPutsTheWindowBack) {
     EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
-// A quit, a window-manager close or a signal (which quits) while tags are read: the scan stops
-// at the next file, the old catalog stays whole, and then the program goes.
-class ScanWindowQuit : public ScanWindow, public ::testing::WithParamInterface<const char*> {};
+// A quit, a window-manager close or a signal (which quits) while the walk goes on (files are
+// read meanwhile) or while tags are recorded: the scan stops at the next entry or file, the old
+// catalog stays whole, and then the program goes.
+class ScanWindowQuit
+    : public ScanWindow,
+      public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
 
 TEST_P(ScanWindowQuit, StopsTheScanAtTheNextFileAndKeepsTheOldCatalog) {
-    const std::string how = GetParam();
+    const std::string how = std::get<0>(GetParam());
+    const std::string when = std::get<1>(GetParam());
     WithOldCatalog();
     std::string music = Folder("music", 6);
     bool asked = false;
     std::size_t askedAt = 0;
     Watch([&](const Moment& m) {
-        if (asked || m.label != "Reading tags %16") return;
+        if (asked || m.label != when) return;
         asked = true;
         askedAt = moments_.size();
         if (how != "Quit") driver_->CloseButton(Window());
@@ -357,8 +362,14 @@ TEST_P(ScanWindowQuit, StopsTheScanAtTheNextFileAndKeepsTheOldCatalog) {
     EXPECT_TRUE(driver_->Unhandled().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ScanWindowQuit, ::testing::Values("Quit", "Close", "CloseAndQuit"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ScanWindowQuit,
+    ::testing::Combine(::testing::Values("Quit", "Close", "CloseAndQuit"),
+                       ::testing::Values("Discovering files 3", "Reading tags %16")),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) +
+               (std::get<1>(info.param)[0] == 'D' ? "DuringTheWalk" : "WhileReading");
+    });
 
 TEST_F(ScanWindow, WindowClosedOutrightDuringTheScanGetsNoProgressWindowBack) {
     WithOldCatalog();
