@@ -100,6 +100,23 @@ mkfifo "$work/tick"
 pause() { read -rt 0.005 <>"$work/tick" || true; }
 TIMEFORMAT='%R %U %S'
 
+# The server runs its update on a thread of idle priority, which gets only what no other
+# process on the machine wants (on a busy machine it waits for minutes): it is put to normal
+# priority as soon as it is there, as the program's threads run, so both compete alike.
+lift_update_priority() {
+  local task name
+  while kill -0 "$1" 2>/dev/null; do
+    for task in /proc/"$1"/task/*; do
+      read -r name <"$task/comm" 2>/dev/null || continue
+      if [[ $name == update ]]; then
+        chrt --other -p 0 "${task##*/}" >/dev/null 2>&1
+        return
+      fi
+    done
+    pause
+  done
+}
+
 # One fresh database by the server, whole process; prints "wall_ms cpu_ms". CHECK=1 asks the
 # server for its song count before it goes (untimed runs only).
 server_update() {
@@ -107,6 +124,8 @@ server_update() {
   { time {
       mpd --no-daemon "$work/mpd.conf" &
       server=$!
+      lift_update_priority "$server" &
+      lifter=$!
       until [[ -S "$work/mpd.socket" ]] || ! kill -0 "$server" 2>/dev/null; do pause; done
       # The socket is there a moment before the server listens on it.
       for ((try = 1; ; try++)); do
@@ -117,6 +136,7 @@ server_update() {
       [[ -n ${CHECK:-} ]] && mpc -h "$work/mpd.socket" stats >"$work/stats" 2>&1
       kill -TERM "$server"
       wait "$server" || true
+      wait "$lifter" || true
     } 2>"$work/server.err"; } 2>"$work/server.time"
   if grep -q "mpc failed" "$work/server.err"; then
     echo "the server's update failed: $(cat "$work/server.err")" >&2
