@@ -1,61 +1,106 @@
 #include "platform/media/internal/GstSupport.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform::media_internal {
 namespace {
 
 // Long enough for any local file; a source that never prerolls is stopped anyway.
-constexpr GstClockTime kPrerollWait = 10 * GST_SECOND;
+constexpr auto kPrerollWait = std::chrono::seconds(10);
+// The preroll wait looks for a quit this often.
+constexpr GstClockTime kPrerollSlice = 50 * GST_MSECOND;
+// At exit the teardown is waited for this long in all; what is left goes with the process.
+constexpr auto kExitWait = std::chrono::seconds(2);
 
-// One thread that winds pipelines down in order; it is joined when the program ends.
+// One thread that winds pipelines down in order. At exit it is given kExitWait in all, with no
+// preroll waits: a pipeline still prerolling, or whose stop blocks, is left to the process's end.
 class Reaper {
   public:
     ~Reaper() {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        std::unique_lock lock(state_->mutex);
+        state_->quit = true;
+        state_->wake.notify_all();
+        bool finished = true;
+        if (thread_.joinable())
+            finished = state_->done.wait_for(lock, kExitWait, [this] { return state_->finished; });
+        if (!finished) state_->abandoned = true;
+        const bool leftSome = !finished || !state_->left.empty();
+        lock.unlock();
+        if (finished && thread_.joinable()) thread_.join();
+        if (!finished) thread_.detach();
+        // What was left stays reachable until the process ends, as a leak checker sees it.
+        if (leftSome) [[maybe_unused]] static auto* kept = new std::shared_ptr<State>(state_);
     }
 
     void Add(GstElement* pipeline) {
-        {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(pipeline);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-        }
-        wake_.notify_one();
+        std::lock_guard lock(state_->mutex);
+        state_->queue.push_back(pipeline);
+        if (!thread_.joinable()) thread_ = std::thread([state = state_] { Run(*state); });
+        state_->wake.notify_one();
     }
 
   private:
-    void Run() {
-        std::unique_lock lock(mutex_);
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake, done;
+        std::deque<GstElement*> queue;
+        std::vector<GstElement*> left;  // still prerolling at exit: never wound down
+        bool quit = false;              // the program is ending: no more preroll waits
+        bool abandoned = false;         // the exit stopped waiting: leave the rest
+        bool finished = false;          // the thread has returned
+    };
+
+    // Lets a prerolling pipeline finish first, in slices so that a quit cuts the wait short;
+    // false when it was still prerolling at the quit.
+    static bool AwaitPreroll(State& state, GstElement* pipeline) {
+        const auto end = std::chrono::steady_clock::now() + kPrerollWait;
         for (;;) {
-            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // quitting and nothing left
-            GstElement* pipeline = queue_.front();
-            queue_.pop_front();
-            lock.unlock();
-            // One still prerolling is let finish first: stopped while its decoder is being
-            // plugged in, GStreamer loses the tags the demuxer had read (a leak per track).
-            gst_element_get_state(pipeline, nullptr, nullptr, kPrerollWait);
-            gst_element_set_state(pipeline, GST_STATE_NULL);
-            gst_object_unref(pipeline);
-            lock.lock();
+            bool quitting;
+            {
+                std::lock_guard lock(state.mutex);
+                quitting = state.quit;
+            }
+            const GstClockTime slice = quitting ? 0 : kPrerollSlice;
+            if (gst_element_get_state(pipeline, nullptr, nullptr, slice) != GST_STATE_CHANGE_ASYNC)
+                return true;
+            if (quitting) return false;
+            if (std::chrono::steady_clock::now() >= end) return true;
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<GstElement*> queue_;
-    bool quit_ = false;
+    static void Run(State& state) {
+        std::unique_lock lock(state.mutex);
+        for (;;) {
+            state.wake.wait(lock, [&] { return state.quit || !state.queue.empty(); });
+            if (state.queue.empty() || state.abandoned) break;  // quitting, and done
+            GstElement* pipeline = state.queue.front();
+            state.queue.pop_front();
+            lock.unlock();
+            // One still prerolling is let finish first: stopped while its decoder is being
+            // plugged in, GStreamer loses the tags the demuxer had read (a leak per track).
+            if (AwaitPreroll(state, pipeline)) {
+                gst_element_set_state(pipeline, GST_STATE_NULL);
+                gst_object_unref(pipeline);
+                lock.lock();
+            } else {
+                lock.lock();
+                state.left.push_back(pipeline);
+            }
+        }
+        state.finished = true;
+        state.done.notify_all();
+    }
+
+    // Shared with the thread, which may outlive the reaper at exit.
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread thread_;
 };
 
@@ -75,7 +120,7 @@ bool EnsureGStreamer() noexcept {
         if (error) g_error_free(error);
         return false;
     }();
-    if (ok) TheReaper();  // built after GStreamer, so it is joined first at exit
+    if (ok) TheReaper();  // built after GStreamer, so it ends first at exit
     return ok;
 }
 
