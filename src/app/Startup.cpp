@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Allocator.h"
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/ResourcesReport.h"
@@ -62,6 +63,7 @@ void _EarlyStartup() {
 void _LateStartup() { _MakeDefaultView(); }
 
 void _Main() {
+    app::BoundAllocatorArenas();
     // Before anything is read: a TERM during the start is a normal quit, saving what is loaded.
     platform::DesktopApplication::CatchQuitSignals();
     std::fputs("Zelvora: signals ready (TERM, INT and HUP quit normally)\n", stderr);

@@ -19,10 +19,13 @@ cd "$out"
 export ZELVORA_AUDIO_SINK=fakesink
 
 # Set-up lines run here, before the program starts; mp3 makes a tagged tone, picture adds a
-# picture of one colour to its tag (TYPE 3 front cover, 4 back cover; FORMAT jpeg, png, webp):
+# picture of one colour to its tag (TYPE 3 front cover, 4 back cover; FORMAT jpeg, png, webp),
+# mp4 a tagged video clip:
 #   mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
 #   picture FILE TYPE FORMAT RRGGBB
+#   mp4 FILE SECONDS TITLE ARTIST ALBUM GENRE [WIDTHxHEIGHTxFPS]
 mp3() { "$drive" --mp3 "$@"; }
+mp4() { "$drive" --mp4 "$@"; }
 picture() { "$drive" --picture "$@"; }
 : >steps.txt
 : >expected.txt

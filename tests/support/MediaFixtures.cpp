@@ -266,17 +266,20 @@ void AddMp3Picture(const std::string& path, int pictureType, const std::string& 
 }
 
 void MakeMp4(const std::string& path, double seconds, const TrackTags& tags,
-             const std::string& cover) {
-    int frames = Tenths(seconds);
+             const std::string& cover, const VideoShape& shape) {
+    const int fps = std::max(1, shape.fps);
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * fps)));
     RunPipeline(
         "mp4mux name=mux ! filesink name=out "
         "videotestsrc num-buffers=" +
-            std::to_string(frames) +
-            " pattern=smpte ! video/x-raw,width=160,height=120,framerate=10/1 "
+            std::to_string(frames) + " pattern=smpte ! video/x-raw,width=" +
+            std::to_string(shape.width) + ",height=" + std::to_string(shape.height) +
+            ",framerate=" + std::to_string(fps) +
+            "/1 "
             "! videoconvert ! x264enc speed-preset=ultrafast tune=zerolatency "
             "! h264parse ! mux. "
             "audiotestsrc num-buffers=" +
-            std::to_string(frames) +
+            std::to_string(Tenths(seconds)) +
             " samplesperbuffer=4410 ! audio/x-raw,rate=44100,channels=2 "
             "! audioconvert ! voaacenc ! aacparse ! mux.",
         path);

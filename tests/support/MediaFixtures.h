@@ -75,10 +75,15 @@ std::string Id3v2Tag(int version, const std::vector<Id3v2Frame>& frames);
 // A short untagged MP3 whose only tag is these bytes.
 void WriteMp3WithTag(const std::string& path, const std::string& tag);
 
-// An MP4 with a moving test picture (H.264, 160x120, 10 fps) and a tone (AAC); tags and a
-// cover (covr) written with TagLib.
+// The picture of a made MP4.
+struct VideoShape {
+    int width = 160, height = 120, fps = 10;
+};
+
+// An MP4 with a moving test picture (H.264, 160x120 at 10 fps unless shaped otherwise) and a
+// tone (AAC); tags and a cover (covr) written with TagLib.
 void MakeMp4(const std::string& path, double seconds, const TrackTags& tags = {},
-             const std::string& cover = {});
+             const std::string& cover = {}, const VideoShape& shape = {});
 
 // An MP4 with the moving test picture alone: no sound.
 void MakeSilentMp4(const std::string& path, double seconds);

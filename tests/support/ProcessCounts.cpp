@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace support {
 namespace {
@@ -34,6 +36,20 @@ int Entries(const char* folder) {
 int OpenDescriptors() { return Entries("/proc/self/fd") - 1; }  // less the listing's own
 
 int Threads() { return Entries("/proc/self/task"); }
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = -1;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> kb;
+            break;
+        }
+        status.ignore(4096, '\n');
+    }
+    return kb;
+}
 
 void TrackPipelines() { setenv("GST_TRACERS", "leaks(filters=GstPipeline)", 1); }
 

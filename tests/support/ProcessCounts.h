@@ -1,5 +1,5 @@
-// What a process holds that a long run must give back: open descriptors, threads and live GStreamer
-// pipelines.
+// What a process holds that a long run must give back: open descriptors, threads, live GStreamer
+// pipelines and resident memory.
 #pragma once
 
 namespace support {
@@ -9,6 +9,9 @@ int OpenDescriptors();
 
 // The entries of /proc/self/task.
 int Threads();
+
+// The resident memory (VmRSS of /proc/self/status) in kilobytes; -1 when unknown.
+long ResidentKilobytes();
 
 // Asks GStreamer to keep count of its pipelines; call before anything starts it.
 void TrackPipelines();

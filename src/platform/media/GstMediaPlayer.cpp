@@ -18,6 +18,7 @@
 namespace platform {
 namespace {
 
+using media_internal::BoundDecoderThreads;
 using media_internal::EnsureGStreamer;
 using media_internal::MakeAudioSink;
 using media_internal::TearDownLater;
@@ -265,6 +266,7 @@ class GstMediaPlayer final : public MediaPlayer,
         GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
         if (!pipeline) return false;
         pipeline_ = GST_ELEMENT(gst_object_ref_sink(pipeline));
+        BoundDecoderThreads(pipeline_);
         PipelineTag tag{weak_from_this(), frames_, generation_, pipeline_};
         std::string uri = movie_->Uri();
         g_object_set(pipeline_, "uri", uri.c_str(), "volume", MovieVolumeGain(Volume()), nullptr);

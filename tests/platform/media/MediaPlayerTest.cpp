@@ -37,6 +37,7 @@ class MediaPlayerTest : public ::testing::Test {
         support::media::MakeMp3(Path("ten.mp3"), 10.0);
         support::media::MakeMp3(Path("short.mp3"), 0.3);
         support::media::MakeMp4(Path("clip.mp4"), 2.0, {}, support::media::MakeCoverJpeg(32, 32));
+        support::media::MakeMp4(Path("short.mp4"), 0.3);
         support::media::WriteTextFile(Path("notes.mp3"), "These are not the sounds you seek.\n");
     }
     static void TearDownTestSuite() {
@@ -230,34 +231,38 @@ TEST_F(MediaPlayerTest, APlayerDroppedWhilePlayingReportsNothingMore) {
     EXPECT_EQ(events, 0);
 }
 
-// A jukebox plays for months: each played and replaced movie gives back what it held.
+// A jukebox plays for months: each played and replaced movie, sound or video, gives back what
+// it held.
 TEST_F(MediaPlayerTest, PlayedMoviesGiveBackTheirDescriptorsThreadsAndPipelines) {
-    const int fds = support::OpenDescriptors();
-    const int pipelines = support::LivePipelines();
-    const int threads = support::Threads();
-    ASSERT_GE(pipelines, 0) << "pipelines are not tracked";
-    {
-        std::vector<std::string> log;
-        auto player = NewPlayer(log);
-        for (int track = 0; track < 30; ++track) {
-            log.clear();
-            player->SetMovie(Open("short.mp3"));
-            player->Play();
-            ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs))
-                << "track " << track;
+    for (const char* file : {"short.mp3", "short.mp4"}) {
+        const int fds = support::OpenDescriptors();
+        const int pipelines = support::LivePipelines();
+        const int threads = support::Threads();
+        ASSERT_GE(pipelines, 0) << "pipelines are not tracked";
+        {
+            std::vector<std::string> log;
+            auto player = NewPlayer(log);
+            for (int track = 0; track < 30; ++track) {
+                log.clear();
+                player->SetMovie(Open(file));
+                player->Play();
+                ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs))
+                    << file << ", track " << track;
+            }
+            player->SetMovie(nullptr);
         }
-        player->SetMovie(nullptr);
+        // The last pipelines wind down on their own thread.
+        RunMainLoopUntil(
+            [&] {
+                return support::OpenDescriptors() <= fds + 3 &&
+                       support::LivePipelines() <= pipelines + 3 &&
+                       support::Threads() <= threads + 3;
+            },
+            kTimeoutMs);
+        EXPECT_LE(support::OpenDescriptors(), fds + 3) << file;
+        EXPECT_LE(support::LivePipelines(), pipelines + 3) << file;
+        EXPECT_LE(support::Threads(), threads + 3) << file;
     }
-    // The last pipelines wind down on their own thread.
-    RunMainLoopUntil(
-        [&] {
-            return support::OpenDescriptors() <= fds + 3 &&
-                   support::LivePipelines() <= pipelines + 3 && support::Threads() <= threads + 3;
-        },
-        kTimeoutMs);
-    EXPECT_LE(support::OpenDescriptors(), fds + 3);
-    EXPECT_LE(support::LivePipelines(), pipelines + 3);
-    EXPECT_LE(support::Threads(), threads + 3);
 }
 
 TEST(MovieTest, OpenRaisesForNilMissingAndFolder) {

@@ -308,6 +308,10 @@ std::string DriveSession::Execute(const std::vector<std::string>& w, const std::
         need(0);
         return std::to_string(support::OpenDescriptors());
     }
+    if (step == "rss") {
+        need(0);
+        return std::to_string(support::ResidentKilobytes());
+    }
     if (step == "file") {
         need(1);
         return FilePreference(w[1]);

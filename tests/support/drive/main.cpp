@@ -4,6 +4,7 @@
 //   zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]
 //   zelvora-drive --compare A.png B.png [X Y W H]
 //   zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
+//   zelvora-drive --mp4 FILE SECONDS TITLE ARTIST ALBUM GENRE [WIDTHxHEIGHTxFPS]
 //   zelvora-drive --picture FILE TYPE FORMAT RRGGBB
 //
 // HOME becomes the home folder (the preference file lives there), PROGRAM-FOLDER the program's
@@ -18,10 +19,11 @@
 // is queued). --real-shell runs commands on the system's shell instead.
 //
 // --compare tells whether two screenshots (or the same region of both) show the same (exit
-// status 0) or not (1): the rule is PictureDifference's (Surfaces.h). --mp3 makes a tone of that length, tagged, for a journey's
-// music; the bytes of COVER-FILE become its tag picture. --picture adds a picture of one
-// colour to its tag, of an ID3v2 picture TYPE (3 front cover, 4 back cover) in a FORMAT of
-// GdkPixbuf's (jpeg, png, webp).
+// status 0) or not (1): the rule is PictureDifference's (Surfaces.h). --mp3 makes a tone of
+// that length, tagged, for a journey's music; the bytes of COVER-FILE become its tag picture.
+// --mp4 makes a tagged video clip (H.264 and AAC; 160x120 at 10 fps unless shaped otherwise).
+// --picture adds a picture of one colour to its tag, of an ID3v2 picture TYPE (3 front cover,
+// 4 back cover) in a FORMAT of GdkPixbuf's (jpeg, png, webp).
 //
 // Each step prints "STEP: RESULT" ("error: ..." when it failed; the drive then ends with 1).
 //   touch X Y, press X Y, drag X Y, release X Y   one finger, window coordinates (offscreen,
@@ -61,6 +63,7 @@
 //   file KEY                          the value in the preference file on disk; (absent),
 //                                     (no file), (not a regular file): a FIFO, a device
 //   fds                               the program's open descriptors                      N
+//   rss                               the program's resident memory in kilobytes          N
 //   drive in DIR                      a drive whose mount folder is DIR comes in: the block-
 //                                     device listing shows DIR                      the path
 //   drive out                         the drive goes: its folder is moved aside (".NAME.out")
@@ -92,6 +95,7 @@
 // does (the program is then quit).
 #include <glib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +123,8 @@ int Usage() {
     std::cerr << "usage: zelvora-drive [--x11] [--real-shell] HOME PROGRAM-FOLDER [SCRIPT]\n"
                  "       zelvora-drive --compare A.png B.png [X Y W H]\n"
                  "       zelvora-drive --mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]\n"
+                 "       zelvora-drive --mp4 FILE SECONDS TITLE ARTIST ALBUM GENRE "
+                 "[WIDTHxHEIGHTxFPS]\n"
                  "       zelvora-drive --picture FILE TYPE FORMAT RRGGBB\n";
     return 2;
 }
@@ -176,6 +182,25 @@ int MakeMp3(char** a, bool withCover) {
     }
 }
 
+int MakeMp4(char** a, const char* shape) {
+    try {
+        support::media::TrackTags tags;
+        tags.title = a[2];
+        tags.artist = a[3];
+        tags.album = a[4];
+        tags.genre = a[5];
+        support::media::VideoShape picture;
+        if (shape && std::sscanf(shape, "%dx%dx%d", &picture.width, &picture.height,
+                                 &picture.fps) != 3)
+            throw std::runtime_error(std::string("not WIDTHxHEIGHTxFPS: ") + shape);
+        support::media::MakeMp4(Absolute(a[0]), std::stod(a[1]), tags, {}, picture);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "zelvora-drive: " << e.what() << "\n";
+        return 2;
+    }
+}
+
 // What the script needs once the program's main loop runs.
 struct Drive {
     bool x11 = false;
@@ -221,6 +246,8 @@ int main(int argc, char** argv) {
     }
     if ((argc == 8 || argc == 9) && std::string(argv[1]) == "--mp3")
         return MakeMp3(argv + 2, argc == 9);
+    if ((argc == 8 || argc == 9) && std::string(argv[1]) == "--mp4")
+        return MakeMp4(argv + 2, argc == 9 ? argv[8] : nullptr);
     if (argc == 6 && std::string(argv[1]) == "--picture") return AddPicture(argv + 2);
     Drive d;
     bool realShell = false;

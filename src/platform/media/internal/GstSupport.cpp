@@ -1,5 +1,6 @@
 #include "platform/media/internal/GstSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -141,6 +142,25 @@ GstElement* MakeAudioSink() {
         g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
         g_object_set(sink, "sync", TRUE, nullptr);
     return sink;
+}
+
+int DecoderThreads(int processors) noexcept {
+    return std::clamp(processors, 1, kMaxDecoderThreads);
+}
+
+namespace {
+
+// On a streaming thread, as each element is added to the playbin or one of its bins.
+void OnElementSetup(GstElement*, GstElement* element, gpointer) {
+    GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads");
+    if (spec && spec->value_type == G_TYPE_INT)
+        g_object_set(element, "max-threads", DecoderThreads(int(g_get_num_processors())), nullptr);
+}
+
+}  // namespace
+
+void BoundDecoderThreads(GstElement* playbin) {
+    g_signal_connect(playbin, "element-setup", G_CALLBACK(OnElementSetup), nullptr);
 }
 
 void TearDownLater(GstElement* pipeline) noexcept {

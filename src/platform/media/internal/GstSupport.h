@@ -17,6 +17,15 @@ std::string AudioSinkName(const char* environmentValue);
 // made.
 GstElement* MakeAudioSink();
 
+// A video's decoder threads on a machine with that many processors for the program: as many,
+// at most kMaxDecoderThreads. The decoder's own choice, one more than the machine's cores, made
+// each video hold dozens of threads, with a frame context each, on a large machine.
+inline constexpr int kMaxDecoderThreads = 4;
+int DecoderThreads(int processors) noexcept;
+
+// Gives every decoder the playbin sets up DecoderThreads(the processors the program may use).
+void BoundDecoderThreads(GstElement* playbin);
+
 // Hands a pipeline to the teardown thread, which takes it to NULL and releases it, so the
 // main thread never waits for streaming threads to wind down. Takes over the reference.
 void TearDownLater(GstElement* pipeline) noexcept;
