@@ -27,6 +27,14 @@ PageWork WorkOf(int page) {
     return w;
 }
 
+std::string SettingsMenuWarning(bool settingsNotSaved, bool noSoundOutput) {
+    if (settingsNotSaved && noSoundOutput)
+        return std::string(kSettingsNotSavedMessage) + ". " + kNoSoundOutputMessage;
+    if (settingsNotSaved) return kSettingsNotSavedMessage;
+    if (noSoundOutput) return kNoSoundOutputMessage;
+    return {};
+}
+
 int CentredStart(int outerStart, int outerSize, int innerSize) {
     return Truncate(outerStart + outerSize * 0.5 - innerSize * 0.5);
 }

@@ -2,6 +2,8 @@
 // timers and animation, and the run-time layout of the card settings frame and search page.
 #pragma once
 
+#include <string>
+
 namespace mainwindow {
 
 // T(x): x computed in double precision, cut toward zero to a whole pixel.
@@ -28,6 +30,7 @@ struct PageWork {
     bool listDrives = false;      // GetDrives
     bool versionCaption = false;  // VersionLabel set
     bool unsavedWarning = false;  // the banner tells the owner when the settings are not on disk
+                                  // or no sound goes out
     bool confirmTimeOut = false;  // J5eJTOlPy8 Single
 };
 PageWork WorkOf(int page);
@@ -48,8 +51,11 @@ struct SearchLayout {
 SearchLayout LayOutSearch(int keyboardFullWidth, int panelHeight, int searchRectHeight,
                           int searchRectLeft, int errorLabelWidth);
 
-// The banner on the settings menu while the last save of the settings failed.
+// The banner on the settings menu while the last save of the settings failed, while no sound
+// goes out, or both.
 inline constexpr const char* kSettingsNotSavedMessage = "Settings could not be saved";
+inline constexpr const char* kNoSoundOutputMessage = "No sound output";
+std::string SettingsMenuWarning(bool settingsNotSaved, bool noSoundOutput);
 
 // "Zelvora " and the application's version.
 inline constexpr const char* kProductName = "Zelvora";

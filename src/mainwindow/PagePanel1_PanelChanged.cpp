@@ -7,6 +7,7 @@
 #include "keyboard/Keyboard.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageActivation.h"
+#include "player/Player.h"
 #include "resize/Layout.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopCanvas.h"
@@ -92,12 +93,16 @@ void MainWindow::PagePanel1_PanelChanged(platform::DesktopPagePanel*) {
         VersionLabel()->SetText(std::string(kProductName) + " " +
                                 platform::DesktopApplication::Current()->Version());
 
-    // 7a. The owner learns there that the settings are not on disk; guests are not told.
+    // 7a. The owner learns there that the settings are not on disk, or that no sound goes out;
+    // guests are not told.
     if (WorkOf(page()).unsavedWarning) {
         auto& prefs = PreferencesModule::Preferences();
-        if (prefs && prefs->LastSaveFailed()) {
+        platform::Ref<Player> player = Player1();
+        const std::string warning = SettingsMenuWarning(prefs && prefs->LastSaveFailed(),
+                                                        player && player->SoundOutputLost());
+        if (!warning.empty()) {
             MessageContainer& banner = *MessageContainer1();
-            banner.SetMessage(kSettingsNotSavedMessage);
+            banner.SetMessage(warning);
             banner.ShowMessage();
         }
     }

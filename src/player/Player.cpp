@@ -2,6 +2,8 @@
 // hand their events to the player's logic.
 #include "player/Player.h"
 
+#include <cstdio>
+
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Color.h"
@@ -85,6 +87,8 @@ void Player::_CreateControls0() {
     mWmp1->MouseEnter.Bind(this, &Player::Wmp1_MouseEnter);
     mWmp1->MouseExit.Bind(this, &Player::Wmp1_MouseExit);
     mWmp1->MouseMove.Bind(this, &Player::Wmp1_MouseMove);
+    mWmp1->NoSoundOutput.Bind(this, &Player::Wmp_NoSoundOutput);
+    mWmp2->NoSoundOutput.Bind(this, &Player::Wmp_NoSoundOutput);
 
     mDeck1 = std::make_unique<player::MoviePlayerDeck>(*mWmp1);
     mDeck2 = std::make_unique<player::MoviePlayerDeck>(*mWmp2);
@@ -103,10 +107,20 @@ void Player::WmpTimer_Action(Timer*) { core().QueueTick(); }
 
 // --- movie players ---
 
-void Player::Wmp2_MovieStarted(DesktopMoviePlayer*) { core().MovieStarted(1); }
+void Player::Wmp2_MovieStarted(DesktopMoviePlayer* sender) { MovieStarted(*sender, 1); }
 void Player::Wmp2_MovieStopped(DesktopMoviePlayer*) { core().MovieStopped(1); }
 void Player::Wmp1_MovieStopped(DesktopMoviePlayer*) { core().MovieStopped(0); }
-void Player::Wmp1_MovieStarted(DesktopMoviePlayer*) { core().MovieStarted(0); }
+void Player::Wmp1_MovieStarted(DesktopMoviePlayer* sender) { MovieStarted(*sender, 0); }
+
+void Player::MovieStarted(DesktopMoviePlayer& sender, int deck) {
+    mSoundOutput.Started(sender.SoundOutputLost());
+    core().MovieStarted(deck);
+}
+
+// Told once on standard error; the settings menu's banner says so while it lasts.
+void Player::Wmp_NoSoundOutput(DesktopMoviePlayer*, const std::string& cause) {
+    if (mSoundOutput.Lost()) std::fprintf(stderr, "Zelvora: no sound output: %s\n", cause.c_str());
+}
 
 bool Player::Wmp1_MouseDown(DesktopUIControl*, int, int) { return false; }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Timer.h"
 #include "player/MoviePlayerDeck.h"
 #include "player/PlayerCore.h"
+#include "player/SoundOutputWatch.h"
 
 // The lead the jukebox plays with (CrossFadeSeconds is 20 after construction): the fade's 2.55 s
 // plus a queue tick fit in it, so little of a track is lost to the fade.
@@ -38,6 +39,9 @@ class Player : public platform::DesktopContainer {
     const std::string& TrackTitlesPath() const { return core().TrackTitlesPath(); }
     int CrossFadeSeconds() const { return core().CrossFadeSeconds(); }
     void SetCrossFadeSeconds(int seconds) { core().SetCrossFadeSeconds(seconds); }
+    // No sound goes out: a movie's sound output could not be opened and no track has played
+    // with sound since.
+    bool SoundOutputLost() const { return mSoundOutput.IsLost(); }
 
     // --- child controls and the logic ---
     platform::Ref<platform::Timer> FadeTimer() const { return mFadeTimer; }
@@ -80,6 +84,7 @@ class Player : public platform::DesktopContainer {
     virtual void Wmp1_MouseEnter(platform::DesktopUIControl* sender);
     virtual void Wmp1_MouseExit(platform::DesktopUIControl* sender);
     virtual void Wmp1_MouseMove(platform::DesktopUIControl* sender, int x, int y);
+    virtual void Wmp_NoSoundOutput(platform::DesktopMoviePlayer* sender, const std::string& cause);
     void Event_Opening() override;
     bool Event_MouseDown(int x, int y) override;
 
@@ -87,6 +92,7 @@ class Player : public platform::DesktopContainer {
     player::PlayerCore& core() const;
     void PointerOverVideo(bool over);
     void LeaveVideo();
+    void MovieStarted(platform::DesktopMoviePlayer& sender, int deck);
 
     platform::Ref<platform::Timer> mFadeTimer;
     platform::Ref<platform::Timer> mWmpTimer;
@@ -94,4 +100,5 @@ class Player : public platform::DesktopContainer {
     platform::Ref<platform::DesktopMoviePlayer> mWmp1;
     std::unique_ptr<player::MoviePlayerDeck> mDeck1, mDeck2;
     std::unique_ptr<player::PlayerCore> mCore;
+    player::SoundOutputWatch mSoundOutput;
 };

@@ -107,6 +107,18 @@ TEST(PageActivationTable, PageBoundWork) {
     }
 }
 
+TEST(PageActivationTable, TheSettingsMenusWarningNamesWhatFailed) {
+    struct Row {
+        bool notSaved, noSound;
+        const char* banner;
+    };
+    for (Row r : {Row{false, false, ""}, Row{true, false, "Settings could not be saved"},
+                  Row{false, true, "No sound output"},
+                  Row{true, true, "Settings could not be saved. No sound output"}})
+        EXPECT_EQ(SettingsMenuWarning(r.notSaved, r.noSound), r.banner)
+            << r.notSaved << " " << r.noSound;
+}
+
 TEST(PageActivationTable, CentringTruncatesTowardZero) {
     EXPECT_EQ(CentredStart(0, 983, 653), 165);
     EXPECT_EQ(CentredStart(0, 558, 376), 91);

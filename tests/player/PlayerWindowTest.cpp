@@ -6,6 +6,7 @@
 #include "PlayerWindowFixture.h"
 #include "controls/CdSpinner.h"
 #include "controls/FlatValueBar.h"
+#include "controls/MessageContainer.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Timer.h"
@@ -107,6 +108,36 @@ TEST_F(PlayerWindowTest, AVideoTakesTheRestingGuestToTheVideoPageAndBack) {
     Wmp1().FireStopped();  // the video ends
     driver_->Advance(1000);
     EXPECT_EQ(Page(), window_->HomePage);
+}
+
+// No sound output: told once on standard error however often a movie finds it, shown on the
+// settings menu, and gone once a track plays with its sound going out.
+TEST_F(PlayerWindowTest, NoSoundOutputIsToldOnceAndShownOnTheSettingsMenuUntilATrackSounds) {
+    MessageContainer& banner = *window_->MessageContainer1();
+    auto settingsMenuShows = [&] {
+        window_->PagePanel1()->SetSelectedPanelIndex(1);
+        const bool shown = banner.Visible() && banner.Message() == "No sound output";
+        window_->PagePanel1()->SetSelectedPanelIndex(window_->HomePage);
+        driver_->Advance(1500);  // the banner hides
+        return shown;
+    };
+    Queue(Music("a.mp3"), "1");
+    Queue(Music("b.mp3"), "2");
+    driver_->Advance(500);  // a.mp3 on Wmp1
+    ::testing::internal::CaptureStderr();
+    Wmp1().FireNoSoundOutput("no sound server");
+    Wmp1().FireStarted();  // plays to nothing
+    engines_[0]->FireNoSoundOutput("no sound server");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "Zelvora: no sound output: no sound server\n");
+    EXPECT_TRUE(settingsMenuShows());
+    EXPECT_TRUE(settingsMenuShows());  // each time it opens
+
+    Wmp1().FireStopped();
+    driver_->Advance(500);  // b.mp3 on Wmp1, its sound going out
+    ASSERT_EQ(player_->TrackUrl(), root_ / "music" / "b.mp3");
+    Wmp1().FireStarted();
+    EXPECT_FALSE(settingsMenuShows());
 }
 
 TEST_F(PlayerWindowTest, ATapOnTheCdPageLeadsHome) {

@@ -7,6 +7,7 @@ void FakeMediaPlayer::SetMovie(const Ref<platform::Movie>& movie) {
     frame_.reset();
     position_ = 0;
     playing_ = false;
+    soundLost_ = false;
 }
 
 void FakeMediaPlayer::Play() {

@@ -2,6 +2,7 @@
 // position are set by the test, volumes and calls are recorded, and the test fires the events.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/media/MediaPlayer.h"
@@ -20,6 +21,7 @@ class FakeMediaPlayer final : public MediaPlayer {
     void SetPosition(double seconds) override;
     double Duration() const override { return duration_; }
     std::shared_ptr<const VideoFrame> LatestFrame() const override { return frame_; }
+    bool SoundOutputLost() const override { return soundLost_; }
 
     // Test controls.
     void SetDuration(double seconds) { duration_ = seconds; }
@@ -28,6 +30,11 @@ class FakeMediaPlayer final : public MediaPlayer {
     void FireStarted() { RaiseStarted(); }
     void FireStopped() { RaiseStopped(); }
     void FireFrameReady() { RaiseFrameReady(); }
+    // The current movie's sound cannot go out (until the next SetMovie).
+    void FireNoSoundOutput(const std::string& cause) {
+        soundLost_ = true;
+        RaiseNoSoundOutput(cause);
+    }
 
     bool IsPlaying() const noexcept { return playing_; }
     int PlayCount() const noexcept { return playCount_; }
@@ -46,6 +53,7 @@ class FakeMediaPlayer final : public MediaPlayer {
     double duration_ = 0;
     double position_ = 0;
     bool playing_ = false;
+    bool soundLost_ = false;
     int playCount_ = 0;
     int stopCount_ = 0;
     std::vector<int> volumes_;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MediaVolume.h"
@@ -25,13 +26,15 @@ using media_internal::TearDownLater;
 
 class GstMediaPlayer;
 
-// What the streaming threads share with the main thread: the latest frame.
+// What the streaming threads share with the main thread: the latest frame, and the movie whose
+// sound sink failed.
 struct FrameStore {
     std::mutex mutex;
     std::shared_ptr<const VideoFrame> latest;
     uint64_t generation = 0;  // frames of other generations are dropped; guarded by mutex
     uint64_t count = 0;
     std::atomic<bool> reportPending{false};
+    std::atomic<uint64_t> soundFailedGeneration{0};
 };
 
 // Given to the bus handler and the video sink of one pipeline.
@@ -39,7 +42,8 @@ struct PipelineTag {
     std::weak_ptr<GstMediaPlayer> owner;
     std::shared_ptr<FrameStore> frames;
     uint64_t generation;
-    GstElement* pipeline;  // identity only, never dereferenced off the main thread
+    GstElement* pipeline;   // identity only, never dereferenced off the main thread
+    GstElement* audioSink;  // the same
 };
 
 enum class CallKind { Message, Frame, Failed };
@@ -50,6 +54,7 @@ struct MainCall {
     uint64_t generation;
     CallKind kind;
     GstMessage* message;  // owned, for CallKind::Message
+    bool fromAudioSink;   // the message came from the audio sink or an element inside it
 };
 
 gboolean RunMainCall(gpointer data);
@@ -63,13 +68,20 @@ void FreeMainCall(gpointer data) {
 // Queues the call on the default main context; never runs it on the spot, even when the
 // poster is the main thread (a report inside Play would surprise its caller).
 void PostToMain(std::weak_ptr<GstMediaPlayer> owner, uint64_t generation, CallKind kind,
-                GstMessage* message) {
-    auto* call = new MainCall{std::move(owner), generation, kind, message};
+                GstMessage* message, bool fromAudioSink = false) {
+    auto* call = new MainCall{std::move(owner), generation, kind, message, fromAudioSink};
     GSource* source = g_idle_source_new();
     g_source_set_priority(source, G_PRIORITY_DEFAULT);
     g_source_set_callback(source, RunMainCall, call, FreeMainCall);
     g_source_attach(source, nullptr);
     g_source_unref(source);
+}
+
+bool FromAudioSink(GstMessage* message, GstElement* audioSink) {
+    GstObject* source = GST_MESSAGE_SRC(message);
+    return audioSink && source &&
+           (source == GST_OBJECT_CAST(audioSink) ||
+            gst_object_has_as_ancestor(source, GST_OBJECT_CAST(audioSink)));
 }
 
 GstBusSyncReply OnBusSync(GstBus*, GstMessage* message, gpointer data) {
@@ -79,10 +91,21 @@ GstBusSyncReply OnBusSync(GstBus*, GstMessage* message, gpointer data) {
             if (GST_MESSAGE_SRC(message) != GST_OBJECT_CAST(tag->pipeline)) break;
             [[fallthrough]];
         case GST_MESSAGE_EOS:
-        case GST_MESSAGE_ERROR:
         case GST_MESSAGE_ASYNC_DONE:
             PostToMain(tag->owner, tag->generation, CallKind::Message, gst_message_ref(message));
             break;
+        case GST_MESSAGE_ERROR:
+        case GST_MESSAGE_WARNING: {
+            const bool sink = FromAudioSink(message, tag->audioSink);
+            // Known at once: the failure of a sink that cannot open comes inside the state
+            // change that Build makes.
+            if (sink && GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+                tag->frames->soundFailedGeneration = tag->generation;
+            if (sink || GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+                PostToMain(tag->owner, tag->generation, CallKind::Message, gst_message_ref(message),
+                           sink);
+            break;
+        }
         default:
             break;
     }
@@ -155,6 +178,24 @@ GstElement* MakeVideoSink(PipelineTag* tag) {
     callbacks.new_preroll = OnNewPreroll;
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, new PipelineTag(*tag), FreeTag);
     return sink;
+}
+
+// Whether an automatic audio sink found no device or server and plays into a fake sink.
+bool FellBackToFake(GstElement* audioSink) {
+    if (!audioSink || !GST_IS_BIN(audioSink)) return false;
+    bool fake = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(audioSink));
+    GValue item = G_VALUE_INIT;
+    while (!fake && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        GstElementFactory* factory =
+            gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        const char* name = factory ? GST_OBJECT_NAME(factory) : "";
+        fake = g_str_equal(name, "fakesink") || g_str_equal(name, "fakeaudiosink");
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return fake;
 }
 
 constexpr gint64 ToNanoseconds(double seconds) {
@@ -233,6 +274,8 @@ class GstMediaPlayer final : public MediaPlayer,
         return frames_->latest;
     }
 
+    bool SoundOutputLost() const override { return soundLost_; }
+
     // On the main loop: a report of this player's pipeline.
     void OnMainCall(const MainCall& call) {
         if (call.kind == CallKind::Frame) frames_->reportPending = false;
@@ -246,7 +289,7 @@ class GstMediaPlayer final : public MediaPlayer,
                 RaiseStopped();
                 break;
             case CallKind::Message:
-                OnMessage(call.message);
+                OnMessage(call);
                 break;
         }
     }
@@ -267,11 +310,15 @@ class GstMediaPlayer final : public MediaPlayer,
         if (!pipeline) return false;
         pipeline_ = GST_ELEMENT(gst_object_ref_sink(pipeline));
         BoundDecoderThreads(pipeline_);
-        PipelineTag tag{weak_from_this(), frames_, generation_, pipeline_};
+        // Held by the playbin from here on; ours to look at while the movie is loaded.
+        audioSink_ = MakeAudioSink();
+        autoAudioSink_ = audioSink_ && g_str_equal(GST_OBJECT_NAME(gst_element_get_factory(
+                                                       audioSink_)),
+                                                   "autoaudiosink");
+        PipelineTag tag{weak_from_this(), frames_, generation_, pipeline_, audioSink_};
         std::string uri = movie_->Uri();
         g_object_set(pipeline_, "uri", uri.c_str(), "volume", MovieVolumeGain(Volume()), nullptr);
-        if (GstElement* audio = MakeAudioSink())
-            g_object_set(pipeline_, "audio-sink", audio, nullptr);
+        if (audioSink_) g_object_set(pipeline_, "audio-sink", audioSink_, nullptr);
         if (GstElement* video = MakeVideoSink(&tag))
             g_object_set(pipeline_, "video-sink", video, nullptr);
         GstBus* bus = gst_element_get_bus(pipeline_);
@@ -286,6 +333,9 @@ class GstMediaPlayer final : public MediaPlayer,
     void Unload() {
         if (pipeline_) TearDownLater(pipeline_);
         pipeline_ = nullptr;
+        audioSink_ = nullptr;
+        autoAudioSink_ = soundLost_ = false;
+        sinkWarning_.clear();
         generation_ = 0;
         {
             std::lock_guard lock(frames_->mutex);
@@ -303,8 +353,10 @@ class GstMediaPlayer final : public MediaPlayer,
     void Fail(const char* why) {
         if (failed_) return;
         failed_ = true;
-        std::fprintf(stderr, "Zelvora: movie player: %s (%s)\n", why,
-                     movie_ ? movie_->NativePath().c_str() : "");
+        // A sound output that cannot be opened is the owner's to tell, once, not each movie's.
+        if (frames_->soundFailedGeneration != generation_)
+            std::fprintf(stderr, "Zelvora: movie player: %s (%s)\n", why,
+                         movie_ ? movie_->NativePath().c_str() : "");
         PostToMain(weak_from_this(), generation_, CallKind::Failed, nullptr);
     }
 
@@ -323,7 +375,39 @@ class GstMediaPlayer final : public MediaPlayer,
                                 GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), target);
     }
 
-    void OnMessage(GstMessage* message) {
+    // At most once per movie.
+    void LoseSound(const std::string& cause) {
+        if (soundLost_) return;
+        soundLost_ = true;
+        RaiseNoSoundOutput(cause);
+    }
+
+    static std::string MessageText(GstMessage* message) {
+        GError* error = nullptr;
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+            gst_message_parse_error(message, &error, nullptr);
+        else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_WARNING)
+            gst_message_parse_warning(message, &error, nullptr);
+        std::string text = error && error->message ? error->message : "";
+        if (error) g_error_free(error);
+        return text;
+    }
+
+    void OnMessage(const MainCall& call) {
+        GstMessage* message = call.message;
+        if (call.fromAudioSink) {
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_WARNING) {
+                sinkWarning_ = MessageText(message);  // why the automatic sink found none
+                return;
+            }
+            // Told even when the state change that failed has already failed the movie.
+            std::string cause = MessageText(message);
+            LoseSound(cause.empty() ? "the sound output cannot be opened" : cause);
+            if (failed_) return;
+            failed_ = true;
+            RaiseStopped();
+            return;
+        }
         if (failed_) return;
         switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_STATE_CHANGED: {
@@ -338,6 +422,10 @@ class GstMediaPlayer final : public MediaPlayer,
             case GST_MESSAGE_ASYNC_DONE:
                 if (!prerolled_) {
                     prerolled_ = true;
+                    // Its sink is in place once the movie has prerolled.
+                    if (autoAudioSink_ && FellBackToFake(audioSink_))
+                        LoseSound(sinkWarning_.empty() ? "no sound device or server could be opened"
+                                                       : sinkWarning_);
                     if (pendingSeek_) {
                         double seconds = *pendingSeek_;
                         pendingSeek_.reset();
@@ -370,6 +458,10 @@ class GstMediaPlayer final : public MediaPlayer,
 
     std::shared_ptr<FrameStore> frames_;
     GstElement* pipeline_ = nullptr;
+    GstElement* audioSink_ = nullptr;  // the playbin's; null when none could be made
+    bool autoAudioSink_ = false;       // it is autoaudiosink, which falls back to a fake sink
+    bool soundLost_ = false;           // NoSoundOutput raised for this movie
+    std::string sinkWarning_;          // the audio sink's latest warning
     Ref<platform::Movie> movie_;
     uint64_t generation_ = 0;
     bool prerolled_ = false;

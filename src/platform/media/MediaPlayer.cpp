@@ -40,6 +40,10 @@ void MediaPlayer::RaiseStopped() {
     Dispatch("MoviePlayer.MovieStopped", [this] { Stopped.Raise(); });
 }
 
+void MediaPlayer::RaiseNoSoundOutput(const std::string& cause) {
+    Dispatch("MoviePlayer.NoSoundOutput", [this, &cause] { NoSoundOutput.Raise(cause); });
+}
+
 void MediaPlayer::RaiseFrameReady() {
     Dispatch("MoviePlayer.FrameReady", [this] { FrameReady.Raise(); });
 }

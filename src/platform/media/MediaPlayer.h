@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -46,12 +47,19 @@ class MediaPlayer {
     // The latest finished video frame; null for audio or before the first frame.
     virtual std::shared_ptr<const VideoFrame> LatestFrame() const = 0;
 
+    // Whether NoSoundOutput was raised for the current movie.
+    virtual bool SoundOutputLost() const = 0;
+
     // The pipeline reached playing after Play.
     Event<void()> Started;
     // End of the movie or an error (an unplayable file included).
     Event<void()> Stopped;
     // A new frame is ready in LatestFrame (several frames may be folded into one report).
     Event<void()> FrameReady;
+    // The movie's sound cannot go out: no sound device or server could be opened, so it plays
+    // to nothing (or, on a sink that was named, not at all). At most once per movie, ahead of
+    // its Started or Stopped; the cause in words.
+    Event<void(const std::string& cause)> NoSoundOutput;
 
   protected:
     MediaPlayer() = default;
@@ -61,6 +69,7 @@ class MediaPlayer {
     void RaiseStarted();
     void RaiseStopped();
     void RaiseFrameReady();
+    void RaiseNoSoundOutput(const std::string& cause);
 
   private:
     int volume_ = 0;

@@ -24,12 +24,17 @@ DesktopMoviePlayer::DesktopMoviePlayer() : engine_(MediaPlayer::Create()) {
     engine_->FrameReady.Bind([this] {
         if (IsShown()) Refresh();
     });
+    engine_->NoSoundOutput.Bind([this](const std::string& cause) {
+        internal::DispatchScope scope;
+        NoSoundOutput.Raise(this, cause);
+    });
 }
 
 DesktopMoviePlayer::~DesktopMoviePlayer() {
     engine_->Started.Unbind();
     engine_->Stopped.Unbind();
     engine_->FrameReady.Unbind();
+    engine_->NoSoundOutput.Unbind();
 }
 
 void DesktopMoviePlayer::SetMovie(const Ref<platform::Movie>& movie) {

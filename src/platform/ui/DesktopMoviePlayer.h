@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Event.h"
 #include "platform/media/MediaPlayer.h"
@@ -52,10 +53,15 @@ class DesktopMoviePlayer : public DesktopUIControl {
     // The engine behind the control (tests reach a fake through it).
     MediaPlayer& Engine() const { return *engine_; }
 
+    // Whether the current movie's sound cannot go out (see MediaPlayer::NoSoundOutput).
+    bool SoundOutputLost() const { return engine_->SoundOutputLost(); }
+
     // The movie began playing.
     Event<void(DesktopMoviePlayer*)> MovieStarted;
     // It ran out, or could not be played.
     Event<void(DesktopMoviePlayer*)> MovieStopped;
+    // Its sound cannot go out: no sound device or server could be opened (the cause in words).
+    Event<void(DesktopMoviePlayer*, const std::string&)> NoSoundOutput;
 
   protected:
     void HandlePaint(Graphics& g, const PaintAreas& areas) override;

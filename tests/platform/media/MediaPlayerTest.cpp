@@ -1,7 +1,9 @@
 // The GStreamer movie player on a fake audio sink: events, stop and position, volume, frames,
 // broken files and replaced movies.
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -263,6 +265,78 @@ TEST_F(MediaPlayerTest, PlayedMoviesGiveBackTheirDescriptorsThreadsAndPipelines)
         EXPECT_LE(support::LivePipelines(), pipelines + 3) << file;
         EXPECT_LE(support::Threads(), threads + 3) << file;
     }
+}
+
+// Whether the automatic sink finds no sound device or server here, and plays into a fake.
+bool AutomaticSinkFindsNoOutput() {
+    GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
+    if (!sink) return false;
+    gst_object_ref_sink(sink);
+    bool fake = false;
+    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        GstIterator* children = gst_bin_iterate_elements(GST_BIN(sink));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+            GstElementFactory* f = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+            fake = fake || (f && g_str_equal(GST_OBJECT_NAME(f), "fakesink"));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(children);
+    }
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return fake;
+}
+
+// A sound output that cannot be opened is reported once per movie, ahead of the movie's own
+// report: a named sink that cannot reach its server stops the movie; the automatic sink, with
+// no device or server at all, plays it to nothing.
+TEST_F(MediaPlayerTest, ASoundOutputThatCannotOpenIsReportedOnceAheadOfTheMovie) {
+    setenv("PULSE_SERVER", "unix:/nonexistent/pulse", 1);
+    struct Case {
+        const char* sink;
+        const char* then;  // the movie's own report after it
+    };
+    for (Case c : {Case{"pulsesink", "stopped"}, Case{"autoaudiosink", "started"}}) {
+        GstElementFactory* factory = gst_element_factory_find(c.sink);
+        if (!factory) {
+            ADD_FAILURE() << "no " << c.sink << " (gstreamer1.0-pulseaudio)";
+            continue;
+        }
+        gst_object_unref(factory);
+        setenv("ZELVORA_AUDIO_SINK", c.sink, 1);
+        if (std::string(c.sink) == "autoaudiosink" && !AutomaticSinkFindsNoOutput()) continue;
+        std::vector<std::string> log;
+        auto player = NewPlayer(log);
+        player->NoSoundOutput.Bind([&](const std::string& cause) {
+            log.push_back("no sound");
+            EXPECT_FALSE(cause.empty()) << c.sink;
+        });
+        player->SetMovie(Open("two.mp3"));
+        player->Play();
+        EXPECT_FALSE(player->SoundOutputLost());  // told from the loop, never inside Play
+        ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, c.then); }, kTimeoutMs)) << c.sink;
+        ASSERT_GE(log.size(), 2u) << c.sink;
+        EXPECT_EQ(log[0], "no sound") << c.sink;
+        EXPECT_EQ(log[1], c.then) << c.sink;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "no sound"), 1) << c.sink;
+        EXPECT_TRUE(player->SoundOutputLost()) << c.sink;
+        player->SetMovie(Open("two.mp3"));
+        EXPECT_FALSE(player->SoundOutputLost()) << c.sink << ": a new movie tries again";
+    }
+    setenv("ZELVORA_AUDIO_SINK", "fakesink", 1);
+    unsetenv("PULSE_SERVER");
+
+    // The tests' own sink is no failure.
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->NoSoundOutput.Bind([&](const std::string&) { log.push_back("no sound"); });
+    player->SetMovie(Open("two.mp3"));
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "started"); }, kTimeoutMs));
+    EXPECT_EQ(log, std::vector<std::string>{"started"});
+    EXPECT_FALSE(player->SoundOutputLost());
 }
 
 TEST(MovieTest, OpenRaisesForNilMissingAndFolder) {
