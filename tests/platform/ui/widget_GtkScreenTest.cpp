@@ -252,14 +252,22 @@ TEST_F(GtkScreenTest, AChooserWithoutAStartFolderOpensAtTheHomeFolder) {
     }
 }
 
-TEST_F(GtkScreenTest, AMessageBoxStaysAboveAFullScreenWindowThatIsRaisedAgain) {
+TEST_F(GtkScreenTest, AMessageBoxOpenedAsAWindowGoesFullScreenIsCentredAboveItAndStaysAbove) {
     auto win = treetest::OpenWindow([](treetest::TestWindow&) {}, 600, 400);
     ASSERT_TRUE(WaitFor([&] { return gtkbackend::IsMapped(*win); }));
+    // At once, as the start does: the window's new size is not yet back from the X server.
     win->SetFullScreen(true);
     const unsigned long main = gtkbackend::ToplevelWindowId(*win);
+    const GdkRectangle m = MonitorGeometry();
+    // A window manager makes the window full screen in its own time.
+    if (WindowManagerRuns()) {
+        ASSERT_TRUE(WaitFor([&] { return Geometry(main) == XRect{m.x, m.y, m.width, m.height}; }));
+    }
     bool aboveAtFirst = false, aboveAfterRaise = false;
+    XRect placed;
     Look look{GTK_TYPE_MESSAGE_DIALOG, [&](GtkWindow* w) {
                   const unsigned long box = XidOf(GTK_WIDGET(w));
+                  placed = Framed(w);
                   aboveAtFirst = LiesAbove(box, main);
                   win->SetFocus();  // as a page change does
                   XSync(XDisplay(), False);
@@ -272,6 +280,8 @@ TEST_F(GtkScreenTest, AMessageBoxStaysAboveAFullScreenWindowThatIsRaisedAgain) {
     ASSERT_TRUE(look.looked);
     EXPECT_TRUE(aboveAtFirst);
     EXPECT_TRUE(aboveAfterRaise);
+    EXPECT_NEAR(placed.x + placed.width / 2, m.x + m.width / 2, 2) << placed;
+    EXPECT_NEAR(placed.y + placed.height / 2, m.y + m.height / 2, 2) << placed;
     win->SetFullScreen(false);
     win->Close();
     DesktopApplication::DoEvents();

@@ -223,9 +223,14 @@ private:
         HoldFixedSize();
         gtk_window_move(win, monitor_.x, monitor_.y);
         gtk_window_resize(win, monitor_.width, monitor_.height);
-        // Over every other window, as a window manager puts a full-screen one; the dialogs
-        // above it stay above.
-        if (GdkWindow* gw = gtk_widget_get_window(top_)) gdk_window_raise(gw);
+        if (GdkWindow* gw = gtk_widget_get_window(top_)) {
+            // At once, not at GTK's next layout: a dialog opened next is centred on the window
+            // as the X server has it.
+            gdk_window_move_resize(gw, monitor_.x, monitor_.y, monitor_.width, monitor_.height);
+            // Over every other window, as a window manager puts a full-screen one; the dialogs
+            // above it stay above.
+            gdk_window_raise(gw);
+        }
         gtkbackend::RestackKeptAbove();
     }
 

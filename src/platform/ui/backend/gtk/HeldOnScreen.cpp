@@ -13,6 +13,7 @@ namespace {
 // What a window manager put around a mapped window; nothing before it is mapped or without one.
 struct Frame {
     int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Frame&) const = default;
 };
 
 Frame FrameOf(GtkWindow* w) {
@@ -21,9 +22,10 @@ Frame FrameOf(GtkWindow* w) {
     if (!gw) return {};
     GdkRectangle f;
     gdk_window_get_frame_extents(gw, &f);
-    int x = 0, y = 0;
+    // All as the X server has it now (GDK's own size lags behind a resize just asked for).
+    int x = 0, y = 0, w2 = 0, h2 = 0;
     gdk_window_get_origin(gw, &x, &y);
-    const int w2 = gdk_window_get_width(gw), h2 = gdk_window_get_height(gw);
+    gdk_window_get_geometry(gw, nullptr, nullptr, &w2, &h2);
     return {std::max(0, x - f.x), std::max(0, f.x + f.width - x - w2), std::max(0, y - f.y),
             std::max(0, f.y + f.height - y - h2)};
 }
@@ -49,9 +51,23 @@ ScreenRect FramedRect(GtkWindow* w, int width, int height, const Frame& f) {
     return r;
 }
 
+// The parent with its frame as the X server has it now: a window that has just gone full
+// screen may not have heard of its new size yet.
+ScreenRect ParentRect(GtkWindow* parent) {
+    GdkWindow* gw = parent ? gtk_widget_get_window(GTK_WIDGET(parent)) : nullptr;
+    if (!gw || !gtk_widget_get_mapped(GTK_WIDGET(parent))) return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    gdk_window_get_origin(gw, &x, &y);
+    gdk_window_get_geometry(gw, nullptr, nullptr, &width, &height);
+    const Frame f = FrameOf(parent);
+    return {x - f.left, y - f.top, width + f.left + f.right, height + f.top + f.bottom};
+}
+
 struct Held {
     int maxWidth = 0, maxHeight = 0;
     int width = 0, height = 0;  // the size last held
+    Frame placedWith;           // the frame it was centred with (a guess before it is shown)
+    bool reframed = false;      // centred again once its own frame was known
 };
 
 void Hold(GtkWindow* dialog, Held& held, int width, int height) {
@@ -74,15 +90,16 @@ void Hold(GtkWindow* dialog, Held& held, int width, int height) {
     }
     const ScreenRect now =
         FramedRect(dialog, std::min(width, maxWidth), std::min(height, maxHeight), f);
-    if (LiesIn(now, room)) return;
-    ScreenRect over;
-    if (parent) {
-        int w = 0, h = 0;
-        gtk_window_get_size(parent, &w, &h);
-        over = FramedRect(parent, w, h, FrameOf(parent));
+    // Until it is shown, centred on its parent, and once more when its own frame turns out
+    // other than the guess; after that, wherever it was put as long as it lies in the room.
+    if (gtk_widget_get_mapped(GTK_WIDGET(dialog))) {
+        const bool frameNew = !held.reframed && !(f == held.placedWith);
+        if (!frameNew && LiesIn(now, room)) return;
+        if (frameNew) held.reframed = true;
     }
-    const ScreenRect to = PlaceDialog(room, over, now.width, now.height);
-    gtk_window_move(dialog, to.x, to.y);
+    held.placedWith = f;
+    const ScreenRect to = PlaceDialog(room, ParentRect(parent), now.width, now.height);
+    if (to.x != now.x || to.y != now.y) gtk_window_move(dialog, to.x, to.y);
 }
 
 // A chooser is allocated again at every frame while it loads a folder: only a new size counts
