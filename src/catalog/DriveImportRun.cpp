@@ -25,6 +25,7 @@
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
+#include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WorkerJob.h"
@@ -67,6 +68,12 @@ class DriveImport {
                    [this](std::exception_ptr error) { Ended(error); });
     }
     const ImportTimings& Timings() const noexcept { return run_.Timings(); }
+    // A way out of the program is held for the run: it stops at its next step, takes back
+    // what it made, and a room question still open is answered No.
+    void Stop() {
+        job_.RequestStop();
+        if (g_asking) platform::EndSystemDialogs();
+    }
 
   private:
     ImportHooks Hooks();
@@ -172,7 +179,8 @@ void DriveImport::Ended(std::exception_ptr error) {
     const ImportEnd end = result_.end;
     // Released once this returns: the window keeps no run between runs.
     std::shared_ptr<DriveImport> self = std::move(w->DriveImportJob);
-    if (!error && !w->IsClosed()) {
+    // A run stopped for a way out after it saved: the program goes before a reload would show.
+    if (!error && !w->IsClosed() && !job_.StopRequested()) {
         try {
             if (end == ImportEnd::Adverts) w->GetAdlist();
             if (end == ImportEnd::Finished) w->LoadCatalog();
@@ -200,7 +208,11 @@ void MainWindow::UpdateCatalog(const Ref<FolderItem>& drive) {
     settings.newAlbum = Pictures::NewAlbum();
     Tracklist.RemoveAll();
     DriveImportJob = std::make_shared<catalog::DriveImport>(*this, std::move(settings));
-    DesktopApplication::BeginLongWork();
+    // A close, a quit or the power button stops the run; the way out is carried out at its end.
+    DesktopApplication::BeginLongWork(
+        [job = std::weak_ptr<catalog::DriveImport>(DriveImportJob)] {
+            if (auto j = job.lock()) j->Stop();
+        });
     try {
         DriveImportJob->Start();
     } catch (...) {

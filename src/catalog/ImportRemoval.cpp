@@ -65,7 +65,8 @@ RemovalResult AskAndRemoveImportedAlbums(MainWindow& w) {
         return {RemovalOutcome::Declined};
     Ref<MainWindow> keep = w.SelfAs<MainWindow>();
     RemovalGuard guard;
-    if (!Ask()) return {RemovalOutcome::Declined};
+    // A way out of the program that came while the question was open answers it No.
+    if (!Ask() || DesktopApplication::CloseOrQuitHeld()) return {RemovalOutcome::Declined};
 
     try {
         auto& prefs = *PreferencesModule::Preferences();

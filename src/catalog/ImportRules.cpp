@@ -1,8 +1,10 @@
 #include "catalog/ImportRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "catalog/CatalogDocument.h"
 #include "catalog/Filter.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
@@ -90,16 +92,20 @@ bool IsPictureName(std::string_view path) {
 }
 
 int FirstFreeTrackId(const platform::XmlNode& root) {
-    const int count = root.ChildCount();
-    long next = count;
-    for (int i = 0; i < count; ++i) {
-        const std::string id = root.Child(i)->GetAttribute("TrackId");
-        if (id.empty()) continue;
-        char* end = nullptr;
-        long value = std::strtol(id.c_str(), &end, 10);
-        if (end && *end == '\0' && value >= next && value < 1000000000L) next = value + 1;
-    }
-    return static_cast<int>(next);
+    // One walk over the tracks, reading only their TrackId.
+    long next = 0, count = 0;
+    root.ForEachElement(kTrackElement, std::vector<std::string>{"TrackId"},
+                        [&](const std::string_view* values) {
+                            const std::string_view id = values[0];
+                            ++count;
+                            if (id.empty()) return;
+                            const std::string text(id);
+                            char* end = nullptr;
+                            const long value = std::strtol(text.c_str(), &end, 10);
+                            if (end && *end == '\0' && value >= next && value < 1000000000L)
+                                next = value + 1;
+                        });
+    return static_cast<int>(std::max(next, count));
 }
 
 }  // namespace catalog

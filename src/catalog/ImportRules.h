@@ -43,9 +43,9 @@ std::string ImportBanner(int found, int imported, int skipped);
 bool EndsWithJpg(std::string_view path);
 bool IsPictureName(std::string_view path);  // ".jpg" or ".png"
 
-// The first track number of an import: one past the highest TrackId of the root's children and
+// The first track number of an import: one past the highest TrackId of the root's tracks and
 // never below their count, so that no id (and no cover file) of a track still in the catalog is
-// given out again after earlier tracks were removed.
+// given out again after earlier tracks were removed. One walk over the tracks.
 int FirstFreeTrackId(const platform::XmlNode& root);
 
 }  // namespace catalog

@@ -159,6 +159,10 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     if (stop_.load()) return stopped();
 
     hooks_.enter(catalog_, entries);
+    if (stop_.load()) {
+        hooks_.takeOut();
+        return stopped();
+    }
     try {
         Timed t(timings_.save);
         // The window's catalog is only read meanwhile: its entries went in through the hook.
@@ -180,6 +184,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     // The catalog read again here, as at the start: the window only swaps it in. A new genre's
     // picture, which the window's genre list would copy into place, is copied here too.
     ImportResult result{ImportEnd::Finished, std::nullopt};
+    if (stop_.load()) return result;  // the program is going away: nothing to show it in
     Timed t(timings_.reload);
     const Ref<FolderItem> program = FolderItem::FromPath(settings_.programFolderPath);
     result.genres = ReadCatalogHere(program);

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -799,28 +800,103 @@ TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
     EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
-TEST_F(Import, QuitAndCloseDuringTheImportWaitForIt) {
+// Nothing of a run stopped on the way out is left: no album folder, no copy (whole or under
+// its temporary name), no entry, the catalog file as it was.
+#define EXPECT_NOTHING_OF_THE_RUN()                                      \
+    do {                                                                \
+        EXPECT_TRUE(fs::is_empty(music_ + "Imported"));                 \
+        EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);               \
+        EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress()); \
+        EXPECT_FALSE(ScanDialog::OpenInstance());                       \
+    } while (0)
+
+// A quit or a close while the import copies stops it; what it made is taken back, then the
+// program goes.
+TEST_F(Import, QuitAndCloseDuringTheImportStopItAndTakeItBack) {
     for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
     fs::rename(drive_, scratch_.Path("out"));
     Tick();
     fs::rename(scratch_.Path("out"), drive_);
-    bool asked = false;
+    int copyingLines = 0;
     auto probe = std::make_unique<ProgressWatch>([&] {
         Ref<ScanDialog> d = ScanDialog::OpenInstance();
-        if (asked || !d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
-        asked = true;
+        if (!d || d->ScanLabel()->Text().rfind("Copying", 0) != 0) return;
+        if (++copyingLines > 1) return;
         driver_->CloseButton(W());
         platform::DesktopApplication::Quit();
     });
     driver_->RunPending();
     Tick();
     probe.reset();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='G']")->Length(), 3);
+    EXPECT_EQ(copyingLines, 1);  // no file copied after it
+    EXPECT_NOTHING_OF_THE_RUN();
     EXPECT_TRUE(W().IsClosed());
     EXPECT_TRUE(platform::DesktopApplication::Quitting());
+}
+
+// A quit in the middle of one large file's copy stops it there: the copy looks for a stop
+// between its chunks.
+TEST_F(Import, AQuitInTheMiddleOfALargeFileStopsItsCopy) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    std::ofstream(drive_ + "a.mp3", std::ios::binary | std::ios::app).close();
+    fs::resize_file(drive_ + "a.mp3", fs::file_size(drive_ + "a.mp3") + (256u << 20));
+    fs::rename(drive_, scratch_.Path("out"));
+    Tick();
+    fs::rename(scratch_.Path("out"), drive_);
+    // The main loop looks every millisecond for the copy under way in the album folder.
+    struct Look {
+        std::string album;
+        bool quit = false;
+    } look{music_ + "Imported/New 20"};
+    const guint source = g_timeout_add(
+        1,
+        [](gpointer data) -> gboolean {
+            auto* l = static_cast<Look*>(data);
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(l->album, ec))
+                if (!l->quit && e.path().filename().string().front() == '.' &&
+                    e.file_size(ec) > 0) {
+                    l->quit = true;
+                    platform::DesktopApplication::Quit();
+                }
+            return G_SOURCE_CONTINUE;
+        },
+        &look);
+    Tick();
+    g_source_remove(source);
+    ASSERT_TRUE(look.quit);
+    EXPECT_NOTHING_OF_THE_RUN();
+    EXPECT_TRUE(platform::DesktopApplication::Quitting());
+}
+
+// A quit while the room question is open answers it No: nothing is removed, nothing imported.
+TEST_F(Import, AQuitWhileTheRoomQuestionIsOpenAnswersItNo) {
+    std::string tracks;
+    for (int n = 1; n <= 20; ++n)
+        tracks += "<Track Genre='New' Album='New " + std::to_string(n) + "' TrackId='" +
+                  std::to_string(n) + "' Path='" + music_ + "Imported/New " + std::to_string(n) +
+                  "/t.mp3'/>";
+    for (int n = 1; n <= 20; ++n) {
+        fs::create_directories(music_ + "Imported/New " + std::to_string(n));
+        WriteTextFile(music_ + "Imported/New " + std::to_string(n) + "/t.mp3", "x");
+    }
+    WithCatalog(tracks);
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    int asked = 0;
+    platform::SetDialogAnswerer([&](const platform::DialogRequest&) {
+        ++asked;
+        platform::DesktopApplication::Quit();
+        return std::optional<platform::DialogReply>(platform::DialogReply{0, {}});  // "Yes"
+    });
+    Reinsert();
+    platform::SetDialogAnswerer(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 20);
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_TRUE(fs::exists(music_ + "Imported/New " + std::to_string(n) + "/t.mp3")) << n;
+    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+    EXPECT_TRUE(platform::DesktopApplication::Quitting());
     EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
-    EXPECT_FALSE(ScanDialog::OpenInstance());
 }
 
 TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
@@ -847,11 +923,24 @@ TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
         EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/" + std::to_string(i) + ".mp3"));
 }
 
-// The exit button touched while the import copies: nothing happens until the import has
-// written its catalog, then the window closes or the shutdown command runs.
+// A shell that looks at the world when a command starts.
+class LookingShell : public platform::FakeShellRunner {
+  public:
+    std::function<void()> onStart;
+    std::unique_ptr<platform::ShellProcess> Start(const std::string& command,
+                                                  int timeLimitMs) override {
+        if (onStart) onStart();
+        return FakeShellRunner::Start(command, timeLimitMs);
+    }
+};
+
+// The exit button touched while the import copies: the import stops and takes back what it
+// made, then the window closes or the shutdown command runs.
 void Import::ExitButtonDuringTheImport(bool power) {
     MainWindow& w = W();
-    auto shell = std::make_shared<platform::FakeShellRunner>();
+    auto shell = std::make_shared<LookingShell>();
+    bool takenBackFirst = false;
+    shell->onStart = [&] { takenBackFirst = fs::is_empty(music_ + "Imported"); };
     platform::SetShellRunner(shell);
     (*PreferencesModule::Preferences())["CloseButtonShutsdown"] = power;
     ThreeTracksOnTheDriveInserted();
@@ -870,15 +959,17 @@ void Import::ExitButtonDuringTheImport(bool power) {
     probe.reset();
     ASSERT_TRUE(asked);
     EXPECT_TRUE(heldAfter);
-    EXPECT_EQ(OnDisk()->Xql("//Track[@Genre='G']")->Length(), 3);
+    EXPECT_NOTHING_OF_THE_RUN();
     EXPECT_EQ(w.IsClosed(), !power);
     EXPECT_EQ(shell->Commands(), power ? Texts{"sudo shutdown now"} : Texts{});
-    EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+    if (power) {
+        EXPECT_TRUE(takenBackFirst);
+    }
 }
 
-TEST_F(Import, TheExitButtonSetToCloseWaitsForTheImport) { ExitButtonDuringTheImport(false); }
+TEST_F(Import, TheExitButtonSetToCloseStopsTheImport) { ExitButtonDuringTheImport(false); }
 
-TEST_F(Import, TheExitButtonSetToPowerWaitsForTheImport) { ExitButtonDuringTheImport(true); }
+TEST_F(Import, TheExitButtonSetToPowerStopsTheImport) { ExitButtonDuringTheImport(true); }
 
 TEST_F(Import, NineteenImportAlbumsCountedByNameInAnyCaseAskNothing) {
     std::string tracks;

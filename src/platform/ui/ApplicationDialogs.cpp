@@ -93,4 +93,11 @@ NestedLoopScope::~NestedLoopScope() {
     if (it != modal.rend()) modal.erase(std::next(it).base());
 }
 
+void EndSystemDialogs() {
+    std::vector<int> loops;
+    for (const ScopeEntry& e : g_scopes)
+        if (!e.window) loops.push_back(e.loopId);
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it) internal::EndNestedLoop(*it);
+}
+
 }  // namespace platform

@@ -80,4 +80,9 @@ public:
     NestedLoopScope& operator=(const NestedLoopScope&) = delete;
 };
 
+// Ends the loops of the system dialogs being shown (not of modal windows): each returns as if
+// its window had been closed, a question giving its cancel. For work that stops because the
+// program is to go away while it asks something.
+void EndSystemDialogs();
+
 }  // namespace platform

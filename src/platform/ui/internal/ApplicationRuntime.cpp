@@ -139,6 +139,11 @@ void PopNestedLoop(int id) {
                   g_loops.end());
 }
 
+void EndNestedLoop(int id) {
+    for (const Loop& l : std::vector<Loop>(g_loops))
+        if (l.id == id && l.end) l.end();
+}
+
 int NestedLoopCount() { return static_cast<int>(g_loops.size()); }
 
 void EndAllLoops() {

@@ -61,6 +61,8 @@ bool InputBlocked(const DesktopWindow* w);
 // Nested loops: each registers how to end it.
 int PushNestedLoop(std::function<void()> end);
 void PopNestedLoop(int id);
+// Ends that one loop (its end is called); nothing when it has ended already.
+void EndNestedLoop(int id);
 // Ends every nested loop and the main loop.
 void EndAllLoops();
 int NestedLoopCount();
