@@ -12,6 +12,7 @@
 #include "catalog/CatalogDocument.h"
 #include "catalog/DriveDiscovery.h"
 #include "catalog/ImportFiles.h"
+#include "catalog/ImportSteps.h"
 #include "catalog/ImportRules.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlNode.h"
@@ -181,6 +182,7 @@ CopyResult CopyIntoAlbum(const std::vector<std::string>& files, int total,
             copy.temporary =
                 made.CopyToTemporary(path, copy.folder + copy.Name(), &stop, result);
             if (result.error == 0) {
+                ImportStep(import_step::kCopied);
                 r.copies.push_back(copy);
                 r.albumFolder = copy.folder;
                 ++copiedCount;
@@ -217,6 +219,7 @@ std::string PlaceCopy(const PendingCopy& copy, std::set<std::string>& takenThisR
             made.Discard(copy.temporary);
             return {};
         }
+        ImportStep(import_step::kPlaced);
         takenThisRun.insert(copy.Name());
         return target;
     }
@@ -227,6 +230,7 @@ std::string PlaceCopy(const PendingCopy& copy, std::set<std::string>& takenThisR
         if (takenThisRun.count(name)) continue;
         const int err = made.Place(copy.temporary, copy.folder + name, platform::CopyOver::Never);
         if (err == 0) {
+            ImportStep(import_step::kPlaced);
             takenThisRun.insert(name);
             return copy.folder + name;
         }

@@ -13,6 +13,7 @@
 #include "catalog/Filter.h"
 #include "catalog/GenreRule.h"
 #include "catalog/ImportFiles.h"
+#include "catalog/ImportSteps.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -159,6 +160,7 @@ Entry EnterCopy(const PendingCopy& copy, const EntrySettings& settings, int trac
     } else if (!platform::SyncFileToDisk(temporary)) {
         return giveUp("it could not be written to the disk");
     }
+    ImportStep(import_step::kTagged);
     PendingCopy placed = copy;
     placed.temporary = temporary;
     f.path = PlaceCopy(placed, takenThisRun, made);

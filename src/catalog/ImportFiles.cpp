@@ -3,60 +3,65 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
+#include "catalog/ImportJournal.h"
+#include "platform/core/Exceptions.h"
+
 namespace catalog {
 namespace {
+
 constexpr int kTries = 20;
+
+bool Taken(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 }  // namespace
 
-ImportFiles::ImportFiles(Announce announce) : announce_(std::move(announce)) {}
+ImportFiles::ImportFiles(ImportJournal& journal) : journal_(journal) {}
 
-std::string ImportFiles::TemporaryNameFor(const std::string& target) {
+std::string ImportFiles::NewNameBeside(const std::string& target, const char* kind) {
     const size_t slash = target.rfind('/');
     const std::string folder = target.substr(0, slash + 1);
     const std::string name = target.substr(slash + 1);
-    // The tag reader knows a file by its extension, so the copy keeps the target's.
+    // The tag reader knows a file by its extension, so a temporary keeps the target's.
     const size_t dot = name.rfind('.');
     const std::string extension =
         dot != std::string::npos && dot > 0 && name.size() - dot <= 5 ? name.substr(dot) : "";
-    // Short and hidden whatever the target's name: the name's limit is never reached.
-    char tail[48];
-    std::snprintf(tail, sizeof tail, ".zelvora-import-%ld-%u", static_cast<long>(::getpid()),
-                  ++serial_);
-    return folder + tail + extension;
-}
-
-void ImportFiles::Forget(const std::string& path) {
-    auto it = std::find(made_.rbegin(), made_.rend(), path);
-    if (it != made_.rend()) made_.erase(std::next(it).base());
+    // Short and hidden whatever the target's name: the name's limit is never reached. A name
+    // that is there already (left by a process of the same number) is passed over.
+    for (int tries = 0; tries < kTries; ++tries) {
+        char tail[64];
+        std::snprintf(tail, sizeof tail, ".zelvora-import-%ld-%u%s", static_cast<long>(::getpid()),
+                      ++serial_, kind);
+        const std::string path = folder + tail + extension;
+        if (!Taken(path)) return path;
+    }
+    throw platform::IOException("No free name beside \"" + target + "\".", EEXIST);
 }
 
 int ImportFiles::MakeFolder(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0) return EEXIST;
-    if (announce_) announce_(path);
-    made_.push_back(path);
+    if (Taken(path)) return EEXIST;
+    journal_.WillMakeFolder(path);
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
     const int err = errno;
-    Forget(path);
+    journal_.NotMade(path);
     return err;
 }
 
 std::string ImportFiles::CopyToTemporary(const std::string& source, const std::string& target,
                                          const std::atomic<bool>* stop,
                                          platform::PlainCopyResult& result) {
-    // A name left by an earlier process of the same number is passed over.
     for (int tries = 0; tries < kTries; ++tries) {
-        const std::string tmp = TemporaryNameFor(target);
-        if (announce_) announce_(tmp);
-        made_.push_back(tmp);
+        const std::string tmp = NewNameBeside(target, "");
+        journal_.WillMakeTemporary(tmp);
         result = platform::CopyPlainFileAs(source, tmp, stop);
         if (result.error == 0) return tmp;
-        Forget(tmp);
         if (!result.TargetTaken()) break;
+        journal_.NotMade(tmp);  // someone else's meanwhile
     }
     return {};
 }
@@ -64,42 +69,47 @@ std::string ImportFiles::CopyToTemporary(const std::string& source, const std::s
 std::string ImportFiles::WriteTemporary(const std::string& target, std::string_view bytes,
                                         int& error) {
     for (int tries = 0; tries < kTries; ++tries) {
-        const std::string tmp = TemporaryNameFor(target);
-        if (announce_) announce_(tmp);
-        made_.push_back(tmp);
+        const std::string tmp = NewNameBeside(target, "");
+        journal_.WillMakeTemporary(tmp);
         error = platform::WriteNewFile(tmp, bytes);
         if (error == 0) return tmp;
-        Forget(tmp);
         if (error != EEXIST) break;
+        journal_.NotMade(tmp);
     }
     return {};
 }
 
 int ImportFiles::Place(const std::string& temporary, const std::string& target,
                        platform::CopyOver over) {
-    if (announce_) announce_(target);
-    if (const int err = platform::PlaceFile(temporary, target, over)) return err;
-    // The temporary's name is gone; the file is now the one at target.
-    auto it = std::find(made_.rbegin(), made_.rend(), temporary);
-    if (it != made_.rend()) *it = target;
+    struct stat st;
+    const bool there = ::lstat(target.c_str(), &st) == 0;
+    if (there && over == platform::CopyOver::Never) return EEXIST;
+    if (!there) {
+        journal_.WillMakeFile(target);
+        const int err = platform::PlaceFile(temporary, target, platform::CopyOver::Never);
+        if (err) journal_.NotMade(target);
+        return err;
+    }
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    // The file there goes aside under a name of the run's, and the temporary takes its place.
+    const std::string backup = NewNameBeside(target, ".was");
+    journal_.WillReplace(target, backup);
+    if (const int err = platform::PlaceFile(target, backup, platform::CopyOver::Never)) {
+        journal_.NotMade(target);
+        return err;
+    }
+    if (const int err = platform::PlaceFile(temporary, target, platform::CopyOver::Never)) {
+        if (platform::PlaceFile(backup, target, platform::CopyOver::Never) == 0)
+            journal_.NotMade(target);
+        return err;
+    }
     return 0;
 }
 
-void ImportFiles::Discard(const std::string& temporary) {
-    ::unlink(temporary.c_str());
-    Forget(temporary);
-}
+void ImportFiles::Discard(const std::string& temporary) { ::unlink(temporary.c_str()); }
 
-void ImportFiles::TakeBack() {
-    for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-        struct stat st;
-        if (::lstat(it->c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode))
-            ::rmdir(it->c_str());  // only when nothing else went in meanwhile
-        else
-            ::unlink(it->c_str());
-    }
-    made_.clear();
-}
+void ImportFiles::Keep() { journal_.Finish(); }
+
+void ImportFiles::TakeBack() { journal_.TakeBack(); }
 
 }  // namespace catalog

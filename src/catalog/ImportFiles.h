@@ -1,25 +1,25 @@
 // Every file and folder an import run makes goes through here: the copies and their temporary
 // names (which the run chooses itself), the cover thumbnails, the album cover and new album
-// folders. Each path is announced before the item is made, so that a journal can note it on
-// the disk first, and recorded once made, so that a run that cannot finish takes back exactly
-// what it made and never a file that was there before it.
+// folders. Each name is noted in the run's journal, on the disk, before its item is made, and
+// only a name that is free then: so a run that cannot finish, now or after a cut, takes back
+// exactly what it made and never a file that was there before it. A file the run puts in the
+// place of one that was there (Replace) moves the old one aside first: it comes back with a
+// take-back and goes only once the catalog lists the run.
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/io/PlainFileCopy.h"
 
 namespace catalog {
 
+class ImportJournal;
+
 class ImportFiles {
   public:
-    // Told each full path just before it is made; what it throws refuses the item.
-    using Announce = std::function<void(const std::string& path)>;
-    explicit ImportFiles(Announce announce = {});
+    explicit ImportFiles(ImportJournal& journal);
 
     // Makes the folder (one level). 0 when made now, EEXIST when something is there already
     // (not this run's), else errno.
@@ -31,22 +31,23 @@ class ImportFiles {
     // Writes bytes into a new temporary file beside target; its path, or "" with errno in error.
     std::string WriteTemporary(const std::string& target, std::string_view bytes, int& error);
     // Gives a temporary file of this run its final name; without Replace never over a file
-    // there (EEXIST, the temporary stays). 0 or errno.
+    // there (EEXIST, the temporary stays). With Replace a file there (no folder) is moved aside
+    // for it. 0 or errno.
     int Place(const std::string& temporary, const std::string& target, platform::CopyOver over);
     // Removes a temporary file of this run that is not wanted.
     void Discard(const std::string& temporary);
 
-    // Everything recorded goes, newest first (files, then the folders they were in).
+    // The catalog lists the run now: the files it moved aside and its temporaries go, then
+    // its journal.
+    void Keep();
+    // Everything the run made goes, newest first, what it moved aside comes back, then its
+    // journal (which stays, for the next start, when something could not be undone).
     void TakeBack();
-    // What the run has made and still stands, oldest first.
-    const std::vector<std::string>& Made() const noexcept { return made_; }
 
   private:
-    std::string TemporaryNameFor(const std::string& target);
-    void Forget(const std::string& path);
+    std::string NewNameBeside(const std::string& target, const char* kind);
 
-    Announce announce_;
-    std::vector<std::string> made_;
+    ImportJournal& journal_;
     unsigned serial_ = 0;
 };
 

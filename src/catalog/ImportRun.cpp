@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <set>
 
 #include "catalog/CatalogFolder.h"
@@ -13,7 +14,9 @@
 #include "catalog/ImportCopies.h"
 #include "catalog/ImportEntries.h"
 #include "catalog/ImportFiles.h"
+#include "catalog/ImportJournal.h"
 #include "catalog/ImportRules.h"
+#include "catalog/ImportSteps.h"
 #include "platform/core/Array.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
@@ -126,7 +129,19 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     Ref<platform::XmlNode> root = catalog_ ? catalog_->DocumentElement() : nullptr;
     if (!root) throw platform::NilObjectException("No catalog is loaded.");
 
-    ImportFiles made(hooks_.aboutToMake);
+    // Each file and folder the run makes is noted here first: the run is either wholly in the
+    // catalog or wholly gone, also after a cut. Without a journal nothing is made.
+    std::unique_ptr<ImportJournal> journal;
+    try {
+        journal = std::make_unique<ImportJournal>(settings_.programFolderPath);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Zelvora: import: no journal for the run (%s); nothing is copied\n",
+                     e.what());
+        hooks_.closeProgress();
+        hooks_.banner("Update failed");
+        return {};
+    }
+    ImportFiles made(*journal);
     const std::string importFolder = settings_.musicFolderPath + "Imported/";
     const CopyResult copies = CopyIntoAlbum(playable.paths, total, importFolder, album.name,
                                             ListedPaths(*root), made, hooks_.progress, stop_);
@@ -167,6 +182,9 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
         Timed t(timings_.save);
         // The window's catalog is only read meanwhile: its entries went in through the hook.
         const std::string text = catalog_->ToString();
+        std::vector<std::string> listed;
+        for (const TrackFields& f : entries) listed.push_back(f.path);
+        journal->WillSave(listed);
         platform::WriteFileAtomically(
             FolderItem::FromPath(settings_.programFolderPath + kCatalogFilePath), text);
     } catch (const std::exception& e) {
@@ -179,6 +197,8 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
         hooks_.banner("Update failed");
         return {};
     }
+    ImportStep(import_step::kSaved);
+    made.Keep();
     hooks_.banner(ImportBanner(total, entered, playable.skipped + copies.skipped + notEntered));
 
     // The catalog read again here, as at the start: the window only swaps it in. A new genre's

@@ -51,8 +51,6 @@ struct ImportHooks {
                        const std::vector<TrackFields>& entries)>
         enter;
     std::function<void()> takeOut;
-    // Before each file or folder the run makes (ImportFiles).
-    std::function<void(const std::string& path)> aboutToMake;
 };
 
 // Failed and Finished tell the banner; Declined: the operator answered No (or the removal for

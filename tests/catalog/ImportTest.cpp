@@ -17,6 +17,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
+#include "catalog/CatalogDocument.h"
 #include "catalog/CatalogLoad.h"
 #include "catalog/DriveImportRun.h"
 #include "catalog/ScanDialog.h"
@@ -155,6 +157,16 @@ class Import : public ::testing::Test {
         Tick();
     }
     std::string Banner() { return W().MessageContainer1()->Message(); }
+    // The catalog file becomes a folder that holds a file: no file can be renamed over it.
+    void FailTheCatalogsSave() {
+        fs::remove(program_ + "Catalog/Catalog.xml");
+        fs::create_directory(program_ + "Catalog/Catalog.xml");
+        WriteTextFile(program_ + "Catalog/Catalog.xml/in the way", "x");
+    }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     // Three tracks on a drive that was out and is back: the next watch tick imports them.
     void ThreeTracksOnTheDriveInserted() {
         for (int i = 0; i < 3; ++i) Mp3(drive_ + std::to_string(i) + ".mp3", "T", "G", "A");
@@ -430,6 +442,12 @@ TEST_F(Import, AFileAnEarlierImportLeftIsTakenWhenItHoldsTheSameBytesElseNumbere
     EXPECT_EQ(doc->Xql("//Track[@Path=\"" + album + "01.mp3\" and @Title='One']")->Length(), 1);
     EXPECT_EQ(doc->Xql("//Track[@Path=\"" + album + "02 (2).mp3\" and @Title='Two']")->Length(), 1);
     EXPECT_EQ(Banner(), "Update finished");
+    // The file that gave way is gone once the catalog lists its successor; so is the journal.
+    Texts names;
+    for (const auto& e : fs::directory_iterator(album)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Texts{"01.mp3", "02 (2).mp3", "02.mp3", "New.jpg"}));
+    EXPECT_TRUE(fs::is_empty(program_ + "Catalog/.import-journal"));
 }
 
 TEST_F(Import, FilesWithoutAudioAreSkippedAndCountedAndTwinsPassedOver) {
@@ -752,6 +770,31 @@ TEST_F(Import, ACatalogThatCannotBeSavedTakesTheRunBack) {
     const std::string cover = support::media::MakeCoverJpeg(20, 20);
     Mp3(drive_ + "a.mp3", "One", "Pop", "X", cover);
     Mp3(drive_ + "b.mp3", "Two", "Rock", "Y");
+    const std::string saved = Slurp(program_ + "Catalog/Catalog.xml");
+    FailTheCatalogsSave();
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_NE(err.find("catalog could not be saved"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(music_ + "Imported"));
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/2.jpg")) << "the thumbnail goes too";
+    EXPECT_TRUE(fs::is_empty(program_ + "Catalog/.import-journal"));
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 2);
+    fs::remove_all(program_ + "Catalog/Catalog.xml");
+    WriteTextFile(program_ + "Catalog/Catalog.xml", saved);
+
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update finished");
+    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='New 20']")->Length(), 2);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Album='New 20']")->Length(), 2);
+    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a (2).mp3"));
+}
+
+// Each name is noted in the catalog folder before its item is made: where no note can be
+// made, nothing is copied.
+TEST_F(Import, WithoutARoomForItsJournalTheRunCopiesNothing) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
     const std::string catalogAway = scratch_.Path("catalog-away");
     fs::rename(program_ + "Catalog", catalogAway);
     WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
@@ -759,17 +802,48 @@ TEST_F(Import, ACatalogThatCannotBeSavedTakesTheRunBack) {
     Reinsert();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Banner(), "Update failed");
-    EXPECT_NE(err.find("catalog could not be saved"), std::string::npos) << err;
+    EXPECT_NE(err.find("no journal for the run"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(music_ + "Imported"));
     EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 2);
-    fs::remove(program_ + "Catalog");
-    fs::rename(catalogAway, program_ + "Catalog");
+}
 
+// What a failed save takes back is only what the run made: an unscanned file of the owner's
+// with a drive file's bytes (taken as that file's copy), and catalogued tracks with the bytes
+// of drive files, one of them with a name that is not UTF-8, are all there afterwards, as
+// they were, and nothing of the run is left beside them.
+TEST_F(Import, AFailedSaveTakesBackOnlyWhatTheRunMade) {
+    const std::string album = music_ + "Imported/Live/";
+    const Texts names = {"a.mp3", "b\xff.mp3", "c.mp3"};
+    fs::create_directories(album);
+    for (const std::string& name : names) {
+        Mp3(drive_ + name, "Song " + name.substr(0, 1), "Rock", "Live");
+        fs::copy_file(drive_ + name, album + name);
+    }
+    auto doc = catalog::NewCatalogDocument();
+    for (int i = 1; i <= 2; ++i) {
+        catalog::TrackFields f;
+        f.path = album + names[i];
+        f.genre = "Rock";
+        f.album = "Live";
+        f.trackId = std::to_string(i - 1);
+        catalog::AppendTrack(*doc, f);
+    }
+    doc->SaveXml(FolderItem::FromPath(program_ + "Catalog/Catalog.xml"));
+    W().LoadCatalog();
+    // Each file by its name, its size and a digest of its bytes.
+    auto look = [](const std::string& path) {
+        const std::string bytes = Slurp(path);
+        return std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
+    };
+    std::map<std::string, std::string> before;
+    for (const std::string& name : names) before[name] = look(album + name);
+    FailTheCatalogsSave();
     Reinsert();
-    EXPECT_EQ(Banner(), "Update finished");
-    EXPECT_EQ(OnDisk()->Xql("//Track[@Album='New 20']")->Length(), 2);
-    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Album='New 20']")->Length(), 2);
-    EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a (2).mp3"));
+    EXPECT_EQ(Banner(), "Update failed");
+    std::map<std::string, std::string> after;
+    for (const auto& e : fs::directory_iterator(album))
+        after[e.path().filename().string()] = look(e.path().string());
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(Import, ProgressCountsTheFilesDoneAgainstAllFound) {
