@@ -100,17 +100,18 @@ mkfifo "$work/tick"
 pause() { read -rt 0.005 <>"$work/tick" || true; }
 TIMEFORMAT='%R %U %S'
 
-# The server runs its update on a thread of idle priority, which gets only what no other
-# process on the machine wants (on a busy machine it waits for minutes): it is put to normal
-# priority as soon as it is there, as the program's threads run, so both compete alike.
+# The server runs its update on a thread that gives itself idle priority, which gets only what
+# no other process on the machine wants (on a busy machine it waits for minutes): while the
+# server runs, that thread is put back to normal priority whenever it is found idle, as the
+# program's threads run, so both compete alike. (The polling is charged to the server.)
 lift_update_priority() {
-  local task name
+  local task stat
   while kill -0 "$1" 2>/dev/null; do
     for task in /proc/"$1"/task/*; do
-      read -r name <"$task/comm" 2>/dev/null || continue
-      if [[ $name == update ]]; then
+      read -ra stat <"$task/stat" 2>/dev/null || continue
+      # Fields 2 and 41: the name, the policy (5: idle).
+      if [[ ${stat[1]} == "(update)" && ${stat[40]} == 5 ]]; then
         chrt --other -p 0 "${task##*/}" >/dev/null 2>&1
-        return
       fi
     done
     pause
