@@ -1,5 +1,6 @@
 # Sourced by a smoke test: an X server of the test's own, so that no root property, focus or
-# window of another test reaches it, and on request a window manager on it. Needs $out.
+# window of another test reaches it, and on request a window manager on it. Needs $out; the
+# test's EXIT trap, set before, calls stop_own_x_server.
 #
 #   own_x_server WIDTHxHEIGHT [openbox]   starts Xvfb on a free display and sets DISPLAY
 #   stop_own_x_server                     ends the window manager and the server
@@ -8,17 +9,27 @@
 #   geometry WINDOW                       "X Y WIDTH HEIGHT" of the window itself, on the root
 
 own_x_server() {
-  local fifo display
+  local fifo display cookie
   fifo=$(mktemp -u "$out/displayfd.XXXXXX")
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >"$out/xvfb.log" 2>&1 &
+  # A cookie of its own: no client of another test gets in, and this test's clients reach no
+  # other server. The server takes every cookie of its file, whatever display it names.
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  rm -f "$out/xserver.auth" "$out/Xauthority"
+  xauth -q -f "$out/xserver.auth" add :0 . "$cookie"
+  # Never reset: by default the server resets when its last client leaves, drops the root's
+  # properties, and refuses a client that connects meanwhile.
+  Xvfb -displayfd 3 -auth "$out/xserver.auth" -noreset -screen 0 "${1}x24" -nolisten tcp \
+    3>"$fifo" >"$out/xvfb.log" 2>&1 &
   own_x_pid=$!
   # Written once the server listens; an empty read: the server did not start.
   read -r display <"$fifo" || true
   rm -f "$fifo"
   [[ -n "$display" ]] || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; return 1; }
-  export DISPLAY=":$display"
-  unset XAUTHORITY
+  export DISPLAY=":$display" XAUTHORITY="$out/Xauthority"
+  xauth -q add "$DISPLAY" . "$cookie"
+  xprop -root >/dev/null 2>&1 || { echo "display $DISPLAY does not answer this test's cookie"; return 1; }
+  own_x_ready=1
   own_wm_pid=""
   if [[ "${2:-}" == openbox ]]; then
     openbox --sm-disable >"$out/openbox.log" 2>&1 &

@@ -25,20 +25,10 @@ name=$(basename "$program")
 resources="$(dirname "$program")/$name Resources"
 screen_w=800 screen_h=480
 
+trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} 2>/dev/null || true; stop_own_x_server' EXIT
 own_x_server "${screen_w}x${screen_h}" "$wm"
-# A client that holds the server: when its last client leaves, the server resets and the
-# root window's properties go.
-xprop -root -spy >"$out/holder.txt" 2>&1 &
-holder=$!
-trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} $holder 2>/dev/null || true; stop_own_x_server' EXIT
-# Connected once it has printed the root's properties.
-for _ in $(seq 1 300); do
-  [[ -s "$out/holder.txt" ]] && break
-  sleep 0.05
-done
-[[ -s "$out/holder.txt" ]] || { echo "the client holding the server did not connect"; exit 1; }
 # GDK with GL on puts the visuals it chose for GL on the root window, for every later GTK
-# program: the screenshot tool is such a program.
+# program: the screenshot tool is such a program. The server never resets, so they stay.
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 # (The root is still all black: the tool says so by its exit status.)
 env -u GDK_GL "$shot" "$root" "$out/before.png" >/dev/null || true

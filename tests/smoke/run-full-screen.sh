@@ -51,8 +51,8 @@ pref="$HOME/Zelvora/Zelvora.pref"
 grep -q '"GameState": true' "$pref" || { echo "the offscreen run did not agree to the terms"; exit 1; }
 sed -i 's/^{$/{\n    "FullScreen": "true",/' "$pref"
 
-own_x_server "${screen_w}x${screen_h}" "$wm"
 trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} 2>/dev/null || true; stop_own_x_server' EXIT
+own_x_server "${screen_w}x${screen_h}" "$wm"
 
 # A program folder of its own, without a catalog: the start tells so in a message box.
 cp "$program" "$out/program/"

@@ -159,6 +159,7 @@ screen_visual() {
 }
 
 show_screen() {
+  [[ -n "${own_x_ready:-}" ]] || return 0  # no server of the test's own to show
   echo "windows on the screen, the highest first:"
   xwininfo -root -children 2>/dev/null | grep '^ *0x' || true
   "$shot" "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" "$out/failure-screen.png" \
