@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,8 +36,9 @@ class Reaper {
         lock.unlock();
         if (finished && thread_.joinable()) thread_.join();
         if (!finished) thread_.detach();
-        // What was left stays reachable until the process ends, as a leak checker sees it.
-        if (leftSome) [[maybe_unused]] static auto* kept = new std::shared_ptr<State>(state_);
+        // What was left stays, reachable from here as a leak checker sees it, until the
+        // process ends.
+        if (!leftSome) delete state_;
     }
 
     void Add(GstElement* pipeline) {
@@ -101,7 +101,7 @@ class Reaper {
     }
 
     // Shared with the thread, which may outlive the reaper at exit.
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    State* state_ = new State;
     std::thread thread_;
 };
 
