@@ -1,10 +1,23 @@
-// The drive import on the real window (offscreen): a drive of 300 tagged MP3 files, 240 of them
-// with a 600 x 600 cover, imported into an empty "Imported" each time (files per second); the
-// longest gap between event-loop passes while a stick with two 300 MB files is imported. Then
-// the longest gap between event-loop passes while a 200 MB file from the page cache is copied,
-// by the import's copy on a worker thread serving the loop and, for comparison, by the one-piece copy that
-// staging and adverts use.
+// The drive import on the real window (offscreen), run as it runs in the jukebox: on its own
+// worker, the window's main loop serving meanwhile.
+//
+// BM_ImportIntoCatalog/N/stick: a stick (0: three files of three genres, the import genre's
+// album; 1: one tagged album of three files) put in with N tracks already in the catalog, five
+// times. gap: the longest time the main loop went without a turn, from the drive watch's tick
+// that finds the stick to the end of the reload (a 1 ms timer on the loop notes each turn;
+// median of the five runs' longest, and the longest of all). worker: the import's CPU time on
+// its worker outside the catalog's save and reload; save_reload: that of the save and the
+// reload (the file's text made and written, read and parsed again with its genres); bare: one
+// plain parse plus text plus write of the same file on this thread; main_cpu: the main
+// thread's CPU time during the run (the progress, the entries taken in, the swap and the
+// tiles). Medians, in milliseconds.
+//
+// BM_ImportDrive: 300 tagged files, 240 with a 600 x 600 cover, into an empty catalog (files
+// per second). BM_LongestGapImportOfAStrangeStick: 300 MB of zeros and 300 MB of noise named
+// like music beside three good tracks (longest gap).
 #include <benchmark/benchmark.h>
+#include <glib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,14 +26,17 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "GeneratedCatalog.h"
 #include "app/Prefs.h"
+#include "catalog/DriveImportRun.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/PlainFileCopy.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopApplication.h"
 #include "support/LoopPass.h"
@@ -34,48 +50,59 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr int kFiles = 300;
 
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 struct Setting {
     support::media::MediaScratch scratch;
     std::string program, music, drive;
 
-    explicit Setting(int files = kFiles) {
+    Setting() {
         program = scratch.Path("program/");
         music = scratch.Path("music/");
         drive = scratch.Path("drive/");
         for (const char* f : {"Catalog", "Genre Images", "Resources", "Advertising Images"})
             fs::create_directories(program + f);
         fs::create_directories(music);
+        fs::create_directories(drive);
         fs::create_directories(scratch.Path("home"));
         ::setenv("HOME", scratch.Path("home").c_str(), 1);
         support::media::WriteTextFile(program + "Catalog/zvc.jpg", "fallback");
         platform::SetProgramFolder(program);
         test::WriteEveryNamedPicture(program + "Resources");
+    }
+    ~Setting() { platform::SetProgramFolder(""); }
+
+    // count tagged tracks on the stick, in folders of three.
+    void Stick(int count, bool oneAlbum, bool covers) {
         const std::string base = scratch.Path("base.mp3");
-        support::media::MakeMp3(base, 1.0);
-        const std::string cover = support::media::MakeCoverJpeg(600, 600);
-        for (int i = 0; i < files; ++i) {
+        if (!fs::exists(base)) support::media::MakeMp3(base, 1.0);
+        const std::string cover = covers ? support::media::MakeCoverJpeg(600, 600) : "";
+        for (int i = 0; i < count; ++i) {
             const std::string folder = drive + "cd" + std::to_string(i % 3 + 1) + "/";
             fs::create_directories(folder);
             const std::string path = folder + "track " + std::to_string(i) + ".mp3";
-            fs::copy_file(base, path);
+            fs::copy_file(base, path, fs::copy_options::overwrite_existing);
             support::media::TrackTags tags;
             tags.title = "Title " + std::to_string(i);
             tags.artist = "Artist";
-            tags.album = "Album";
-            tags.genre = "Rock";
+            tags.album = oneAlbum ? "Album" : "Album " + std::to_string(i);
+            tags.genre = oneAlbum ? "Rock" : "Genre " + std::to_string(i);
             support::media::TagMp3(path, tags, i % 5 != 4 ? cover : std::string());
         }
     }
 };
-
-// Before each import: no earlier copies, an empty catalog loaded, and the window painted, as
-// the jukebox's window is when a stick goes in.
-void EmptyCatalog(const Setting& s, MainWindow& w) {
-    fs::remove_all(s.music + "Imported");
-    support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", "<Catalog/>");
-    w.LoadCatalog();
-    for (int i = 0; i < 3; ++i) platform::DesktopApplication::DoEvents();
-}
 
 // The window the import runs on, its music folder the setting's.
 platform::Ref<MainWindow> ImportWindow(const Setting& s) {
@@ -84,20 +111,121 @@ platform::Ref<MainWindow> ImportWindow(const Setting& s) {
     p["TrackSource"] = s.music;
     p["UpdateAlbumName"] = "New";
     p["NavStyle"] = "jukebox";
+    p["UpdateDrive"] = s.drive;
     platform::Ref<MainWindow> w = test::MakeQuietWindow();
     w->Popular = platform::New<platform::Dictionary>();
     return w;
 }
 
+// Before each import: no earlier copies or thumbnails of imports, the catalog's text on disk
+// and loaded, and the window painted, as the jukebox's window is when a stick goes in.
+void FreshCatalog(const Setting& s, MainWindow& w, const std::string& text) {
+    fs::remove_all(s.music + "Imported");
+    for (const auto& e : fs::directory_iterator(s.program + "Catalog"))
+        if (e.path().filename() != "zvc.jpg") fs::remove_all(e.path());
+    support::media::WriteTextFile(s.program + "Catalog/Catalog.xml", text);
+    w.LoadCatalog();
+    for (int i = 0; i < 3; ++i) platform::DesktopApplication::DoEvents();
+}
+
+struct Run {
+    double longestGap = 0, mainCpu = 0;
+};
+
+// The stick put in, as the drive watch finds it, and the main loop run until the import's end
+// is taken in; the longest time between two turns of the loop.
+Run ImportMeasured(MainWindow& w) {
+    Run run;
+    struct Beat {
+        Clock::time_point last;
+        double longest = 0;
+        void operator()() {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, Ms(now - last));
+            last = now;
+        }
+    } beat{Clock::now()};
+    const guint timer = g_timeout_add(
+        1,
+        [](gpointer data) -> gboolean {
+            (*static_cast<Beat*>(data))();
+            return G_SOURCE_CONTINUE;
+        },
+        &beat);
+    const double cpu = ThreadCpuMs();
+    beat.last = Clock::now();
+    w.UpdateInProgress = false;
+    w.UpdateTimer_Action(nullptr);
+    beat();
+    test::RunMainLoopUntil([&w] { return !w.DriveImportJob; });
+    beat();
+    run.mainCpu = ThreadCpuMs() - cpu;
+    g_source_remove(timer);
+    run.longestGap = beat.longest;
+    return run;
+}
+
+// One plain parse of the file, its text made and written back, on this thread.
+double BareParseAndWrite(const std::string& file) {
+    const double cpu = ThreadCpuMs();
+    auto doc = platform::New<platform::XmlDocument>();
+    doc->LoadXml(platform::FolderItem::FromPath(file));
+    platform::WriteFileAtomically(platform::FolderItem::FromPath(file), doc->ToString());
+    return ThreadCpuMs() - cpu;
+}
+
+void BM_ImportIntoCatalog(benchmark::State& state) {
+    const int tracks = static_cast<int>(state.range(0));
+    const bool oneAlbum = state.range(1) == 1;
+    Setting s;
+    s.Stick(3, oneAlbum, true);
+    const std::string text =
+        bench::MakeCatalog(tracks, 40, s.music + "Owner/", s.program)->ToString();
+    auto driver = std::make_unique<test::OffscreenDriver>();
+    platform::Ref<MainWindow> w = ImportWindow(s);
+    std::vector<double> gaps, worker, saveReload, bare, mainCpu;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            state.PauseTiming();
+            FreshCatalog(s, *w, text);
+            state.ResumeTiming();
+            const Run run = ImportMeasured(*w);
+            state.PauseTiming();
+            const catalog::ImportTimings t = catalog::LastImportTimings();
+            if (MainWindow::Doc->DocumentElement()->ChildCount() != tracks + 3)
+                state.SkipWithError("not every file was imported");
+            gaps.push_back(run.longestGap);
+            mainCpu.push_back(run.mainCpu);
+            worker.push_back(double(t.total - t.save - t.reload) / 1000.0);
+            saveReload.push_back(double(t.save + t.reload) / 1000.0);
+            bare.push_back(BareParseAndWrite(s.program + "Catalog/Catalog.xml"));
+            state.ResumeTiming();
+        }
+    }
+    state.counters["gap_median_ms"] = Median(gaps);
+    state.counters["gap_max_ms"] = *std::max_element(gaps.begin(), gaps.end());
+    state.counters["worker_ms"] = Median(worker);
+    state.counters["save_reload_ms"] = Median(saveReload);
+    state.counters["bare_ms"] = Median(bare);
+    state.counters["main_cpu_ms"] = Median(mainCpu);
+    test::CloseWindow(w, driver);
+}
+BENCHMARK(BM_ImportIntoCatalog)
+    ->ArgsProduct({{2000, 20000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 void BM_ImportDrive(benchmark::State& state) {
     Setting s;
+    s.Stick(kFiles, true, true);
     auto driver = std::make_unique<test::OffscreenDriver>();
     platform::Ref<MainWindow> w = ImportWindow(s);
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyCatalog(s, *w);
+        FreshCatalog(s, *w, "<Catalog/>");
         state.ResumeTiming();
-        w->UpdateCatalog(platform::FolderItem::FromPath(s.drive));
+        ImportMeasured(*w);
         state.PauseTiming();
         if (MainWindow::Doc->DocumentElement()->ChildCount() != kFiles)
             state.SkipWithError("not every file was imported");
@@ -107,15 +235,12 @@ void BM_ImportDrive(benchmark::State& state) {
         static_cast<double>(kFiles) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
     test::CloseWindow(w, driver);
-    platform::SetProgramFolder("");
 }
 BENCHMARK(BM_ImportDrive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// A stranger's stick: 300 MB of zeros (sparse) and 300 MB of noise, both named ".mp3", beside
-// three good tracks. gap: the longest time between two passes of the event loop while the whole
-// import runs, with its start and end as passes.
 void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
-    Setting s(3);
+    Setting s;
+    s.Stick(3, true, false);
     {
         std::ofstream(s.drive + "zeros.mp3").close();
         fs::resize_file(s.drive + "zeros.mp3", 300u << 20);
@@ -136,55 +261,16 @@ void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
     int imported = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyCatalog(s, *w);
+        FreshCatalog(s, *w, "<Catalog/>");
         state.ResumeTiming();
-        Clock::time_point last = Clock::now();
-        auto pass = [&] {
-            const Clock::time_point now = Clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-            last = now;
-        };
-        {
-            test::LoopPass probe(pass);
-            w->UpdateCatalog(platform::FolderItem::FromPath(s.drive));
-        }
-        pass();
+        longest = std::max(longest, ImportMeasured(*w).longestGap);
         imported = MainWindow::Doc->DocumentElement()->ChildCount();
     }
     state.counters["longest_gap_ms"] = longest;
     state.counters["imported"] = imported;
     test::CloseWindow(w, driver);
-    platform::SetProgramFolder("");
 }
 BENCHMARK(BM_LongestGapImportOfAStrangeStick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-struct BigFile {
-    support::media::MediaScratch scratch;
-    std::string source, target;
-    BigFile() {
-        source = scratch.Path("big.mp3");
-        fs::create_directories(scratch.Path("ours"));
-        target = scratch.Path("ours/big.mp3");
-        std::ofstream out(source, std::ios::binary);
-        const std::string block(1 << 20, 'x');
-        for (int i = 0; i < 200; ++i) out << block;
-    }
-};
-
-void BM_LongestGapPlainCopyTo(benchmark::State& state) {
-    BigFile big;
-    double longest = 0;
-    for (auto _ : state) {
-        fs::remove(big.target);
-        const Clock::time_point start = Clock::now();
-        platform::FolderItem::FromPath(big.source)
-            ->CopyTo(platform::FolderItem::FromPath(big.scratch.Path("ours")));
-        longest = std::max(
-            longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    state.counters["longest_gap_ms"] = longest;
-}
-BENCHMARK(BM_LongestGapPlainCopyTo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

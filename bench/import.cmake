@@ -1,6 +1,6 @@
-# The drive import of 300 generated MP3 files with covers, and the longest wait of the event
-# loop while the import's copy (and, beside it, the plain file copy) takes a 200 MB file.
+# The drive import on its worker: the longest wait of the window's main loop and the import's
+# CPU time with 2,000 to 100,000 tracks in the catalog, and a stick of 300 files.
 if(TARGET test_support AND TARGET jukebox)
   zelvora_bench(bench_import SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_import.cpp
-                LINKS jukebox test_support)
+                LINKS jukebox test_support PkgConfig::GTK3)
 endif()

@@ -136,11 +136,6 @@ bool CatalogReadAheadHeld() {
     return gReadAhead && gReadAhead->Wait().doc;
 }
 
-std::optional<GenreFirstTracks> CatalogReadAheadGenres() {
-    std::lock_guard<std::mutex> lock(gReadAheadMutex);
-    if (!gReadAhead || !gReadAhead->Wait().doc) return std::nullopt;
-    return gReadAhead->read->genres;
-}
 
 LoadOutcome LoadCatalogDocument(
     const platform::Ref<platform::FolderItem>& programFolder,

@@ -59,9 +59,6 @@ std::optional<GenreFirstTracks> ReadCatalogHere(
     const platform::Ref<platform::FolderItem>& programFolder);
 // Whether a document read ahead waits to be taken by a load (after waiting for the reading).
 bool CatalogReadAheadHeld();
-// The first track of each genre of the document read ahead, once read (waiting for it), while
-// it waits to be taken; nothing otherwise. Any thread may ask.
-std::optional<GenreFirstTracks> CatalogReadAheadGenres();
 
 // For tests: called on the thread that parses the catalog file, each time one does.
 void SetCatalogParseWatch(std::function<void()> watch);

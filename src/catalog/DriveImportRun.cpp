@@ -38,6 +38,7 @@ namespace catalog {
 namespace {
 
 bool g_asking = false;
+ImportTimings g_lastTimings;
 std::mutex g_watchMutex;
 std::function<void()> g_watch;
 
@@ -49,6 +50,8 @@ std::function<void()> ProgressWatch() {
 }  // namespace
 
 bool ImportRunning() noexcept { return g_asking; }
+
+ImportTimings LastImportTimings() { return g_lastTimings; }
 
 void SetImportProgressWatch(std::function<void()> watch) {
     std::lock_guard lock(g_watchMutex);
@@ -170,6 +173,14 @@ ImportHooks DriveImport::Hooks() {
             entered_.clear();
         });
     };
+    h.install = [this] {
+        job_.RunOnMain([&] {
+            entered_.clear();
+            // A run stopped for a way out after it saved: the program goes before a reload
+            // would show.
+            if (window_ && !window_->IsClosed() && !job_.StopRequested()) window_->LoadCatalog();
+        });
+    };
     return h;
 }
 
@@ -177,13 +188,12 @@ void DriveImport::Ended(std::exception_ptr error) {
     Ref<MainWindow> w = window_;
     ScanDialog::CloseInstance();
     const ImportEnd end = result_.end;
+    g_lastTimings = run_.Timings();
     // Released once this returns: the window keeps no run between runs.
     std::shared_ptr<DriveImport> self = std::move(w->DriveImportJob);
-    // A run stopped for a way out after it saved: the program goes before a reload would show.
-    if (!error && !w->IsClosed() && !job_.StopRequested()) {
+    if (!error && end == ImportEnd::Adverts && !w->IsClosed()) {
         try {
-            if (end == ImportEnd::Adverts) w->GetAdlist();
-            if (end == ImportEnd::Finished) w->LoadCatalog();
+            w->GetAdlist();
         } catch (...) {
             error = std::current_exception();
         }

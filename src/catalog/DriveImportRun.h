@@ -4,9 +4,14 @@
 
 #include <functional>
 
+#include "catalog/ImportRun.h"
+
 namespace catalog {
 
 class DriveImport;
+
+// Where the CPU time of the last import that ended went, on its worker (benchmarks).
+ImportTimings LastImportTimings();
 
 // True while an import asks for room: the removal it asks for runs inside the import's long
 // work and must not be refused for that.

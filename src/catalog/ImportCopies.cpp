@@ -103,16 +103,6 @@ std::string PendingCopy::Name() const {
     return number <= 1 ? ownName : NumberedName(ownName, number);
 }
 
-std::set<std::string> ListedPaths(const platform::XmlNode& root) {
-    std::set<std::string> listed;
-    root.ForEachElement(kTrackElement, "Path", kPathBytesAttribute,
-                        [&](std::string_view path, std::string_view bytes) {
-                            const std::string file = TrackFilePath(path, bytes);
-                            if (!file.empty()) listed.insert(Normal(file));
-                        });
-    return listed;
-}
-
 namespace {
 
 // The name the copy of source is to have in folder: its own, or where that is taken the first

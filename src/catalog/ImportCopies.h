@@ -39,10 +39,6 @@ struct PlayableFiles {
 PlayableFiles LookAtDriveFiles(const std::vector<std::string>& found,
                                const std::atomic<bool>& stop);
 
-// The full paths the catalog's tracks name (Path, or PathBytes where it is there), lexically
-// normal: one walk over the root's Track elements.
-std::set<std::string> ListedPaths(const platform::XmlNode& root);
-
 // One drive file copied into the album folder under a temporary name of the run, waiting for
 // its tags and its own name.
 struct PendingCopy {
@@ -63,7 +59,8 @@ struct CopyResult {
 };
 
 // Copies every file of files into importFolder + album ("/" added), made when missing, telling
-// "Copying files %" before each file; total: the files found on the drive.
+// "Copying files %" before each file; total: the files found on the drive. listed: the
+// lexically normal paths the catalog lists there (or anywhere below importFolder).
 CopyResult CopyIntoAlbum(const std::vector<std::string>& files, int total,
                          const std::string& importFolder, const std::string& album,
                          const std::set<std::string>& listed, ImportFiles& made,

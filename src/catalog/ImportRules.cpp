@@ -1,6 +1,7 @@
 #include "catalog/ImportRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -91,21 +92,22 @@ bool IsPictureName(std::string_view path) {
     return EndsWithJpg(path) || platform::EndsWithIgnoreCase(path, ".png");
 }
 
+void TrackIdCounter::Add(std::string_view id) noexcept {
+    ++count_;
+    long value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    // A whole decimal number, nothing after it; a sign or blank before it makes none.
+    if (id.empty() || error != std::errc() || end != id.data() + id.size()) return;
+    if (value >= next_ && value < 1000000000L) next_ = value + 1;
+}
+
+int TrackIdCounter::FirstFree() const noexcept { return static_cast<int>(std::max(next_, count_)); }
+
 int FirstFreeTrackId(const platform::XmlNode& root) {
-    // One walk over the tracks, reading only their TrackId.
-    long next = 0, count = 0;
+    TrackIdCounter ids;
     root.ForEachElement(kTrackElement, std::vector<std::string>{"TrackId"},
-                        [&](const std::string_view* values) {
-                            const std::string_view id = values[0];
-                            ++count;
-                            if (id.empty()) return;
-                            const std::string text(id);
-                            char* end = nullptr;
-                            const long value = std::strtol(text.c_str(), &end, 10);
-                            if (end && *end == '\0' && value >= next && value < 1000000000L)
-                                next = value + 1;
-                        });
-    return static_cast<int>(std::max(next, count));
+                        [&](const std::string_view* values) { ids.Add(values[0]); });
+    return ids.FirstFree();
 }
 
 }  // namespace catalog

@@ -47,5 +47,14 @@ bool IsPictureName(std::string_view path);  // ".jpg" or ".png"
 // never below their count, so that no id (and no cover file) of a track still in the catalog is
 // given out again after earlier tracks were removed. One walk over the tracks.
 int FirstFreeTrackId(const platform::XmlNode& root);
+// The same fed one TrackId text after another.
+class TrackIdCounter {
+  public:
+    void Add(std::string_view id) noexcept;
+    int FirstFree() const noexcept;
+
+  private:
+    long next_ = 0, count_ = 0;
+};
 
 }  // namespace catalog

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "catalog/CatalogFolder.h"
@@ -17,6 +18,7 @@
 #include "catalog/ImportJournal.h"
 #include "catalog/ImportRules.h"
 #include "catalog/ImportSteps.h"
+#include "catalog/ImportSurvey.h"
 #include "platform/core/Array.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
@@ -105,11 +107,18 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
         return {};
     }
     const std::string& genre = settings_.importGenre;
-    AlbumDecision album = DecideAlbum(playable.tags, 0, genre);
-    if (!album.sameAlbumTags) {
+    const std::string importFolder = settings_.musicFolderPath + "Imported/";
+    // What the run needs of the catalog, in one walk (again after room was made).
+    auto survey = [&] {
         Ref<platform::XmlNode> root = catalog_ ? catalog_->DocumentElement() : nullptr;
-        if (!catalog_) throw platform::NilObjectException("No catalog is loaded.");
-        album = DecideAlbum(playable.tags, root ? CountImportAlbums(*root, genre) : 0, genre);
+        if (!root) throw platform::NilObjectException("No catalog is loaded.");
+        return SurveyCatalog(*root, genre, importFolder);
+    };
+    AlbumDecision album = DecideAlbum(playable.tags, 0, genre);
+    std::optional<CatalogSurvey> known;
+    if (!album.sameAlbumTags) {
+        known = survey();
+        album = DecideAlbum(playable.tags, known->importAlbums, genre);
     }
     if (album.needsRoom) {
         try {
@@ -117,8 +126,10 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
             // A removal that failed leaves albums and files behind: nothing is copied in
             // beside them.
             if (room.outcome == RoomAnswer::Outcome::Failed) hooks_.banner("Failed");
-            if (room.outcome != RoomAnswer::Outcome::Removed) return {ImportEnd::Declined, std::nullopt};
+            if (room.outcome != RoomAnswer::Outcome::Removed)
+                return {ImportEnd::Declined, std::nullopt};
             catalog_ = room.catalog;
+            known.reset();
             album = DecideAlbum(playable.tags, 0, genre);
         } catch (const std::exception&) {
             // The question failed: the run goes on with the albums as counted.
@@ -126,8 +137,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     }
     if (stop_.load()) return {ImportEnd::Stopped, std::nullopt};
     // No catalog to enter the copies into: nothing is copied.
-    Ref<platform::XmlNode> root = catalog_ ? catalog_->DocumentElement() : nullptr;
-    if (!root) throw platform::NilObjectException("No catalog is loaded.");
+    if (!known) known = survey();
 
     // Each file and folder the run makes is noted here first: the run is either wholly in the
     // catalog or wholly gone, also after a cut. Without a journal nothing is made.
@@ -142,9 +152,8 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
         return {};
     }
     ImportFiles made(*journal);
-    const std::string importFolder = settings_.musicFolderPath + "Imported/";
     const CopyResult copies = CopyIntoAlbum(playable.paths, total, importFolder, album.name,
-                                            ListedPaths(*root), made, hooks_.progress, stop_);
+                                            known->listedBelow, made, hooks_.progress, stop_);
     auto stopped = [&] {
         made.TakeBack();
         hooks_.closeProgress();
@@ -154,7 +163,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     PlaceCover(playable.paths[0], copies.albumFolder, settings_.newAlbum, made, stop_);
 
     EntrySettings entrySettings{album, genre, settings_.programFolderPath};
-    int nextTrackId = FirstFreeTrackId(*root);
+    int nextTrackId = known->firstFreeTrackId;
     int entered = 0, notEntered = 0;
     std::vector<TrackFields> entries;
     std::set<std::string> takenThisRun;
@@ -209,6 +218,8 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     const Ref<FolderItem> program = FolderItem::FromPath(settings_.programFolderPath);
     result.genres = ReadCatalogHere(program);
     if (result.genres) CopyNewGenrePictures(*result.genres, program);
+    hooks_.install();
+    catalog_ = nullptr;
     return result;
 }
 

@@ -51,6 +51,9 @@ struct ImportHooks {
                        const std::vector<TrackFields>& entries)>
         enter;
     std::function<void()> takeOut;
+    // The catalog written and read again goes into the window (waiting for it); the run then
+    // lets go of the old one, so that it is freed on the run's thread.
+    std::function<void()> install;
 };
 
 // Failed and Finished tell the banner; Declined: the operator answered No (or the removal for
@@ -60,7 +63,7 @@ enum class ImportEnd { Failed, Adverts, Declined, Finished, Stopped };
 struct ImportResult {
     ImportEnd end = ImportEnd::Failed;
     // Finished: the catalog file as written was read and parsed again on the run's thread and
-    // waits for the window's next load (ReadCatalogHere); the first track of each genre it
+    // installed (ReadCatalogHere, then the install hook); the first track of each genre it
     // found, when that reading went well.
     std::optional<GenreFirstTracks> genres;
 };

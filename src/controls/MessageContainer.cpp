@@ -87,10 +87,6 @@ void MessageContainer::FitMessage() {
     mLabel1->SetFontSize(fits);
 }
 
-void MessageContainer::PrepareMessage(const std::string& text) {
-    DesktopLabel::PrepareFit("System", kMessageFontSize, false, false, text, kLabelWidth);
-}
-
 void MessageContainer::CloseTimer_Action(Timer*) { SetVisible(false); }
 
 void MessageContainer::Event_Opening() { mLabel1->SetText(mMessage); }

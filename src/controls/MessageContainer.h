@@ -21,9 +21,6 @@ public:
     // later; a call while shown replaces the text and restarts the second.
     virtual void ShowMessage();
 
-    // Loads, from any thread, the fonts that showing text will measure it with.
-    static void PrepareMessage(const std::string& text);
-
     platform::Ref<platform::DesktopLabel> Label1() const { return mLabel1; }
     platform::Ref<platform::Timer> CloseTimer() const { return mCloseTimer; }
 

@@ -10,7 +10,6 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Dispatch.h"
-#include "platform/core/ShortTurns.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopWindow.h"
@@ -76,7 +75,6 @@ Backend& CurrentBackend() {
             throw RuntimeException(
                 "Zelvora needs a display. Start it on a desktop, or under Xvfb: xvfb-run -a ./Zelvora");
         g_backendKind = want;
-        AskForShortTurns();  // the first window's thread serves them all
     }
     return *g_backend;
 }

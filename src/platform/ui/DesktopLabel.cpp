@@ -120,26 +120,6 @@ double DesktopLabel::LineWidthAt(const std::string& line, double room, double px
     return w;
 }
 
-void DesktopLabel::PrepareFit(const std::string& fontName, float px, bool bold, bool italic,
-                              const std::string& text, double room) {
-    internal::TextStyle style;
-    style.fontName = fontName;
-    style.fontSize = px;
-    style.bold = bold;
-    style.italic = italic;
-    const std::string line = internal::OneLine(text);
-    const double size = internal::EffectiveFontSize(px);
-    const double w = internal::TextWidth(style, line);
-    if (w <= room || !(w > 0)) return;
-    // Where LineWidthAt looks first, and a size either side.
-    const double guess = FirstGuess(size, room, w);
-    for (double at = guess - 1; at <= guess + 1; at += 1) {
-        if (at < 1 || at >= size) continue;
-        style.fontSize = float(at);
-        internal::TextWidth(style, line);
-    }
-}
-
 void DesktopLabel::SetEndsLinesWithEllipsis(bool v) {
     internal::CheckMainThread();
     endsLinesWithEllipsis_ = v;

@@ -38,11 +38,6 @@ class DesktopLabel : public DesktopUIControl, public FontProperties {
     std::string DrawnText() const;
     // DrawnText() == Text(), without making the shortened text when it is not.
     bool DrawsAllOfText() const;
-    // Measures text, from any thread, at the sizes a one-line fit into room from size px looks
-    // at, so that such a fit on the main thread later finds their fonts loaded: the first
-    // measurement at a size costs its font, several milliseconds.
-    static void PrepareFit(const std::string& fontName, float px, bool bold, bool italic,
-                           const std::string& text, double room);
     // Stored only.
     bool Selectable() const { return selectable_; }
     void SetSelectable(bool v) { RequireMainThread(); selectable_ = v; }

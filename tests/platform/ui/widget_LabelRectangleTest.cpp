@@ -167,33 +167,6 @@ TEST(WidgetLabel, EachSizeFitsAsItsOwnWidthsSayWhateverWasAskedBefore) {
         }
 }
 
-// The banner's fonts are loaded on a worker while the window goes on fitting and drawing labels.
-TEST(WidgetLabel, AFitPreparedOnAnotherThreadMeanwhileLeavesEveryFitAsMeasured) {
-    test::OffscreenDriver driver;
-    Ref<DesktopLabel> label;
-    auto win =
-        OpenWindow([&](TestWindow& w) { label = w.Make<DesktopLabel>("Label1", 20, 8, 610, 101); });
-    const std::string texts[] = {"Update finished: 3 of 5 imported, 2 skipped", "Update failed",
-                                 "Update finished: 1234 of 5678 imported, 4444 skipped"};
-    for (const std::string& text : texts)
-        for (int width : {610, 200}) {
-            std::thread aside([&] { DesktopLabel::PrepareFit("System", 50, false, false, text, width); });
-            label->SetText(text);
-            label->SetWidth(width);
-            label->SetFontSize(50);
-            const double drawn = label->DrawnFontSize();
-            label->Refresh();
-            DesktopApplication::DoEvents();
-            aside.join();
-            internal::TextStyle style;
-            const CaptionFit expected = FitCaption(50, width, [&](double px) {
-                style.fontSize = float(px);
-                return internal::TextWidth(style, text);
-            });
-            EXPECT_EQ(drawn, expected.size) << text << " " << width;
-        }
-}
-
 TEST(WidgetLabel, ACaptionTooWideIsDrawnSmallerDownTo70PercentThenEndedWithAnEllipsis) {
     test::OffscreenDriver driver;
     Ref<DesktopLabel> label, tile;
