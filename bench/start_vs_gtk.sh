@@ -35,6 +35,8 @@ mkdir -p "$work/home/Zelvora"
 ( cd "$work/full" && HOME="$work/home" ZELVORA_AUDIO_SINK=fakesink timeout 30 ./Zelvora \
     2>"$work/first-run.err" & pid=$!
   for _ in $(seq 100); do grep -q 'signals ready' "$work/first-run.err" && break; sleep 0.1; done
+  # A quit before the settings have loaded saves nothing: give the start a moment.
+  sleep 2
   kill -TERM "$pid"; wait "$pid" ) || true
 pref="$work/home/Zelvora/Zelvora.pref"
 grep -q '"GameState": false' "$pref" || { echo "no first-run preference file was written" >&2; exit 1; }
