@@ -252,6 +252,9 @@ void PlaceCover(const std::string& firstFile, const std::string& albumFolder,
             if (candidate)
                 ImportNote(candidate->Path(), "is not copied: the album folder has its own " +
                                                   candidate->Name());
+            else
+                ImportNote(target, "is there already and stays; the built-in cover is not "
+                                   "written");
             return;
         }
         std::string temporary;

@@ -331,6 +331,170 @@ TEST_F(Import, ACopyThatCannotBeEnteredLeavesNoElementAndNoNumberGap) {
     EXPECT_FALSE(fs::exists(program_ + "Catalog/4.jpg"));
 }
 
+// A catalogued file whose name is not UTF-8 (its bytes kept in PathBytes) is listed, however
+// Path shows it: it is not taken as an earlier import's leftover, its tags stay as they are,
+// and the drive's file of the same bytes is copied beside it.
+TEST_F(Import, ACataloguedFileWhoseNameIsNotUtf8IsNoLeftOver) {
+    const std::string name = "caf\xe9.mp3";  // Latin-1
+    Mp3(drive_ + name, "One", "Rock", "Live");
+    Mp3(drive_ + "two.mp3", "Two", "Rock", "Live");
+    const std::string album = music_ + "Imported/Live/";
+    fs::create_directories(album);
+    fs::copy_file(drive_ + name, album + name);
+    auto doc = catalog::NewCatalogDocument();
+    catalog::TrackFields listed;
+    listed.path = album + name;
+    listed.genre = "Rock";
+    listed.album = "Live";
+    listed.title = "Listed";
+    listed.trackId = "0";
+    catalog::AppendTrack(*doc, listed);
+    doc->SaveXml(FolderItem::FromPath(program_ + "Catalog/Catalog.xml"));
+    W().LoadCatalog();
+    ASSERT_EQ(catalog::TrackFilePath(*MainWindow::Doc->Xql("//Track")->Item(0)), album + name);
+    Reinsert();
+    EXPECT_EQ(Slurp(album + name), Slurp(drive_ + name)) << "the listed file was written over";
+    EXPECT_TRUE(fs::exists(album + "caf\xe9 (2).mp3"));
+    int listedTimes = 0;
+    auto tracks = OnDisk()->Xql("//Track");
+    for (int i = 0; i < tracks->Length(); ++i)
+        if (catalog::TrackFilePath(*tracks->Item(i)) == album + name) ++listedTimes;
+    EXPECT_EQ(listedTimes, 1);
+    EXPECT_EQ(tracks->Length(), 3);
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
+// An album folder that holds a picture of the cover's name already: the owner's file stays,
+// the stick's (or the built-in one) is not copied, and standard error says so; also when the
+// run is taken back.
+TEST_F(Import, TheAlbumCoverNeverReplacesAPictureOfTheAlbumFolder) {
+    struct Case {
+        const char* album;   // the stick's album tag ("" for a mixed stick: New 20)
+        const char* cover;   // the stick's picture beside its music ("" for none)
+        const char* ownName; // the owner's picture in the album folder
+    };
+    for (const Case& c : {Case{"Greatest Hits", "cover.jpg", "cover.jpg"},
+                          Case{"", "", "New.jpg"}}) {
+        SCOPED_TRACE(c.ownName);
+        fs::remove_all(drive_);
+        fs::remove_all(music_ + "Imported");
+        fs::create_directories(music_ + "Imported");
+        const std::string album = *c.album ? c.album : "New 20";
+        Mp3(drive_ + "cd/1.mp3", "One", *c.album ? "Pop" : "Jazz", *c.album ? c.album : "X");
+        Mp3(drive_ + "cd/2.mp3", "Two", "Pop", *c.album ? c.album : "Y");
+        if (*c.cover) WriteTextFile(drive_ + "cd/" + c.cover, "the stick's cover");
+        const std::string owners = music_ + "Imported/" + album + "/" + c.ownName;
+        fs::create_directories(music_ + "Imported/" + album);
+        WriteTextFile(owners, "the owner's own picture");
+        for (bool saved : {true, false}) {
+            SCOPED_TRACE(saved ? "saved" : "taken back");
+            WithCatalog("");
+            const std::string before = Slurp(program_ + "Catalog/Catalog.xml");
+            if (!saved) FailTheCatalogsSave();
+            testing::internal::CaptureStderr();
+            Reinsert();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Slurp(owners), "the owner's own picture");
+            EXPECT_NE(err.find(c.ownName), std::string::npos) << err;
+            EXPECT_EQ(Banner(), saved ? "Update finished" : "Update failed");
+            if (!saved) {
+                fs::remove_all(program_ + "Catalog/Catalog.xml");
+                WriteTextFile(program_ + "Catalog/Catalog.xml", before);
+            }
+        }
+    }
+}
+
+// A reader of the copies whose write-back writes half the file and fails, as on a disk that
+// fills up meanwhile: Save reports it, or throws.
+class CutOnSave : public platform::TagReader {
+  public:
+    CutOnSave(const std::string& path, bool throws)
+        : path_(path), throws_(throws), real_(platform::OpenTagLibReader(path)) {}
+    bool HasTag() const override { return real_->HasTag(); }
+    std::string Title() const override { return real_->Title(); }
+    std::string Artist() const override { return real_->Artist(); }
+    std::string Album() const override { return real_->Album(); }
+    std::string Genre() const override { return real_->Genre(); }
+    int Year() const override { return real_->Year(); }
+    bool HoldsAudio() const override { return real_->HoldsAudio(); }
+    Ref<platform::Dictionary> Properties() const override { return real_->Properties(); }
+    std::string CoverArt() const override { return real_->CoverArt(); }
+    std::vector<std::string> CoverArts() const override { return real_->CoverArts(); }
+    void SetProperties(const platform::Dictionary& entries) override {
+        real_->SetProperties(entries);
+    }
+    bool Save() override {
+        fs::resize_file(path_, fs::file_size(path_) / 2);
+        if (throws_) throw platform::IOException("No space left on device", ENOSPC);
+        return false;
+    }
+
+  private:
+    std::string path_;
+    bool throws_;
+    std::unique_ptr<platform::TagReader> real_;
+};
+
+// A write-back that fails part-way leaves the copy with the drive's bytes, whole and playable;
+// its entry is completed all the same, and standard error names the failure.
+TEST_F(Import, AWriteBackThatFailsPartWayLeavesTheCopyAsItWas) {
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "Save throws" : "Save reports failure");
+        fs::remove_all(drive_);
+        fs::remove_all(music_ + "Imported");
+        fs::create_directories(music_ + "Imported");
+        WithCatalog("");
+        Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+        Mp3(drive_ + "b.mp3", "Two", "Rock", "Y");
+        const std::string imported = music_ + "Imported/";
+        // The first copy whose tags are written back is cut.
+        int copies = 0;
+        platform::SetTagReaderOpener(
+            [&](const std::string& path) -> std::unique_ptr<platform::TagReader> {
+                if (path.rfind(imported, 0) != 0 || copies++ > 0) return nullptr;
+                return std::make_unique<CutOnSave>(path, throws);
+            });
+        testing::internal::CaptureStderr();
+        Reinsert();
+        const std::string err = testing::internal::GetCapturedStderr();
+        platform::SetTagReaderOpener(nullptr);
+        const std::string album = imported + "New 20/";
+        auto doc = OnDisk();
+        ASSERT_EQ(doc->Xql("//Track[@Album='New 20' and @Genre='New']")->Length(), 2);
+        int whole = 0, written = 0;
+        for (const char* name : {"a.mp3", "b.mp3"}) {
+            if (Slurp(album + name) == Slurp(drive_ + name)) ++whole;
+            if (TagsOf(album + name)->Album() == "New 20") ++written;
+        }
+        EXPECT_EQ(whole, 1) << "one copy keeps the drive's bytes";
+        EXPECT_EQ(written, 1) << "the other carries the catalog's album";
+        EXPECT_NE(err.find("keeps the drive's tags"), std::string::npos) << err;
+        EXPECT_EQ(Banner(), "Update finished");
+    }
+}
+
+// A thumbnail that cannot be written (a folder stands in its place) leaves the track with the
+// fallback cover: the entry is made, nothing half-written stays, standard error names it.
+TEST_F(Import, AThumbnailThatCannotBeWrittenIsToldAndLeavesTheFallbackCover) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X", support::media::MakeCoverJpeg(20, 20));
+    Mp3(drive_ + "b.mp3", "Two", "Rock", "Y", support::media::MakeCoverJpeg(20, 20, 1));
+    const std::string blocked = program_ + "Catalog/2.jpg";  // the first copy's number
+    fs::create_directories(blocked + "/in the way");
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(blocked + " could not be written"), std::string::npos) << err;
+    auto doc = OnDisk();
+    ASSERT_EQ(doc->Xql("//Track[@Genre='New']")->Length(), 2);
+    EXPECT_EQ(doc->Xql("//Track[@TrackId='2']")->Item(0)->GetAttribute("TrackImage"), blocked);
+    EXPECT_TRUE(platform::Picture::Open(FolderItem::FromPath(program_ + "Catalog/3.jpg")));
+    for (const auto& e : fs::directory_iterator(program_ + "Catalog"))
+        EXPECT_EQ(e.path().filename().string().rfind(".zelvora", 0), std::string::npos)
+            << e.path();
+    EXPECT_EQ(Banner(), "Update finished");
+}
+
 TEST_F(Import, ATaggedAlbumKeepsItsGenreAndAlbumAndTheCoverBesideIt) {
     Mp3(drive_ + "cd/1.mp3", "One", "Rock & Roll", "Live (1999)");
     Mp3(drive_ + "cd/2.mp3", "Two", "ROCK & ROLL", "Live (1999)");
