@@ -51,15 +51,7 @@ printf 'not a picture' >"$out/damaged.jpg"
 "$drive" --mp3 "$HOME/Music/Rock/a.mp3" 5 "Song A" "Artist A" "Album A" Rock "$out/damaged.jpg"
 
 # A first start: a program folder of its own without a catalog, and no preference file.
-cp "$program" "$out/program/"
-ln -s "$resources" "$out/program/$name Resources"
-# As the program is delivered: its catalog folder holds the stock pictures, no catalog yet.
-for stock in Catalog "Genre Images"; do
-  [[ -d "$(dirname "$program")/$stock" ]] && cp -r "$(dirname "$program")/$stock" "$out/program/"
-done
-cd "$out/program"
-"./$name" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
+start_delivered_program
 
 main=$(program_window 'Zelvora*')
 box=$(program_window '!(Zelvora*|Agree to EULA)')

@@ -55,15 +55,7 @@ trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} 2>/dev/null
 own_x_server "${screen_w}x${screen_h}" "$wm"
 
 # A program folder of its own, without a catalog: the start tells so in a message box.
-cp "$program" "$out/program/"
-ln -s "$resources" "$out/program/$name Resources"
-# As the program is delivered: its catalog folder holds the stock pictures, no catalog yet.
-for stock in Catalog "Genre Images"; do
-  [[ -d "$(dirname "$program")/$stock" ]] && cp -r "$(dirname "$program")/$stock" "$out/program/"
-done
-cd "$out/program"
-"./$name" >"$out/stdout.txt" 2>"$out/stderr.txt" &
-pid=$!
+start_delivered_program
 
 box=$(program_window '!(Zelvora*)')
 main=$(program_window 'Zelvora*')

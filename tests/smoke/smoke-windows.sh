@@ -2,6 +2,9 @@
 # $pid (the program), $out, $shot (the screenshot tool) and $drive (zelvora-drive, for
 # same_as), and the functions of own-x-server.sh.
 #
+#   start_delivered_program           starts $program in $out/program as it is delivered: its
+#                                     resources, and its catalog folder with the stock
+#                                     pictures but no catalog yet; sets $pid
 #   program_window PATTERN            the program's visible window whose title matches the
 #                                     bash pattern, once it has been there a little while
 #   wait_geometry WINDOW "X Y W H" WHAT / wait_size WINDOW "W H" WHAT
@@ -16,6 +19,19 @@
 #   show_screen                       after a failure: the root's windows, and the screen
 #                                     kept as failure-screen.png
 shopt -s extglob
+
+start_delivered_program() {
+  local name stock
+  name=$(basename "$program")
+  cp "$program" "$out/program/"
+  ln -s "$(dirname "$program")/$name Resources" "$out/program/$name Resources"
+  for stock in Catalog "Genre Images"; do
+    [[ -d "$(dirname "$program")/$stock" ]] && cp -r "$(dirname "$program")/$stock" "$out/program/"
+  done
+  cd "$out/program"
+  "./$name" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+  pid=$!
+}
 
 program_window() {
   local w candidate
