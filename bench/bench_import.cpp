@@ -272,6 +272,75 @@ void BM_LongestGapImportOfAStrangeStick(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestGapImportOfAStrangeStick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+// A way out (here one that does nothing, so the window stays) held while the import works on a
+// 300 MB file: /0 while it is copied (a tagged track repeated to that size), /1 while the drive
+// file is looked at (a track followed by 300 MB of zeros, which TagLib walks for frames).
+// stop_ms: from the hold to the end of the import, taken back; held_after_ms: from the drive
+// watch's tick to the hold.
+void BM_StopInTheMiddleOfALargeFile(benchmark::State& state) {
+    const bool duringTheLook = state.range(0) == 1;
+    Setting s;
+    s.Stick(1, true, false);
+    const std::string big = s.drive + "cd1/track 0.mp3";
+    if (duringTheLook) {
+        fs::resize_file(big, fs::file_size(big) + (300u << 20));
+    } else {
+        const std::string one = s.scratch.Path("one.mp3");
+        fs::copy_file(big, one);
+        std::ifstream in(one, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::ofstream out(big, std::ios::binary | std::ios::app);
+        for (size_t written = 0; written < (300u << 20); written += bytes.size()) out << bytes;
+    }
+    auto driver = std::make_unique<test::OffscreenDriver>();
+    platform::Ref<MainWindow> w = ImportWindow(s);
+    std::vector<double> stops, starts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshCatalog(s, *w, "<Catalog/>");
+        state.ResumeTiming();
+        struct Look {
+            std::string album;
+            bool duringTheLook;
+            Clock::time_point tick, held;
+            bool done = false;
+        } look{s.music + "Imported/New 20", duringTheLook, Clock::now(), {}};
+        const guint timer = g_timeout_add(
+            1,
+            [](gpointer data) -> gboolean {
+                auto* l = static_cast<Look*>(data);
+                bool hold = false;
+                if (l->duringTheLook) {
+                    hold = Ms(Clock::now() - l->tick) > 300;
+                } else {
+                    std::error_code ec;
+                    for (const auto& e : fs::directory_iterator(l->album, ec))
+                        hold = hold || (e.path().filename().string().front() == '.' &&
+                                        e.file_size(ec) > (1u << 20));
+                }
+                if (hold && !l->done) {
+                    l->done = true;
+                    l->held = Clock::now();
+                    platform::DesktopApplication::WhenLongWorkEnds([] {});
+                }
+                return G_SOURCE_CONTINUE;
+            },
+            &look);
+        look.tick = Clock::now();
+        w->UpdateInProgress = false;
+        w->UpdateTimer_Action(nullptr);
+        test::RunMainLoopUntil([&w] { return !w->DriveImportJob; });
+        g_source_remove(timer);
+        if (!look.done || fs::exists(s.music + "Imported/New 20")) state.SkipWithError("not stopped");
+        stops.push_back(Ms(Clock::now() - look.held));
+        starts.push_back(Ms(look.held - look.tick));
+    }
+    state.counters["stop_ms"] = Median(stops);
+    state.counters["held_after_ms"] = Median(starts);
+    test::CloseWindow(w, driver);
+}
+BENCHMARK(BM_StopInTheMiddleOfALargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -40,7 +40,7 @@ struct DriveFileLook {
 };
 
 // The file is opened for reading only, and only when it is a regular file.
-DriveFileLook LookAtDriveFile(const std::string& path) {
+DriveFileLook LookAtDriveFile(const std::string& path, const std::atomic<bool>& stop) {
     DriveFileLook look;
     try {
         platform::OpenRegularFile(path);
@@ -52,7 +52,7 @@ DriveFileLook LookAtDriveFile(const std::string& path) {
         return look;
     }
     std::unique_ptr<platform::TagReader> reader =
-        platform::OpenTagReader(path, platform::ReadOnly{});
+        platform::OpenTagReader(path, platform::ReadOnly{&stop});
     if (!reader->HasTag() || !reader->HoldsAudio()) return look;
     look.kind = DriveFileLook::Kind::Playable;
     look.genre = reader->Genre();
@@ -70,14 +70,15 @@ PlayableFiles LookAtDriveFiles(const std::vector<std::string>& found,
                                const std::atomic<bool>& stop) {
     PlayableFiles p;
     for (const std::string& path : found) {
-        if (stop.load()) break;
         DriveFileLook look;
         try {
-            look = LookAtDriveFile(path);
+            look = LookAtDriveFile(path, stop);
         } catch (const std::exception& e) {
             look.kind = DriveFileLook::Kind::Unreadable;
             look.why = e.what();
         }
+        // A look cut short by a stop tells nothing.
+        if (stop.load()) break;
         switch (look.kind) {
             case DriveFileLook::Kind::Playable:
                 p.paths.push_back(path);

@@ -30,6 +30,20 @@ namespace platform {
 namespace {
 
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
+
+// A read-only stream that reads nothing more once a stop is asked.
+class StoppableStream final : public TagLib::FileStream {
+  public:
+    StoppableStream(int fd, const std::atomic<bool>* stop)
+        : TagLib::FileStream(fd, /*openReadOnly=*/true), stop_(stop) {}
+    TagLib::ByteVector readBlock(unsigned long length) override {
+        if (stop_ && stop_->load(std::memory_order_relaxed)) return {};
+        return TagLib::FileStream::readBlock(length);
+    }
+
+  private:
+    const std::atomic<bool>* stop_;
+};
 // A text of the tags as the program gets it: bounded, whatever the file holds.
 std::string TagText(const TagLib::String& s) { return FirstCodePoints(Utf8(s), kTagTextLimit); }
 TagLib::String FromUtf8(const std::string& s) { return TagLib::String(s, TagLib::String::UTF8); }
@@ -115,11 +129,11 @@ class TagLibReader final : public TagReader {
     // Through a stream opened for reading only: a file that is only read (the music folder's,
     // a drive's) is never opened for writing, so no folder watch sees it written, and its tags
     // are never saved.
-    TagLibReader(const std::string& path, ReadOnly) : path_(path) {
+    TagLibReader(const std::string& path, ReadOnly readOnly) : path_(path) {
         const int fd = OpenForReading(path, openError_);
         if (fd < 0) return;
         // The stream closes the descriptor once it holds it.
-        stream_ = std::make_unique<TagLib::FileStream>(fd, /*openReadOnly=*/true);
+        stream_ = std::make_unique<StoppableStream>(fd, readOnly.stop);
         if (stream_->isOpen()) {
             ref_ = RefOn(path, stream_.get());
             RepairTexts();
@@ -232,8 +246,8 @@ std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path) {
     return std::make_unique<TagLibReader>(path);
 }
 
-std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path, ReadOnly) {
-    return std::make_unique<TagLibReader>(path, ReadOnly{});
+std::unique_ptr<TagReader> OpenTagLibReader(const std::string& path, ReadOnly readOnly) {
+    return std::make_unique<TagLibReader>(path, readOnly);
 }
 
 }  // namespace platform

@@ -27,10 +27,10 @@ std::unique_ptr<TagReader> OpenTagReader(const std::string& path) {
     return reader;
 }
 
-std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly) {
+std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly readOnly) {
     TagReaderOpener opener = CurrentOpener();
     std::unique_ptr<TagReader> reader = opener ? opener(path) : nullptr;
-    if (!reader) reader = OpenTagLibReader(path, ReadOnly{});
+    if (!reader) reader = OpenTagLibReader(path, readOnly);
     return reader;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +57,11 @@ class TagReader {
 };
 
 // Asks for a reader that never opens the file for writing (and whose Save writes nothing).
-struct ReadOnly {};
+// stop, when given: once it is set, the reader reads nothing more of the file, so a long look
+// (TagLib walks a large file for its frames) ends soon; what it gives is then of no use.
+struct ReadOnly {
+    const std::atomic<bool>* stop = nullptr;
+};
 
 // Opens a reader for a file's absolute path; never null.
 using TagReaderOpener = std::function<std::unique_ptr<TagReader>(const std::string& path)>;
