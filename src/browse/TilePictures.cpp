@@ -8,7 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/io/FolderItem.h"
-#include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 
 namespace browse {
@@ -83,10 +82,7 @@ Ref<Picture> ChooseTilePicture(TilePictureSource& source, TilePictureLoader& loa
 Ref<Picture> FitPicture(const Ref<Picture>& source, int width, int height) {
     if (!source) return nullptr;
     if (width < 1 || height < 1 || width > 32767 || height > 32767) return nullptr;
-    auto fitted = platform::New<Picture>(width, height);
-    Ref<platform::Graphics> g = fitted->Graphics();
-    g->DrawPicture(source, 0, 0, width, height, 0, 0, source->Width(), source->Height());
-    return fitted;
+    return Picture::Stretched(source, width, height);
 }
 
 std::string FirstJpegIn(const std::string& folderPath) {

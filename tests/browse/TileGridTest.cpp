@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
+#include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/Picture.h"
@@ -126,6 +127,34 @@ TEST_F(TileGridTest, GenreTilesInListOrderWithTheirPictures) {
     auto shot = driver.Render(*win);
     EXPECT_TRUE(Near(RgbAt(shot, 1, 11), kCoverRed));
     EXPECT_TRUE(Near(RgbAt(shot, 148, 10 + 135), kCoverRed));
+}
+
+// A genre's picture file is opened for later; its tile decodes it at the tile's size only, so
+// a 400 x 400 stock picture is never decoded whole at the start.
+TEST_F(TileGridTest, GenrePicturesFromFilesAreDecodedAtTheTileSize) {
+    auto genres = New<Dictionary>();
+    program.PutPicture("Genre Images/Pop.jpg", kCoverRed, 400, 400);
+    program.PutPicture("Genre Images/Jazz.png", kFolderPurple, 300, 120, true);
+    const std::pair<const char*, const char*> files[] = {{"Pop", "Genre Images/Pop.jpg"},
+                                                         {"Jazz", "Genre Images/Jazz.png"}};
+    std::vector<Ref<Picture>> sources;
+    for (auto [genre, file] : files) {
+        sources.push_back(Picture::OpenWhenUsed(FolderItem::FromPath(program.Path() + file)));
+        genres->SetValue(genre, sources.back());
+    }
+    TileGridBuilder b = Builder();
+    AddGenreTiles(b, genres);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_TRUE(Near(PictureColor(0), kCoverRed));
+    EXPECT_TRUE(Near(PictureColor(1), kFolderPurple));
+    for (size_t i = 0; i < 2; ++i) {
+        Ref<Picture> shown = tiles[i]->TrackImageCanvas()->Picture();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->Width(), tiles[i]->TrackImageCanvas()->Width());
+        EXPECT_EQ(shown->Height(), tiles[i]->TrackImageCanvas()->Height());
+        EXPECT_TRUE(Near(shown->PixelAt(0, 0) & 0xFFFFFF, i ? kFolderPurple : kCoverRed));
+        EXPECT_FALSE(sources[i]->Decoded()) << files[i].first;
+    }
 }
 
 TEST_F(TileGridTest, TileSplitsIntoPictureAndCaption) {

@@ -153,6 +153,21 @@ std::string Picture::StretchedJpeg(const std::string& bytes, int width, int heig
     return internal::DecodeStretchedJpeg(bytes, width, height, quality);
 }
 
+Ref<Picture> Picture::Stretched(const Ref<Picture>& source, int width, int height) {
+    if (!source) return nullptr;
+    auto fitted = New<Picture>(width, height);  // refuses a size no picture may have
+    if (source->deferred_ && !source->surface_) {
+        // Decoding at the size shown costs a fraction of decoding whole and drawing it smaller.
+        if (cairo_surface_t* s =
+                internal::DecodePictureStretched(source->deferred_->bytes, width, height))
+            return New<Picture>(s);
+        return fitted;  // damaged past its header: transparent, as the picture itself would be
+    }
+    fitted->Graphics()->DrawPicture(source, 0, 0, width, height, 0, 0, source->Width(),
+                                    source->Height());
+    return fitted;
+}
+
 std::string Picture::ToData(Formats format, int quality) const {
     return format == Formats::JPEG ? internal::EncodeJpeg(Surface(), quality)
                                    : internal::EncodePng(Surface());

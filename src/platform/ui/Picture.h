@@ -68,6 +68,12 @@ class Picture : public Object {
     // Nil. Cheaper than decoding whole and drawing it smaller.
     static std::string StretchedJpeg(const std::string& bytes, int width, int height,
                                      int quality);
+    // A new picture of width x height with the whole of source stretched over it (its aspect
+    // ratio not kept). One opened for later and not yet decoded is decoded straight at that
+    // size (a JPEG at the smallest scale covering it) and itself stays undecoded; if its data
+    // is damaged past its header the result is transparent. Nil source: Nil; a side outside
+    // 1..32767: InvalidArgumentException.
+    static Ref<Picture> Stretched(const Ref<Picture>& source, int width, int height);
     // Writes the whole picture and replaces the file; False on failure, never raises.
     bool Save(const Ref<FolderItem>& file, Formats format, int quality = 80) const;
     // The encoded bytes (for covers kept in memory); empty on failure.

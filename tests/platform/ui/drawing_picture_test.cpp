@@ -388,6 +388,62 @@ TEST_F(DrawingPictureFiles, OpenWhenUsedDecodesAtFirstUseWhatOpenDecodes) {
     EXPECT_THROW(Picture::OpenWhenUsed(Item("missing.png")), platform::IOException);
 }
 
+// Four quadrants of 200 x 200: red, green / blue, and white at half opacity.
+Ref<Picture> Quadrants() {
+    auto p = New<Picture>(400, 400);
+    auto g = p->Graphics();
+    const Color colours[] = {kRed, kGreen, kBlue, Color::RGB(255, 255, 255, 128)};
+    for (int i = 0; i < 4; ++i) {
+        g->SetDrawingColor(colours[i]);
+        g->FillRectangle(i % 2 * 200, i / 2 * 200, 200, 200);
+    }
+    return p;
+}
+
+// Stretched over a tile's picture area, a picture shows the same at every point whether it was
+// decoded whole or, opened for later, straight at the size shown (which leaves it undecoded);
+// damaged past its header it gives a transparent picture of the size asked for.
+TEST_F(DrawingPictureFiles, AStretchedPictureIsTheSameDecodedWholeOrAtItsSize) {
+    for (Picture::Formats f : {Picture::Formats::JPEG, Picture::Formats::PNG}) {
+        const bool jpeg = f == Picture::Formats::JPEG;
+        const std::string name = jpeg ? "q.jpg" : "q.png";
+        ASSERT_TRUE(Quadrants()->Save(Item(name), f, 95));
+        auto later = Picture::OpenWhenUsed(Item(name));
+        auto whole = Picture::Open(Item(name));
+        ASSERT_TRUE(later && whole);
+        for (auto [w, h] : {std::pair{150, 135}, {181, 97}, {400, 400}, {520, 90}}) {
+            auto atSize = Picture::Stretched(later, w, h);
+            auto drawn = Picture::Stretched(whole, w, h);
+            ASSERT_TRUE(atSize && drawn);
+            EXPECT_FALSE(later->Decoded()) << name;
+            EXPECT_EQ(atSize->Width(), w);
+            EXPECT_EQ(atSize->Height(), h);
+            // The middle of each quadrant, and near the corners.
+            const uint32_t white = jpeg ? Argb(Color::RGB(127, 127, 127)) : 0x7FFFFFFFu;
+            const struct {
+                int x, y;
+                uint32_t argb;
+            } points[] = {{w / 4, h / 4, Argb(kRed)},       {3 * w / 4, h / 4, Argb(kGreen)},
+                          {w / 4, 3 * h / 4, Argb(kBlue)},  {3 * w / 4, 3 * h / 4, white},
+                          {1, 1, Argb(kRed)},               {w - 2, h - 2, white}};
+            for (const auto& pt : points) {
+                EXPECT_TRUE(Near(atSize->PixelAt(pt.x, pt.y), pt.argb, jpeg ? 12 : 2))
+                    << name << " " << w << "x" << h << " at " << pt.x << "," << pt.y;
+                EXPECT_TRUE(Near(atSize->PixelAt(pt.x, pt.y), drawn->PixelAt(pt.x, pt.y),
+                                 jpeg ? 12 : 2));
+            }
+        }
+    }
+    EXPECT_FALSE(Picture::Stretched(nullptr, 10, 10));
+    EXPECT_THROW(Picture::Stretched(Stripes(), 0, 10), platform::InvalidArgumentException);
+    EXPECT_THROW(Picture::Stretched(Stripes(), 10, 32768), platform::InvalidArgumentException);
+    WriteFile("cut.png", PngOfSize(60, 40).substr(0, 40));
+    auto cut = Picture::Stretched(Picture::OpenWhenUsed(Item("cut.png")), 30, 20);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 30);
+    EXPECT_EQ(cut->PixelAt(15, 10), 0u);
+}
+
 TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {
     EXPECT_THROW(Picture::Open(Ref<FolderItem>()), platform::NilObjectException);
     try {

@@ -204,30 +204,31 @@ cairo_surface_t* DecodePicture(std::string_view bytes) {
     return surface;
 }
 
-std::string DecodeStretchedJpeg(std::string_view bytes, int width, int height, int quality) {
-    if (width < 1 || height < 1) return {};
+cairo_surface_t* DecodePictureStretched(std::string_view bytes, int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
     LoaderState state;
     state.width = width;
     state.height = height;
     GdkPixbuf* pb = LoadPixbuf(bytes, state);
-    if (!pb) return {};
-    if (gdk_pixbuf_get_colorspace(pb) != GDK_COLORSPACE_RGB ||
-        gdk_pixbuf_get_bits_per_sample(pb) != 8) {
+    if (!pb) return nullptr;
+    if (gdk_pixbuf_get_width(pb) != width || gdk_pixbuf_get_height(pb) != height) {
+        GdkPixbuf* exact = gdk_pixbuf_scale_simple(pb, width, height, GDK_INTERP_BILINEAR);
         g_object_unref(pb);
-        return {};
+        if (!exact) return nullptr;
+        pb = exact;
     }
-    GdkPixbuf* out = pb;
-    if (gdk_pixbuf_get_has_alpha(pb)) {
-        // Transparent pixels over black, as a JPEG of a picture with alpha always is.
-        out = gdk_pixbuf_composite_color_simple(pb, width, height, GDK_INTERP_BILINEAR, 255, 8,
-                                                0x000000, 0x000000);
-        g_object_unref(pb);
-    } else if (gdk_pixbuf_get_width(pb) != width || gdk_pixbuf_get_height(pb) != height) {
-        out = gdk_pixbuf_scale_simple(pb, width, height, GDK_INTERP_BILINEAR);
-        g_object_unref(pb);
-    }
-    std::string q = std::to_string(std::clamp(quality, 0, 100));
-    return SaveToBuffer(out, "jpeg", "quality", q.c_str());
+    cairo_surface_t* surface = SurfaceFromPixbuf(pb);
+    g_object_unref(pb);
+    return surface;
+}
+
+std::string DecodeStretchedJpeg(std::string_view bytes, int width, int height, int quality) {
+    cairo_surface_t* surface = DecodePictureStretched(bytes, width, height);
+    if (!surface) return {};
+    // Transparent pixels over black, as a JPEG of a picture with alpha always is.
+    std::string jpeg = EncodeJpeg(surface, quality);
+    cairo_surface_destroy(surface);
+    return jpeg;
 }
 
 std::string EncodeJpeg(cairo_surface_t* surface, int quality) {

@@ -18,6 +18,10 @@ bool FileTooLargeToDecode(const std::string& path);
 // An ARGB32 surface of the picture in bytes (any format GdkPixbuf reads), or null when they
 // are no picture, are damaged, have a side outside 1..32767 or too many pixels.
 cairo_surface_t* DecodePicture(std::string_view bytes);
+// The picture in bytes stretched over width x height (its aspect ratio not kept), decoded at
+// the smallest scale that covers that size (a JPEG at a fraction of its size) and never whole;
+// null where DecodePicture gives null or for a side outside 1..32767.
+cairo_surface_t* DecodePictureStretched(std::string_view bytes, int width, int height);
 // The picture in bytes stretched over width x height and saved as JPEG: decoded at the
 // smallest scale that covers that size (a JPEG at a fraction of its size), then stretched.
 // Empty where DecodePicture gives null.
