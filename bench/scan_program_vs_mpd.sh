@@ -101,9 +101,9 @@ pause() { read -rt 0.005 <>"$work/tick" || true; }
 TIMEFORMAT='%R %U %S'
 
 # The server runs its update on a thread that gives itself idle priority, which gets only what
-# no other process on the machine wants (on a busy machine it waits for minutes): while the
-# server runs, that thread is put back to normal priority whenever it is found idle, as the
-# program's threads run, so both compete alike. (The polling is charged to the server.)
+# no other process on the machine wants (on a busy machine it waits for minutes): once it has,
+# it is put back to normal priority, as the program's threads run, so both compete alike. The
+# polling until then (a few milliseconds of CPU) is charged to the server.
 lift_update_priority() {
   local task stat
   while kill -0 "$1" 2>/dev/null; do
@@ -112,6 +112,7 @@ lift_update_priority() {
       # Fields 2 and 41: the name, the policy (5: idle).
       if [[ ${stat[1]} == "(update)" && ${stat[40]} == 5 ]]; then
         chrt --other -p 0 "${task##*/}" >/dev/null 2>&1
+        return
       fi
     done
     pause
