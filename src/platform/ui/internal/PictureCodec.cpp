@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/RegularFile.h"
@@ -20,7 +21,21 @@ constexpr int kMaxSide = 32767;
 struct LoaderState {
     bool rejected = false;
     int width = 0, height = 0;  // a size to decode at; 0: the picture's own
+    bool jpegScaleOnly = false;  // only the JPEG decoder's own scale covering that size
 };
+
+// The size a JPEG of width x height decodes at with the smallest of the decoder's scales
+// (1/1, 1/2, 1/4, 1/8) that still covers wantedWidth x wantedHeight.
+std::pair<int, int> JpegScaleCovering(int width, int height, int wantedWidth, int wantedHeight) {
+    int w = width, h = height;
+    for (int denom = 2; denom <= 8; denom *= 2) {
+        int dw = (width + denom - 1) / denom, dh = (height + denom - 1) / denom;
+        if (dw < wantedWidth || dh < wantedHeight) break;
+        w = dw;
+        h = dh;
+    }
+    return {w, h};
+}
 
 bool TooLarge(int width, int height) {
     return width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
@@ -35,6 +50,10 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     if (TooLarge(width, height)) {
         state->rejected = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);
+    } else if (state->jpegScaleOnly) {
+        // Asking for what the decoder makes anyway leaves the loader nothing to scale.
+        auto [w, h] = JpegScaleCovering(width, height, state->width, state->height);
+        if (w != width || h != height) gdk_pixbuf_loader_set_size(loader, w, h);
     } else if (state->width > 0 && state->height > 0) {
         gdk_pixbuf_loader_set_size(loader, state->width, state->height);
     }
@@ -61,6 +80,9 @@ const char* RasterLoaderFor(std::string_view bytes) {
 GdkPixbuf* LoadPixbuf(std::string_view bytes, LoaderState& state) {
     const char* type = RasterLoaderFor(bytes);
     if (!type) return nullptr;
+    if (state.jpegScaleOnly && std::strcmp(type, "jpeg") != 0) {
+        state.width = state.height = 0;  // decoded at its own size, then drawn smaller
+    }
     GError* error = nullptr;
     // A loader that is not installed (WebP, on a system without it) makes no picture.
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
@@ -209,16 +231,33 @@ cairo_surface_t* DecodePictureStretched(std::string_view bytes, int width, int h
     LoaderState state;
     state.width = width;
     state.height = height;
+    state.jpegScaleOnly = true;
     GdkPixbuf* pb = LoadPixbuf(bytes, state);
     if (!pb) return nullptr;
-    if (gdk_pixbuf_get_width(pb) != width || gdk_pixbuf_get_height(pb) != height) {
-        GdkPixbuf* exact = gdk_pixbuf_scale_simple(pb, width, height, GDK_INTERP_BILINEAR);
-        g_object_unref(pb);
-        if (!exact) return nullptr;
-        pb = exact;
-    }
-    cairo_surface_t* surface = SurfaceFromPixbuf(pb);
+    cairo_surface_t* decoded = SurfaceFromPixbuf(pb);
     g_object_unref(pb);
+    if (!decoded) return nullptr;
+    const int dw = cairo_image_surface_get_width(decoded);
+    const int dh = cairo_image_surface_get_height(decoded);
+    if (dw == width && dh == height) return decoded;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, double(width) / dw, double(height) / dh);
+    cairo_set_source_surface(cr, decoded, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    // Less than halved, bilinear looks the same as the finer filter at a fraction of its cost
+    // (a JPEG's decoder has already done the rest).
+    const bool mild = dw < 2 * width && dh < 2 * height;
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             mild ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(decoded);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     return surface;
 }
 
