@@ -42,8 +42,6 @@ struct ImportHooks {
     std::function<void(const std::string& line, int percent)> progress;
     std::function<void()> closeProgress;
     std::function<void(const std::string& text)> banner;
-    // The advert pictures changed: the window reads the advert list again.
-    std::function<void()> advertsChanged;
     // The import genre has no room for another album: asks the operator, and waits.
     std::function<RoomAnswer()> askForRoom;
     // The new entries join the window's catalog, and leave it again; both wait for the window.
@@ -56,7 +54,8 @@ struct ImportHooks {
     std::function<void()> install;
 };
 
-// Failed and Finished tell the banner; Declined: the operator answered No (or the removal for
+// Failed and Finished tell the banner; Adverts: the drive's pictures went to the adverts (the
+// window reads its advert list again); Declined: the operator answered No (or the removal for
 // room failed, "Failed" told); Stopped: a stop was asked, and what the run made is gone.
 enum class ImportEnd { Failed, Adverts, Declined, Finished, Stopped };
 

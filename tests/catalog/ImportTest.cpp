@@ -12,6 +12,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -723,12 +724,15 @@ TEST_F(Import, TheCopyOfALargeFileServesTheWindowOnTheWay) {
     std::mutex m;
     std::condition_variable served;
     bool servedMidCopy = false, looked = false;
+    std::atomic<bool> asked{false};
     platform::SetDiskFlushWatch([&](const std::string& path) {
         std::error_code ec;
-        if (std::this_thread::get_id() == mainThread || !fs::is_regular_file(path, ec) ||
+        // Once, at the copy's first flush.
+        if (asked || std::this_thread::get_id() == mainThread || !fs::is_regular_file(path, ec) ||
             fs::file_size(path, ec) < 4 * 1024 * 1024 ||
             path.find("/Imported/Live/.") == std::string::npos)
             return;
+        asked = true;
         // On the import's worker: the window looks at the album folder in a pass of its loop.
         using Look = std::function<void()>;
         g_idle_add_full(

@@ -149,6 +149,29 @@ TEST(TreeApp, LongWorkHoldsEveryWayOutAndShowsItHeldUntilItEnds) {
     EXPECT_TRUE(win->IsClosed());
 }
 
+// Long work that can stop early is told of each way out held for it, at once when one was held
+// before it began; nested work that cannot stop changes nothing of that.
+TEST(TreeApp, LongWorkThatCanStopIsToldOfEachWayOutHeld) {
+    test::OffscreenDriver driver;
+    auto win = OpenWindow(nullptr);
+    int stops = 0;
+    DesktopApplication::BeginLongWork([&] { ++stops; });
+    EXPECT_EQ(stops, 0);
+    DesktopApplication::BeginLongWork();  // the removal's question inside an import
+    DesktopApplication::WhenLongWorkEnds([] {});
+    EXPECT_EQ(stops, 1);
+    DesktopApplication::EndLongWork();
+    driver.CloseButton(*win);
+    DesktopApplication::Quit();
+    EXPECT_EQ(stops, 3);
+    EXPECT_FALSE(win->IsClosed());
+    DesktopApplication::BeginLongWork([&] { stops += 10; });  // a way out is held already
+    EXPECT_EQ(stops, 13);
+    DesktopApplication::EndLongWork();
+    DesktopApplication::EndLongWork();
+    EXPECT_TRUE(win->IsClosed());
+}
+
 TEST(TreeApp, AWindowManagerCloseIsRefusedWithoutACloseButton) {
     test::OffscreenDriver driver;
     auto win = OpenWindow([](TestWindow& w) { w.SetHasCloseButton(false); });

@@ -35,7 +35,8 @@
 //                                     a line break); the block-device listing is answered
 //                                     from the drives put in instead                    queued
 //   advance MS                        the program's clock moves on (timers fire) while no
-//                                     real time passes                                     ok
+//                                     real time passes; an import a timer starts has ended
+//                                     when the step returns (as after every step)          ok
 //   wait MS                           real time passes, the main loop running and the
 //                                     program's clock going along (media plays)            ok
 //   wait until STEP =~ REGEX          real time passes as in wait (in 20 ms steps, at most a
@@ -73,11 +74,11 @@
 //                                     scan or an import the quit waits for the work to stop
 //                                                            quit, quit held or still running
 //   when progress TEXT                the lines after it, up to a line "end", are held; they
-//                                     run once, printed as they run, in a pass of the main
-//                                     loop (one a later step's long work makes: a scan, an
-//                                     import) while the progress window's line begins with
-//                                     TEXT. Held steps that never ran fail the script at its
-//                                     end                                    held N steps
+//                                     run once, printed as they run, while the progress
+//                                     window's line begins with TEXT: in a pass of the main
+//                                     loop a scan makes, or right after an import shows the
+//                                     line (its worker waits for them). Held steps that never
+//                                     ran fail the script at its end           held N steps
 //   progress                          the progress window's line; (none) when it is closed
 //                                                                                      LINE
 //   shot FILE.png                     the window's pixels                                 WxH
