@@ -54,6 +54,7 @@ LoopPass::~LoopPass() {
 }
 
 void RunMainLoopUntil(const std::function<bool()>& done) {
+    if (done()) return;  // nothing to wait for: the loop is left as it is
     while (!done()) g_main_context_iteration(nullptr, TRUE);
     while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }

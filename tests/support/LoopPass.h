@@ -21,8 +21,8 @@ class LoopPass {
 };
 
 // Runs passes of the main loop, each waiting for something to happen (a worker's post), until
-// done() holds: for a job on a worker that a step started, whose end is posted to the loop. The
-// test clock stands still meanwhile.
+// done() holds, then what is pending: for a job on a worker that a step started, whose end is
+// posted to the loop. Nothing runs when done() holds at once. The test clock stands still.
 void RunMainLoopUntil(const std::function<bool()>& done);
 
 }  // namespace test
