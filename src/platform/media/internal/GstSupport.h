@@ -27,7 +27,9 @@ int DecoderThreads(int processors) noexcept;
 void BoundDecoderThreads(GstElement* playbin);
 
 // Hands a pipeline to the teardown thread, which takes it to NULL and releases it, so the
-// main thread never waits for streaming threads to wind down. Takes over the reference.
+// main thread never waits for streaming threads to wind down. Takes over the reference. At exit
+// the thread is waited for 2 s at most; what it has not wound down by then goes with the
+// process.
 void TearDownLater(GstElement* pipeline) noexcept;
 
 }  // namespace platform::media_internal
