@@ -1,5 +1,7 @@
 #include "platform/media/internal/GstSupport.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -90,6 +92,9 @@ class Reaper {
             if (AwaitPreroll(state, pipeline)) {
                 gst_element_set_state(pipeline, GST_STATE_NULL);
                 gst_object_unref(pipeline);
+                // What a video's threads freed goes back to the system: kept in the allocator's
+                // free lists, it stayed resident and rose by tens of megabytes over hours.
+                malloc_trim(0);
                 lock.lock();
             } else {
                 lock.lock();
