@@ -34,6 +34,7 @@
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
+#include "platform/ui/DesktopApplication.h"
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopLabel.h"
@@ -404,8 +405,17 @@ TEST_F(AwkwardLibrary, PicksPlayWithTheirTitlesOnTheCd) {
     const Ref<platform::XmlDocument> before = MainWindow::Doc;
     const std::size_t asked = driver.DialogRequests().size();
     driver.QueueDialogReply({0, ""});
+    const bool busy = platform::DesktopApplication::LongWorkInProgress(),
+               quitting = platform::DesktopApplication::Quitting(), closed = w.IsClosed();
     w.MakeCatalog(FolderItem::FromPath(music));
-    if (driver.DialogRequests().size() != asked + 1) ::_exit(1);
+    if (driver.DialogRequests().size() != asked + 1) {
+        std::fprintf(stderr, "nothing told: %zu boxes; before the scan long work %d, quitting %d, "
+                     "closed %d; after it held %d, quitting %d, closed %d\n",
+                     driver.DialogRequests().size() - asked, busy, quitting, closed,
+                     platform::DesktopApplication::CloseOrQuitHeld(), platform::DesktopApplication::Quitting(),
+                     w.IsClosed());
+        ::_exit(1);
+    }
     const platform::DialogRequest& told = driver.DialogRequests().back();
     if (told.message + "\n\n" + told.explanation !=
         catalog::ScanWalkFailedMessage(music + "Locked")) {
