@@ -1,8 +1,10 @@
 // A program that ends while three movies are stuck: each reads a FIFO this program holds open
 // and never finishes writing. "silent": nothing is written, so no movie ever prerolls.
 // "starved": a few frames of an MP3 are written and played out, so the read that follows
-// never returns and stopping the movie blocks. Prints "returning" as main returns; the quit
-// test times what follows.
+// never returns and stopping the movie blocks. Prints "returning" as main returns, which
+// returns 3; the quit test times what follows. An exit handler set before GStreamer starts
+// prints "late teardown": the teardown that comes after the media layer's, which must not run
+// while a movie's threads still do.
 //
 //   media_quit_child silent|starved FOLDER
 #include <fcntl.h>
@@ -29,6 +31,11 @@ namespace {
 constexpr size_t kStarvedBytes = 16384;
 constexpr int kTimeoutMs = 30000;
 
+void LateTeardown() {
+    std::puts("late teardown");
+    std::fflush(stdout);
+}
+
 int Fail(const std::string& why) {
     std::fprintf(stderr, "media_quit_child: %s\n", why.c_str());
     return 2;
@@ -41,6 +48,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1], folder = argv[2];
     if (mode != "silent" && mode != "starved") return Fail("no mode " + mode);
     setenv("ZELVORA_AUDIO_SINK", "fakesink", 1);
+    std::atexit(LateTeardown);
 
     std::string start;
     if (mode == "starved") {
@@ -102,5 +110,5 @@ int main(int argc, char** argv) {
     for (auto& player : players) player->SetMovie(nullptr);
     std::puts("returning");
     std::fflush(stdout);
-    return 0;
+    return 3;
 }

@@ -1,5 +1,7 @@
 // The quit is never held by the teardown: a program whose movies are stuck still ends soon
-// after main returns. The program is media_quit_child; this test times its end.
+// after main returns, with main's status, and nothing is torn down under their threads (a
+// decoder they load meanwhile would run GLib's start again and abort the process). The
+// program is media_quit_child; this test times its end.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -27,6 +29,7 @@ constexpr int kSetUpMs = 60000;
 struct Ending {
     bool returned = false;  // the child said main returns
     bool ended = false;     // and it ended within the bound
+    bool lateTeardown = false;  // the exit went on to the teardown after the media layer's
     int status = -1;
     long ms = -1;
 };
@@ -78,6 +81,13 @@ Ending RunChild(const std::string& mode, const std::string& folder) {
     int status = 0;
     waitpid(pid, &status, 0);
     e.status = status;
+    for (;;) {  // what it said at its end
+        char buffer[256];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    e.lateTeardown = said.find("late teardown\n") != std::string::npos;
     close(out[0]);
     if (pidfd >= 0) close(pidfd);
     return e;
@@ -91,8 +101,9 @@ TEST(MediaQuitTest, StuckMoviesDoNotHoldTheProgramsEnd) {
         ASSERT_TRUE(e.returned) << mode << ": the child never reached the end of main";
         EXPECT_TRUE(e.ended) << mode << ": still running " << kEndBoundMs
                              << " ms after main returned";
-        EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) == 0)
+        EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) == 3)
             << mode << ": status " << e.status;
+        EXPECT_FALSE(e.lateTeardown) << mode << ": torn down under the movies' threads";
     }
 }
 

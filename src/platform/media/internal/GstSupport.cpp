@@ -1,6 +1,7 @@
 #include "platform/media/internal/GstSupport.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,27 +21,37 @@ constexpr auto kPrerollWait = std::chrono::seconds(10);
 // The preroll wait looks for a quit this often.
 constexpr GstClockTime kPrerollSlice = 50 * GST_MSECOND;
 // At exit the teardown is waited for this long in all; what is left goes with the process.
-constexpr auto kExitWait = std::chrono::seconds(2);
+constexpr auto kExitWait = std::chrono::milliseconds(1500);
 
 // One thread that winds pipelines down in order. At exit it is given kExitWait in all, with no
 // preroll waits: a pipeline still prerolling, or whose stop blocks, is left to the process's end.
 class Reaper {
   public:
-    ~Reaper() {
+    // At exit, before the libraries' own teardown, with the status the process ends with.
+    void Finish(int status) {
         std::unique_lock lock(state_->mutex);
         state_->quit = true;
         state_->wake.notify_all();
-        bool finished = true;
-        if (thread_.joinable())
-            finished = state_->done.wait_for(lock, kExitWait, [this] { return state_->finished; });
-        if (!finished) state_->abandoned = true;
-        const bool leftSome = !finished || !state_->left.empty();
+        const bool finished =
+            !thread_.joinable() ||
+            state_->done.wait_for(lock, kExitWait, [this] { return state_->finished; });
+        if (finished && state_->left.empty()) {
+            lock.unlock();
+            if (thread_.joinable()) thread_.join();
+            return;
+        }
+        state_->abandoned = true;
         lock.unlock();
-        if (finished && thread_.joinable()) thread_.join();
-        if (!finished) thread_.detach();
-        // What was left stays, reachable from here as a leak checker sees it, until the
-        // process ends.
-        if (!leftSome) delete state_;
+        // A pipeline left goes on running on threads of its own, which the libraries' teardown
+        // would pull from under them (a decoder loaded meanwhile runs GLib's start again and
+        // aborts the process): the process ends here.
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+
+    ~Reaper() {
+        Finish(EXIT_SUCCESS);  // at once: Finish ran at exit before this
+        delete state_;
     }
 
     void Add(GstElement* pipeline) {
@@ -105,13 +116,17 @@ class Reaper {
         state.done.notify_all();
     }
 
-    // Shared with the thread, which may outlive the reaper at exit.
     State* state_ = new State;
     std::thread thread_;
 };
 
+Reaper& TheReaper();
+void FinishAtExit(int status, void*) { TheReaper().Finish(status); }
+
 Reaper& TheReaper() {
     static Reaper reaper;
+    // Registered after the reaper is made, so run before it is destroyed.
+    [[maybe_unused]] static const bool finishing = ::on_exit(FinishAtExit, nullptr) == 0;
     return reaper;
 }
 
