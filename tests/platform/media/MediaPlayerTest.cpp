@@ -14,6 +14,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/Movie.h"
+#include "platform/media/internal/GstSupport.h"
 #include "support/MediaFixtures.h"
 #include "support/ProcessCounts.h"
 
@@ -265,6 +266,34 @@ TEST_F(MediaPlayerTest, PlayedMoviesGiveBackTheirDescriptorsThreadsAndPipelines)
         EXPECT_LE(support::LivePipelines(), pipelines + 3) << file;
         EXPECT_LE(support::Threads(), threads + 3) << file;
     }
+}
+
+// A video's decoder starts a few threads, whatever the machine: left to choose, it started one
+// per core, each with a frame context of its own, and held tens of megabytes more per video.
+TEST_F(MediaPlayerTest, AVideoDecodesOnAFewThreadsOnAMachineOfManyCores) {
+    using platform::media_internal::kMaxDecoderThreads;
+    // What a playing video starts besides its decoder: the demuxer's, the multiqueue's two, the
+    // sound and picture queues' and the type finder's (some are GStreamer's pooled threads).
+    constexpr int kPipelineThreads = 6;
+    constexpr int kBound = kMaxDecoderThreads + kPipelineThreads;
+    const int processors = int(g_get_num_processors());
+    if (processors <= kBound)
+        GTEST_SKIP() << processors << " processors: a decoder choosing for itself would start "
+                     << "no more threads than the bound lets through";
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    const int before = support::Threads();
+    int most = before, frames = 0;
+    player->FrameReady.Bind([&] {
+        ++frames;
+        most = std::max(most, support::Threads());
+    });
+    player->SetMovie(Open("clip.mp4"));
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs));
+    ASSERT_GE(frames, 3) << "the clip's pictures were not decoded";
+    EXPECT_LE(most - before, kBound) << processors << " processors; threads before the clip "
+                                     << before << ", at most " << most << " while it played";
 }
 
 // Whether the automatic sink finds no sound device or server here, and plays into a fake.

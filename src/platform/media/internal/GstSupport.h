@@ -28,8 +28,8 @@ void BoundDecoderThreads(GstElement* playbin);
 
 // Hands a pipeline to the teardown thread, which takes it to NULL and releases it, so the
 // main thread never waits for streaming threads to wind down. Takes over the reference. At exit
-// the thread is waited for 2 s at most; what it has not wound down by then goes with the
-// process.
+// the thread is waited for 1.5 s at most; if a pipeline is still left then, the process ends
+// at once, before the libraries' own teardown.
 void TearDownLater(GstElement* pipeline) noexcept;
 
 }  // namespace platform::media_internal
