@@ -89,7 +89,8 @@ done
   echo "advance 3000"
   for ((m = 1; m <= minutes; m++)); do
     if ((m % 2 == 0)); then
-      # A paid pick: home, the genre, the album, its first track.
+      # A paid pick: home, the genre, the album, its first track; then back to the genres,
+      # since the page keeps the track tiles and the next pick's touches would each pick.
       echo "goto 0"
       echo "touch 86 110"
       echo "advance 300"
@@ -97,6 +98,10 @@ done
       echo "advance 300"
       echo "touch 86 110"
       echo "advance 500"
+      echo "touch 491 500"
+      echo "advance 300"
+      echo "touch 491 500"
+      echo "advance 300"
     fi
     echo "wait 30000"
     echo "rss"
