@@ -40,7 +40,6 @@ class Reaper {
             if (thread_.joinable()) thread_.join();
             return;
         }
-        state_->abandoned = true;
         lock.unlock();
         // A pipeline left goes on running on threads of its own, which the libraries' teardown
         // would pull from under them (a decoder loaded meanwhile runs GLib's start again and
@@ -68,7 +67,6 @@ class Reaper {
         std::deque<GstElement*> queue;
         std::vector<GstElement*> left;  // still prerolling at exit: never wound down
         bool quit = false;              // the program is ending: no more preroll waits
-        bool abandoned = false;         // the exit stopped waiting: leave the rest
         bool finished = false;          // the thread has returned
     };
 
@@ -94,7 +92,7 @@ class Reaper {
         std::unique_lock lock(state.mutex);
         for (;;) {
             state.wake.wait(lock, [&] { return state.quit || !state.queue.empty(); });
-            if (state.queue.empty() || state.abandoned) break;  // quitting, and done
+            if (state.queue.empty()) break;  // quitting, and done
             GstElement* pipeline = state.queue.front();
             state.queue.pop_front();
             lock.unlock();
