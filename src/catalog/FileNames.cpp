@@ -1,24 +1,32 @@
 #include "catalog/FileNames.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 
 namespace catalog {
 
 void CopyFileAs(const platform::Ref<platform::FolderItem>& source,
                 const platform::Ref<platform::FolderItem>& target) {
-    std::ifstream in(source->Path(), std::ios::binary);
-    if (!in) throw platform::IOException("Cannot open " + source->Path() + " to copy it.");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw platform::IOException("Cannot read " + source->Path() + " to copy it.");
+    // Only a regular file: opening a FIFO would wait for a writer, and its nothing be copied.
+    platform::internal::FileDescriptor in = platform::OpenRegularFile(source->Path());
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw platform::IOException("Cannot read " + source->Path() + " to copy it.", errno);
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
     platform::WriteFileAtomically(target, bytes);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
+#include "support/WaitingFifo.h"
 
 namespace {
 
@@ -181,6 +182,20 @@ TEST_F(GenreList, AFileThatIsNoPictureListsTheGenreWithoutPicture) {
     EXPECT_TRUE(list->Value("Jazz").IsNil());
 }
 
+// A FIFO named like a picture beside the first track is never waited on (the list is built on
+// the main loop) and nothing is copied from it: the genre gets a stock picture, as for any
+// picture there that cannot be copied.
+TEST_F(GenreList, AFifoBesideTheTrackIsNotWaitedOnAndGivesAStockPicture) {
+    WithStockPictures();
+    std::string track = TrackIn("soul");
+    test::WaitingFifo beside(scratch_.Path("music/soul/cover.jpg"));
+    EXPECT_EQ(catalog::ChooseGenrePicture("Soul", track, sources_).source,
+              GenrePictureSource::Stock);
+    catalog::CopyNewGenrePictures({{"Soul", track}}, sources_.programFolder);
+    EXPECT_FALSE(fs::exists(scratch_.Path("Genre Images/Soul.jpg")));
+    EXPECT_FALSE(beside.LetAReaderGo());
+}
+
 TEST_F(GenreList, AnOwnPictureTooLargeToDecodeGivesAStockPicture) {
     WithStockPictures();
     WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), support::media::MakeBlackPng(7000, 7000));
@@ -229,9 +244,13 @@ TEST_F(GenreList, GenreNamesLeadingOutOfGenreImagesGetAStockPicture) {
 
 TEST_F(GenreList, NoDocumentOrAnUnexpectedFailureGivesNoList) {
     EXPECT_FALSE(catalog::BuildGenreList(nullptr, sources_));
-    // An own "picture" that is a folder cannot be opened: the whole build is given up.
+    // An own "picture" that is a folder or a FIFO cannot be opened (the FIFO is not waited on):
+    // the whole build is given up.
     fs::create_directory(scratch_.Path("Genre Images/Pop.jpg"));
     EXPECT_FALSE(Build(Track("Rock", "") + Track("Pop", "")));
+    test::WaitingFifo fifo(scratch_.Path("Genre Images/Jazz.jpg"));
+    EXPECT_FALSE(Build(Track("Jazz", "")));
+    EXPECT_FALSE(fifo.LetAReaderGo());
     auto empty = Build("");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->KeyCount(), 0);

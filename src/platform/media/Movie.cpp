@@ -9,6 +9,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 
 namespace platform {
 
@@ -18,9 +19,12 @@ Ref<Movie> Movie::Open(const Ref<FolderItem>& file) {
     if (::stat(path.c_str(), &st) != 0)
         throw IOException("The movie file cannot be found: " + path, errno);
     if (S_ISDIR(st.st_mode)) throw IOException("The movie file is a folder: " + path, EISDIR);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw IOException("The movie file cannot be read: " + path, errno);
-    ::close(fd);
+    // Opened on the main loop: a FIFO (or a device behind a link) is refused, never waited on.
+    try {
+        OpenRegularFile(path);
+    } catch (const IOException& e) {
+        throw IOException("The movie file cannot be read: " + path, e.ErrorNumber());
+    }
     return New<Movie>(path);
 }
 

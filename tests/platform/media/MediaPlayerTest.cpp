@@ -11,12 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/io/FolderItem.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/Movie.h"
 #include "platform/media/internal/GstSupport.h"
 #include "support/MediaFixtures.h"
 #include "support/ProcessCounts.h"
+#include "support/WaitingFifo.h"
 
 namespace {
 
@@ -368,12 +371,17 @@ TEST_F(MediaPlayerTest, ASoundOutputThatCannotOpenIsReportedOnceAheadOfTheMovie)
     EXPECT_FALSE(player->SoundOutputLost());
 }
 
-TEST(MovieTest, OpenRaisesForNilMissingAndFolder) {
+// A catalog's file can be swapped for a FIFO or a link to a device after the scan: opened on
+// the main loop, the FIFO would wait for a writer and hold the window.
+TEST(MovieTest, OpenRaisesForNilMissingFolderAndSpecialFiles) {
     MediaScratch scratch;
+    test::WaitingFifo fifo(scratch.Path("fifo.mp3"));
+    ::symlink("/dev/zero", scratch.Path("zero.mp3").c_str());
     EXPECT_THROW(Movie::Open(nullptr), platform::NilObjectException);
-    EXPECT_THROW(Movie::Open(FolderItem::FromPath(scratch.Path("none.mp3"))),
-                 platform::IOException);
-    EXPECT_THROW(Movie::Open(FolderItem::FromPath(scratch.Dir())), platform::IOException);
+    for (const std::string& path :
+         {scratch.Path("none.mp3"), scratch.Dir(), fifo.Path(), scratch.Path("zero.mp3")})
+        EXPECT_THROW(Movie::Open(FolderItem::FromPath(path)), platform::IOException) << path;
+    EXPECT_FALSE(fifo.LetAReaderGo());
     support::media::WriteTextFile(scratch.Path("a b#c.mp3"), "x");
     auto movie = Movie::Open(FolderItem::FromPath(scratch.Path("a b#c.mp3")));
     EXPECT_EQ(movie->Uri(), "file://" + scratch.Dir() + "/a%20b%23c.mp3");
