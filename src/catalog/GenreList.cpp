@@ -35,6 +35,13 @@ Ref<FolderItem> PictureBesideTrack(const std::string& trackPath) {
     return nullptr;
 }
 
+// The picture beside a track becomes the genre's own, unless the own name is a link: one that
+// leads nowhere (else the own picture would be there) is the owner's, and is not written
+// through to wherever it points.
+void CopyAsOwnPicture(const Ref<FolderItem>& beside, const Ref<FolderItem>& ownFile) {
+    if (!ownFile->IsLink()) CopyFileAs(beside, ownFile);
+}
+
 GenrePictureChoice StockPicture(const GenrePictureSources& sources) {
     int n = platform::Random().InRange(1, kStockPictureCount);
     Ref<FolderItem> stock = sources.programFolder->Child(StockPicturePath(n));
@@ -67,7 +74,7 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     }
     try {
         if (Ref<FolderItem> beside = PictureBesideTrack(trackPath)) {
-            CopyFileAs(beside, ownFile);
+            CopyAsOwnPicture(beside, ownFile);
             return {GenrePictureSource::Folder, Picture::OpenWhenUsed(beside)};
         }
     } catch (...) {
@@ -86,7 +93,7 @@ void CopyNewGenrePictures(const GenreFirstTracks& genres,
             if (ownFile->Exists()) continue;
             // One too large to decode is left to the build: copied, it would be passed over.
             Ref<FolderItem> beside = PictureBesideTrack(g.trackPath);
-            if (beside && !Picture::TooLargeToDecode(beside)) CopyFileAs(beside, ownFile);
+            if (beside && !Picture::TooLargeToDecode(beside)) CopyAsOwnPicture(beside, ownFile);
         } catch (...) {
             // Left to the build, which tries again.
         }

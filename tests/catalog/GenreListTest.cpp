@@ -196,6 +196,40 @@ TEST_F(GenreList, AFifoBesideTheTrackIsNotWaitedOnAndGivesAStockPicture) {
     EXPECT_FALSE(beside.LetAReaderGo());
 }
 
+// The owner's link as the genre's own picture: one to a real picture is that picture; one that
+// leads nowhere (to a missing file, round a loop) is left as it is, and the picture beside the
+// first track is shown without being written through it to where it points.
+TEST_F(GenreList, AnOwnPictureLinkIsFollowedAndOneLeadingNowhereIsNotWrittenThrough) {
+    fs::create_directory(scratch_.Path("elsewhere"));
+    WriteTextFile(scratch_.Path("elsewhere/real.jpg"), MakeCoverJpeg(11, 11));
+    fs::create_symlink(scratch_.Path("elsewhere/real.jpg"), scratch_.Path("Genre Images/Jazz.jpg"));
+    auto followed = catalog::ChooseGenrePicture("Jazz", TrackIn("jazz", {"cover.jpg"}), sources_);
+    EXPECT_EQ(followed.source, GenrePictureSource::Own);
+    EXPECT_EQ(followed.picture->Width(), 11);
+
+    const std::string gone = scratch_.Path("elsewhere/gone.jpg");
+    const std::string round = scratch_.Path("elsewhere/round");
+    fs::create_symlink(gone, scratch_.Path("Genre Images/Soul.jpg"));
+    // A loop of three: following it forty times ends on a link outside "Genre Images".
+    fs::create_symlink(round + "1", scratch_.Path("Genre Images/Funk.jpg"));
+    fs::create_symlink(round + "2", round + "1");
+    fs::create_symlink(scratch_.Path("Genre Images/Funk.jpg"), round + "2");
+    for (const std::string genre : {"Soul", "Funk"}) {
+        SCOPED_TRACE(genre);
+        const std::string own = scratch_.Path("Genre Images/" + genre + ".jpg");
+        const fs::path pointsAt = fs::read_symlink(own);
+        const std::string track = TrackIn(genre, {"cover.jpg"});
+        auto choice = catalog::ChooseGenrePicture(genre, track, sources_);
+        EXPECT_EQ(choice.source, GenrePictureSource::Folder);
+        EXPECT_EQ(choice.picture->Width(), 13);
+        catalog::CopyNewGenrePictures({{genre, track}}, sources_.programFolder);
+        EXPECT_TRUE(fs::is_symlink(own));
+        EXPECT_EQ(fs::read_symlink(own), pointsAt);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(gone)));
+    for (const char* n : {"1", "2"}) EXPECT_TRUE(fs::is_symlink(round + n)) << n;
+}
+
 TEST_F(GenreList, AnOwnPictureTooLargeToDecodeGivesAStockPicture) {
     WithStockPictures();
     WriteTextFile(scratch_.Path("Genre Images/Jazz.jpg"), support::media::MakeBlackPng(7000, 7000));
