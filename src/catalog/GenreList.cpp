@@ -6,6 +6,7 @@
 #include "catalog/CatalogDocument.h"
 #include "catalog/FileNames.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/data/XmlDocument.h"
@@ -70,7 +71,13 @@ GenrePictureChoice ChooseGenrePicture(const std::string& genre, const std::strin
     if (ownFile->Exists()) {
         // One far too large to decode is left as it is, and a stock picture stands in.
         if (Picture::TooLargeToDecode(ownFile)) return StockPicture(sources);
-        return {GenrePictureSource::Own, Picture::OpenWhenUsed(ownFile)};
+        try {
+            return {GenrePictureSource::Own, Picture::OpenWhenUsed(ownFile)};
+        } catch (const platform::IOException&) {
+            // A folder, a FIFO or a device under the picture's name: this genre alone goes
+            // without its own picture.
+            return StockPicture(sources);
+        }
     }
     try {
         if (Ref<FolderItem> beside = PictureBesideTrack(trackPath)) {

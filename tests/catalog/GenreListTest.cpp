@@ -276,15 +276,27 @@ TEST_F(GenreList, GenreNamesLeadingOutOfGenreImagesGetAStockPicture) {
     EXPECT_EQ(catalog::OwnGenrePicturePath("Rock/Pop"), "Genre Images/Rock/Pop.jpg");
 }
 
+// An own "picture" that is a folder, a FIFO (never waited on) or a link to a device cannot be
+// opened: that genre gets a stock picture, and the other genres keep theirs.
+TEST_F(GenreList, AnOwnPictureThatIsNoFileGivesAStockPictureAndTheRestAreListed) {
+    WithStockPictures();
+    WriteTextFile(scratch_.Path("Genre Images/Rock.jpg"), MakeCoverJpeg(11, 11));
+    fs::create_directory(scratch_.Path("Genre Images/Pop.jpg"));
+    test::WaitingFifo fifo(scratch_.Path("Genre Images/Jazz.jpg"));
+    fs::create_symlink("/dev/zero", scratch_.Path("Genre Images/Soul.jpg"));
+    auto list = Build(Track("Rock", "") + Track("Pop", "") + Track("Jazz", "") + Track("Soul", ""));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(PictureOf(list, "Rock")->Width(), 11);
+    for (const char* genre : {"Pop", "Jazz", "Soul"}) {
+        SCOPED_TRACE(genre);
+        ASSERT_TRUE(PictureOf(list, genre));
+        EXPECT_GT(PictureOf(list, genre)->Width(), 20);  // stock pictures are 21 to 42 wide
+    }
+    EXPECT_FALSE(fifo.LetAReaderGo());
+}
+
 TEST_F(GenreList, NoDocumentOrAnUnexpectedFailureGivesNoList) {
     EXPECT_FALSE(catalog::BuildGenreList(nullptr, sources_));
-    // An own "picture" that is a folder or a FIFO cannot be opened (the FIFO is not waited on):
-    // the whole build is given up.
-    fs::create_directory(scratch_.Path("Genre Images/Pop.jpg"));
-    EXPECT_FALSE(Build(Track("Rock", "") + Track("Pop", "")));
-    test::WaitingFifo fifo(scratch_.Path("Genre Images/Jazz.jpg"));
-    EXPECT_FALSE(Build(Track("Jazz", "")));
-    EXPECT_FALSE(fifo.LetAReaderGo());
     auto empty = Build("");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->KeyCount(), 0);
