@@ -46,7 +46,11 @@ void CopyAsOwnPicture(const Ref<FolderItem>& beside, const Ref<FolderItem>& ownF
 GenrePictureChoice StockPicture(const GenrePictureSources& sources) {
     int n = platform::Random().InRange(1, kStockPictureCount);
     Ref<FolderItem> stock = sources.programFolder->Child(StockPicturePath(n));
-    if (stock->Exists()) return {GenrePictureSource::Stock, Picture::OpenWhenUsed(stock)};
+    try {
+        if (stock->Exists()) return {GenrePictureSource::Stock, Picture::OpenWhenUsed(stock)};
+    } catch (const platform::IOException&) {
+        // A folder, a FIFO or a device under the stock picture's name: as a missing one.
+    }
     return {GenrePictureSource::Fallback, sources.fallback ? sources.fallback() : nullptr};
 }
 

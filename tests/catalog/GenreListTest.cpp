@@ -166,6 +166,24 @@ TEST_F(GenreList, MissingStockPictureGivesTheSharedFallback) {
     EXPECT_EQ(PictureOf(list, "Rap")->Width(), 29);  // the script repeats its last number
 }
 
+// A stock picture that is a FIFO (never waited on), a folder or a link to a device is as one
+// that is missing: the shared fallback, and the other genres are listed.
+TEST_F(GenreList, AStockPictureThatIsNoFileGivesTheSharedFallback) {
+    platform::SetRandomSource(
+        std::make_shared<platform::ScriptedRandomSource>(std::vector<int64_t>{3, 4, 5, 9}));
+    test::WaitingFifo fifo(scratch_.Path("Genre Images/default3.jpg"));
+    fs::create_directory(scratch_.Path("Genre Images/default4.jpg"));
+    fs::create_symlink("/dev/zero", scratch_.Path("Genre Images/default5.jpg"));
+    WriteTextFile(scratch_.Path("Genre Images/default9.jpg"), MakeCoverJpeg(29, 5));
+    auto list = Build(Track("Soul", TrackIn("soul")) + Track("Funk", TrackIn("funk")) +
+                      Track("Rap", TrackIn("rap")) + Track("Folk", TrackIn("folk")));
+    ASSERT_TRUE(list);
+    for (const char* genre : {"Soul", "Funk", "Rap"})
+        EXPECT_EQ(PictureOf(list, genre), fallback_) << genre;
+    EXPECT_EQ(PictureOf(list, "Folk")->Width(), 29);
+    EXPECT_FALSE(fifo.LetAReaderGo());
+}
+
 TEST_F(GenreList, GenreWithoutImagesFolderStillListedWithFallback) {
     fs::remove_all(scratch_.Path("Genre Images"));
     std::string track = TrackIn("folk", {"cover.jpg"});
@@ -202,7 +220,8 @@ TEST_F(GenreList, AFifoBesideTheTrackIsNotWaitedOnAndGivesAStockPicture) {
 TEST_F(GenreList, AnOwnPictureLinkIsFollowedAndOneLeadingNowhereIsNotWrittenThrough) {
     fs::create_directory(scratch_.Path("elsewhere"));
     WriteTextFile(scratch_.Path("elsewhere/real.jpg"), MakeCoverJpeg(11, 11));
-    fs::create_symlink(scratch_.Path("elsewhere/real.jpg"), scratch_.Path("Genre Images/Jazz.jpg"));
+    fs::create_symlink(scratch_.Path("elsewhere/real.jpg"),
+                       scratch_.Path("Genre Images/Jazz.jpg"));
     auto followed = catalog::ChooseGenrePicture("Jazz", TrackIn("jazz", {"cover.jpg"}), sources_);
     EXPECT_EQ(followed.source, GenrePictureSource::Own);
     EXPECT_EQ(followed.picture->Width(), 11);
@@ -284,7 +303,8 @@ TEST_F(GenreList, AnOwnPictureThatIsNoFileGivesAStockPictureAndTheRestAreListed)
     fs::create_directory(scratch_.Path("Genre Images/Pop.jpg"));
     test::WaitingFifo fifo(scratch_.Path("Genre Images/Jazz.jpg"));
     fs::create_symlink("/dev/zero", scratch_.Path("Genre Images/Soul.jpg"));
-    auto list = Build(Track("Rock", "") + Track("Pop", "") + Track("Jazz", "") + Track("Soul", ""));
+    auto list =
+        Build(Track("Rock", "") + Track("Pop", "") + Track("Jazz", "") + Track("Soul", ""));
     ASSERT_TRUE(list);
     EXPECT_EQ(PictureOf(list, "Rock")->Width(), 11);
     for (const char* genre : {"Pop", "Jazz", "Soul"}) {
