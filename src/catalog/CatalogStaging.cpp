@@ -82,7 +82,9 @@ void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
         Ref<FolderItem> program = FolderItem::FromPath(programFolderPath);
         Ref<FolderItem> catalog = program->Child(kCatalogFolderName);
         Ref<FolderItem> staging = catalog->Child(kStagingFolderName);
-        const bool unfinished = staging->Child(kCatalogFileName)->Exists();
+        // A link there is no staging of ours: only the link goes, never what it leads to.
+        const bool linked = staging->IsLink();
+        const bool unfinished = !linked && staging->Child(kCatalogFileName)->Exists();
         if (program->IsFolder()) {
             for (const auto& item : program->Children()) {
                 const std::string name = item->DisplayName();
@@ -90,7 +92,8 @@ void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
                 if (StartsWith(name, kTrashPrefix)) {
                     RemoveInBackground(item->Path());
                 } else if (StartsWith(name, kOldFilesPrefix)) {
-                    if (unfinished && catalog->IsFolder()) {
+                    // A link is none of ours: it goes (Trash deletes no link's target).
+                    if (unfinished && catalog->IsFolder() && !item->IsLink()) {
                         for (const auto& old : item->Children()) {
                             if (old->IsFolder()) continue;
                             try {
@@ -104,7 +107,9 @@ void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
                 }
             }
         }
-        if (staging->IsFolder()) {
+        if (linked) {
+            staging->Delete();
+        } else if (staging->IsFolder()) {
             DeleteFilesIn(staging);
             staging->Delete();
         }

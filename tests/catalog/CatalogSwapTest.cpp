@@ -194,6 +194,40 @@ TEST_F(CatalogSwap, StagingLeftByAKilledScanGoesAtTheNextStart) {
     ExpectNothingLeftOver();
 }
 
+// A link where the staging folder belongs is no staging folder: the scan and the start take the
+// link away, never emptying the folder it leads to.
+TEST_F(CatalogSwap, ALinkAsTheStagingFolderIsRemovedAndWhatItLeadsToIsKept) {
+    const std::string owners = Folder("owners", 0);
+    WriteTextFile(owners + "letter.txt", "the owner's");
+    WriteTextFile(owners + "Catalog.xml", "<Catalog/>");
+    const std::string staging = Program("Catalog/") + catalog::kStagingFolderName;
+    fs::create_directory_symlink(owners, staging);
+    catalog::RecoverInterruptedSwap(Program());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
+    fs::create_directory_symlink(owners, staging);
+    ASSERT_TRUE(Scan(Folder("music", 2)).Succeeded());
+    EXPECT_EQ(Names(owners), (Texts{"Catalog.xml", "letter.txt"}));
+    EXPECT_EQ(Slurp(owners + "letter.txt"), "the owner's");
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"0.jpg", "1.jpg", "Catalog.xml", "zvc.jpg"}));
+    ExpectNothingLeftOver();
+}
+
+// So is a link named like a folder of old files, while a cut-off swap is put right: what it
+// leads to stays where it is, out of the catalog folder.
+TEST_F(CatalogSwap, ALinkNamedLikeOldFilesIsRemovedAndWhatItLeadsToIsKept) {
+    const std::string owners = Folder("owners", 0);
+    WriteTextFile(owners + "7.jpg", "the owner's");
+    const std::string staging = Program("Catalog/") + catalog::kStagingFolderName + "/";
+    fs::create_directories(staging);
+    WriteTextFile(staging + "Catalog.xml", "<Catalog/>");  // the swap was cut off before it
+    const std::string link = Program(std::string(catalog::kOldFilesPrefix) + "999-1");
+    fs::create_directory_symlink(owners, link);
+    catalog::RecoverInterruptedSwap(Program());
+    EXPECT_EQ(Names(owners), (Texts{"7.jpg"}));
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"zvc.jpg"}));
+    ExpectNothingLeftOver();
+}
+
 TEST_F(CatalogSwap, CoverThatCannotBeMovedInPutsTheOldCatalogBack) {
     WriteTextFile(Program("Catalog/Catalog.xml"), "<Catalog><Track TrackId='0'/></Catalog>");
     WriteTextFile(Program("Catalog/0.jpg"), "old cover 0");
