@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "catalog/CatalogFolder.h"
 #include "catalog/FileNames.h"
@@ -70,6 +71,16 @@ void Trash(const Ref<FolderItem>& folder) noexcept {
     }
 }
 
+// The folder the catalog folder really stands in: where the owner's link to it leads, so that
+// its old files move aside on its own file system (a move to another one deletes them).
+Ref<FolderItem> FolderHoldingCatalog(const Ref<FolderItem>& catalog) {
+    if (!catalog->IsLink()) return catalog->Parent();
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(catalog->Path(), ec);
+    if (ec || !real.has_parent_path()) return catalog->Parent();
+    return FolderItem::FromPath(real.parent_path().string());
+}
+
 }  // namespace
 
 void SetSwapStepHook(std::function<void(const std::string& step)> hook) {
@@ -85,8 +96,12 @@ void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
         // A link there is no staging of ours: only the link goes, never what it leads to.
         const bool linked = staging->IsLink();
         const bool unfinished = !linked && staging->Child(kCatalogFileName)->Exists();
-        if (program->IsFolder()) {
-            for (const auto& item : program->Children()) {
+        std::vector<Ref<FolderItem>> holders{program};
+        if (Ref<FolderItem> real = FolderHoldingCatalog(catalog); real->Path() != program->Path())
+            holders.push_back(real);
+        for (const Ref<FolderItem>& holder : holders) {
+            if (!holder->IsFolder()) continue;
+            for (const auto& item : holder->Children()) {
                 const std::string name = item->DisplayName();
                 if (!item->IsFolder()) continue;
                 if (StartsWith(name, kTrashPrefix)) {
@@ -159,7 +174,8 @@ void CatalogStaging::SwapIn() {
     Step("staged");
     // The old covers and stray files make way first, into a folder beside the catalog's that
     // is emptied later; where there is none, they are deleted here.
-    Ref<FolderItem> old = catalogFolder_->Parent()->Child(NewFolderName(kOldFilesPrefix));
+    Ref<FolderItem> old =
+        FolderHoldingCatalog(catalogFolder_)->Child(NewFolderName(kOldFilesPrefix));
     old->CreateFolder();
     const bool aside = old->IsFolder();
     Step("old files folder");

@@ -19,8 +19,9 @@ class XmlDocument;
 namespace catalog {
 
 inline constexpr char kStagingFolderName[] = ".scan-staging";
-// Folders in the program folder that hold the files a swap is taking out of the catalog folder:
-// while the staged document has not moved in, they are the old catalog's own.
+// Folders beside the catalog folder (in the program folder, or where a link to it leads) that
+// hold the files a swap is taking out of it: while the staged document has not moved in, they
+// are the old catalog's own.
 inline constexpr char kOldFilesPrefix[] = ".catalog-old-";
 // Folders of old files a finished swap left, being deleted in the background.
 inline constexpr char kTrashPrefix[] = ".catalog-trash-";

@@ -2,6 +2,7 @@
 // in the background, leftovers of a cut-off run are swept, and a cover that cannot be moved in
 // puts the old catalog back whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,6 +242,47 @@ TEST_F(CatalogSwap, CoverThatCannotBeMovedInPutsTheOldCatalogBack) {
     EXPECT_EQ(Slurp(Program("Catalog/5.jpg")), "old cover 5");
     EXPECT_EQ(Slurp(Program("Catalog/Catalog.xml")), "<Catalog><Track TrackId='0'/></Catalog>");
     EXPECT_TRUE(OldFilesGone());
+}
+
+// The owner's catalog folder as a link to a folder on another file system (a larger disk) is
+// the catalog folder itself: a cover that cannot be moved in still puts the old catalog back.
+TEST_F(CatalogSwap, ACatalogFolderLinkedToAnotherFileSystemIsPutBackWhole) {
+    char dir[] = "/dev/shm/zelvora-catalog-XXXXXX";
+    struct stat shm, here;
+    if (!::mkdtemp(dir)) GTEST_SKIP() << "no /dev/shm to put a catalog folder on";
+    const std::string elsewhere = dir;
+    if (::stat(elsewhere.c_str(), &shm) != 0 || ::stat(Program().c_str(), &here) != 0 ||
+        shm.st_dev == here.st_dev) {
+        fs::remove_all(elsewhere);
+        GTEST_SKIP() << "/dev/shm is on the program folder's file system";
+    }
+    fs::remove_all(Program("Catalog"));
+    fs::create_directory(elsewhere + "/Catalog");
+    fs::create_directory_symlink(elsewhere + "/Catalog", Program("Catalog"));
+    WriteTextFile(Program("Catalog/zvc.jpg"), "fallback");
+    WriteTextFile(Program("Catalog/Catalog.xml"), "<Catalog><Track TrackId='0'/></Catalog>");
+    WriteTextFile(Program("Catalog/0.jpg"), "old cover 0");
+    WriteTextFile(Program("Catalog/5.jpg"), "old cover 5");
+    fs::create_directories(Program("Catalog/1.jpg"));  // a folder where a new cover must go
+    const catalog::ScanResult result = Scan(Folder("music", 3));
+    EXPECT_EQ(result.outcome, catalog::ScanOutcome::Failed) << result.detail;
+    EXPECT_EQ(Names(Program("Catalog")),
+              (Texts{"0.jpg", "1.jpg", "5.jpg", "Catalog.xml", "zvc.jpg"}));
+    EXPECT_EQ(Slurp(Program("Catalog/0.jpg")), "old cover 0");
+    EXPECT_EQ(Slurp(Program("Catalog/5.jpg")), "old cover 5");
+    EXPECT_TRUE(fs::is_symlink(Program("Catalog")));
+    // A swap cut off once the old covers went aside is put right from there at the next start.
+    fs::remove(Program("Catalog/1.jpg"));
+    ASSERT_TRUE(ScanStoppedAfterSwapStep(Folder("music", 3), 4));  // after "moved aside"
+    catalog::RecoverInterruptedSwap(Program());
+    EXPECT_EQ(Names(Program("Catalog")), (Texts{"0.jpg", "5.jpg", "Catalog.xml", "zvc.jpg"}));
+    EXPECT_EQ(Slurp(Program("Catalog/5.jpg")), "old cover 5");
+    // Nothing is left beside the linked folder either, once the background deletion is done.
+    for (int i = 0; i < 500 && Names(elsewhere).size() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Names(elsewhere), (Texts{"Catalog"}));
+    ExpectNothingLeftOver();
+    fs::remove_all(elsewhere);
 }
 
 }  // namespace
