@@ -97,7 +97,9 @@ void RecoverInterruptedSwap(const std::string& programFolderPath) noexcept {
         const bool linked = staging->IsLink();
         const bool unfinished = !linked && staging->Child(kCatalogFileName)->Exists();
         std::vector<Ref<FolderItem>> holders{program};
-        if (Ref<FolderItem> real = FolderHoldingCatalog(catalog); real->Path() != program->Path())
+        std::error_code same;
+        if (Ref<FolderItem> real = FolderHoldingCatalog(catalog);
+            !std::filesystem::equivalent(real->Path(), program->Path(), same) && !same)
             holders.push_back(real);
         for (const Ref<FolderItem>& holder : holders) {
             if (!holder->IsFolder()) continue;
