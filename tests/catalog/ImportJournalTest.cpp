@@ -186,6 +186,11 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
     const std::string adopted = P("music/Imported/Live/03.mp3");
     const std::string adoptTmp = P("music/Imported/Live/.03.mp3.tmp-Zz9y8x");
     const std::string adoptBackup = P("music/Imported/Live/.03.mp3.was-Zz9y8x");
+    // Tagged once more: the name replaced a second time gets its first original back.
+    const std::string retagTmp = P("music/Imported/Live/.03.mp3.tmp-Yy7x6w");
+    const std::string retagBackup = P("music/Imported/Live/.03.mp3.was-Yy7x6w");
+    // A folder made inside one the run made: the inner one goes first.
+    const std::string disc = album + "/CD 2";
     WriteTextFile(adopted, "c's bytes, the owner's");
     std::unique_ptr<catalog::ImportJournal> j;
     const std::vector<std::function<void()>> steps = {
@@ -196,6 +201,8 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
         [&] { WriteTextFile(tmp, "a's bytes"); },
         [&] { j->WillMakeFile(copy); },
         [&] { fs::rename(tmp, copy); },
+        [&] { j->WillMakeFolder(disc); },
+        [&] { fs::create_directory(disc); },
         [&] { j->WillMakeTemporary(secondTmp); },
         [&] { WriteTextFile(secondTmp, "b's bytes"); },
         [&] { j->WillMakeFile(second); },
@@ -207,6 +214,11 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
         [&] { j->WillReplace(adopted, adoptBackup); },
         [&] { fs::rename(adopted, adoptBackup); },
         [&] { fs::rename(adoptTmp, adopted); },
+        [&] { j->WillMakeTemporary(retagTmp); },
+        [&] { WriteTextFile(retagTmp, "c's bytes, tagged again"); },
+        [&] { j->WillReplace(adopted, retagBackup); },
+        [&] { fs::rename(adopted, retagBackup); },
+        [&] { fs::rename(retagTmp, adopted); },
         [&] { j->WillMakeFile(thumb); },
         [&] { WriteTextFile(thumb, "a's cover"); },
         [&] { j->WillMakeFile(cover); },
@@ -318,8 +330,8 @@ TEST_F(ImportJournal, AFolderTheRunMadeStaysWhileItHoldsSomeoneElsesFile) {
     EXPECT_FALSE(fs::exists(JournalFile()));
 }
 
-// A name that cannot be removed keeps the journal for the next try, and no new run starts
-// beside it.
+// A name that cannot be removed (or the journal itself) keeps the journal for the next try, a
+// take-back says so, and no new run starts beside it.
 TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
     // Root removes anything: the run is uid 65534's, in folders it owns but one.
     if (::geteuid() == 0) {
@@ -334,8 +346,9 @@ TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
             catalog::ImportJournal j(Program());
             j.WillMakeFile(locked + "/a.mp3");
             WriteTextFile(locked + "/a.mp3", "a");
+            fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+            if (j.TakeBack()) return 5;
         }
-        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
         const bool stuck =
             catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::Stuck;
         bool refused = false;
@@ -349,10 +362,18 @@ TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
         const bool later =
             catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::TakenBack &&
             !fs::exists(locked + "/a.mp3") && !fs::exists(JournalFile());
-        return !stuck ? 1 : !refused ? 2 : !kept ? 3 : !later ? 4 : 0;
+        // A journal that cannot be removed itself stays stuck too.
+        { catalog::ImportJournal j(Program()); }
+        const std::string journals = P("program/Catalog/.import-journal");
+        fs::permissions(journals, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool journalStuck =
+            catalog::RecoverImportJournal(Program()) == catalog::JournalRecovery::Stuck;
+        fs::permissions(journals, fs::perms::owner_all);
+        return !stuck ? 1 : !refused ? 2 : !kept ? 3 : !later ? 4 : !journalStuck ? 6 : 0;
     });
     EXPECT_EQ(code, 0) << "1: not stuck, 2: a new run started, 3: the journal or the file went, "
-                          "4: not taken back once it could be";
+                          "4: not taken back once it could be, 5: a take-back that left a file "
+                          "said it was whole, 6: a journal left in place was not stuck";
 }
 
 // The journal's folder is one of the catalog folder's sub-folders, which a full scan's swap
