@@ -119,14 +119,22 @@ TEST(TreePaint, APacedWindowHoldsAChangeForItsIntervalUnlessAFrameIsAskedForNow)
     s.child->Refresh();  // just after a frame: waits
     driver.RunPending();
     EXPECT_EQ(s.child->paints, child);
+    driver.Advance(50);
     s.red->Refresh(true);
     EXPECT_EQ(s.child->paints, child + 1);
     EXPECT_EQ(s.red->paints, red + 2);
-    s.child->Refresh();  // waits again, for a tenth of a second
+    s.child->Refresh();  // waits again, a tenth of a second from the frame asked for now
     driver.Advance(99);
     EXPECT_EQ(s.child->paints, child + 1);
     driver.Advance(1);
     EXPECT_EQ(s.child->paints, child + 2);
+    // Pacing turned off: what waits goes at once.
+    s.child->Refresh();
+    driver.RunPending();
+    EXPECT_EQ(s.child->paints, child + 2);
+    s.win->SetPaintInterval(0);
+    driver.RunPending();
+    EXPECT_EQ(s.child->paints, child + 3);
 }
 
 TEST(TreePaint, AThrowingPaintKeepsWhatItDrewAndTheRestOfTheWindowPaints) {
