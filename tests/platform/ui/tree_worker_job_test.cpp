@@ -98,15 +98,17 @@ TEST(WorkerJob, AStopAskedOnTheMainThreadIsSeenByTheWork) {
 }
 
 // A job let go (the program going away) while its worker waits for the main thread: the
-// worker's question is not asked, the worker goes on and is waited for, the end not delivered.
+// worker's question is not asked, what it posted does not run, the worker goes on and is
+// waited for, the end not delivered.
 TEST(WorkerJob, AJobLetGoWhileItsWorkerWaitsLetsTheWorkerGoOn) {
     test::OffscreenDriver driver;
-    std::atomic<bool> waiting{false}, asked{false}, ended{false};
+    std::atomic<bool> waiting{false}, asked{false}, posted{false}, ended{false};
     std::atomic<int> answered{-1};
     {
         WorkerJob job("Job");
         job.Start(
             [&] {
+                job.Post([&] { posted = true; });
                 waiting = true;
                 answered = job.RunOnMain([&] { asked = true; }) ? 1 : 0;
                 // A stop was asked by the letting go.
@@ -118,6 +120,7 @@ TEST(WorkerJob, AJobLetGoWhileItsWorkerWaitsLetsTheWorkerGoOn) {
     EXPECT_EQ(answered, 0);
     driver.RunPending();
     EXPECT_FALSE(asked);
+    EXPECT_FALSE(posted);
     EXPECT_FALSE(ended);
 }
 
