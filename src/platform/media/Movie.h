@@ -1,5 +1,6 @@
-// Movie: a media file opened for a movie player. Opening checks only that the file can be
-// read; whether it plays shows when it is played (an unplayable file reports stopped).
+// Movie: a media file opened for a movie player. Opening checks only that the file is a regular
+// file that can be read; whether it plays shows when it is played (an unplayable file reports
+// stopped).
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ class FolderItem;
 
 class Movie : public Object {
   public:
-    // Nil file: NilObjectException. Missing, a folder or unreadable: IOException with errno.
+    // Nil file: NilObjectException. Missing, a folder, no regular file (a FIFO, a device) or
+    // unreadable: IOException with errno. Never waits.
     static Ref<Movie> Open(const Ref<FolderItem>& file);
 
     // Use Open; public only so that New<Movie> can build one.

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/FolderItem.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/Movie.h"
 #include "support/MediaFixtures.h"
@@ -70,7 +69,9 @@ int main(int argc, char** argv) {
         if (!start.empty() && write(fd, start.data(), start.size()) != ssize_t(start.size()))
             return Fail("cannot write " + fifo);
         auto player = platform::CreateGStreamerPlayer();
-        player->SetMovie(platform::Movie::Open(platform::FolderItem::FromPath(fifo)));
+        // Past Movie::Open, which refuses a FIFO: the read that never ends stands for a source
+        // that stalls once playing (a network share, a failing disk).
+        player->SetMovie(platform::New<platform::Movie>(fifo));
         players.push_back(player);
     }
 
