@@ -47,6 +47,27 @@ TEST(ReadAhead, ReadingsComeBackInOrderEachReadOnce) {
     }
 }
 
+// A take that jumps ahead leaves the positions it passed over unread: only its own window is
+// read ahead.
+TEST(ReadAhead, PositionsATakeJumpsOverAreNotReadAhead) {
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        CountingReader counter;
+        const std::vector<std::string> list = List(200);
+        {
+            catalog::ReadAhead ahead(
+                [&](std::size_t i, const std::string& p) { return counter(i, p); }, workers, 8);
+            for (std::size_t i = 0; i < 10; ++i) ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+            for (std::size_t i = 100; i < list.size(); ++i)
+                ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+        }
+        for (const auto& [index, n] : counter.reads) {
+            EXPECT_FALSE(index >= 18 && index < 100) << index << " was read";  // 10..17: ahead of 9
+            EXPECT_EQ(n, 1) << index;
+        }
+    }
+}
+
 // A file queued wakes one worker at most, and a reading done wakes the taking thread only when
 // it is the one it waits for: no thread is woken for work that is not its own.
 TEST(ReadAhead, EachFileWakesOneWorkerAtMostAndTheTakerOnlyForItsOwn) {
