@@ -314,6 +314,23 @@ TEST_F(PrefsTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     }
 }
 
+// Only the store's own copies go as the newest five stay: a folder or a link that took an old
+// copy's name is left where it is, and what the link leads to too.
+TEST_F(PrefsTest, AFolderOrALinkUnderAnOldCopysNameStays) {
+    fs::create_directories(Folder() / "Zelvora.pref.bad");
+    std::ofstream(home_ / "elsewhere") << "the owner's";
+    fs::create_symlink(home_ / "elsewhere", Folder() / "Zelvora.pref.bad.2");
+    for (int i = 0; i < 6; ++i) {
+        WritePref("{\"Credit\": ");
+        Prefs("Zelvora").Load();
+    }
+    EXPECT_TRUE(fs::is_directory(Folder() / "Zelvora.pref.bad"));
+    EXPECT_TRUE(fs::is_symlink(Folder() / "Zelvora.pref.bad.2"));
+    EXPECT_EQ(ReadFile(home_ / "elsewhere"), "the owner's");
+    EXPECT_FALSE(fs::exists(Folder() / "Zelvora.pref.bad.3")) << "the oldest copy of its own goes";
+    EXPECT_TRUE(fs::exists(Folder() / "Zelvora.pref.bad.8"));
+}
+
 // The copy cannot be written (files here may hold 8 KiB, the damaged file is larger): the
 // store reads nothing and never writes over the file, though a save would fit.
 TEST_F(PrefsTest, DamagedFileWhoseCopyCannotBeKeptIsNeverOverwritten) {
@@ -346,7 +363,8 @@ TEST_F(PrefsTest, DamagedFileWhoseCopyCannotBeKeptIsNeverOverwritten) {
         EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no copy or temporary file is left";
 }
 
-// A home the user may not write in: the cause told is the folder that could not be made.
+// A home the user may not write in: the cause told is the folder that could not be made, and
+// once the home may be written in, the next save makes it.
 TEST_F(PrefsTest, AFolderThatCannotBeMadeIsTheCauseTold) {
     fs::permissions(home_, fs::perms(0555));
     if (::geteuid() == 0) {
@@ -354,17 +372,21 @@ TEST_F(PrefsTest, AFolderThatCannotBeMadeIsTheCauseTold) {
     }
     const std::string folder = Folder().string();
     ::testing::internal::CaptureStderr();
-    int code = test::ExitCodeAsNobody([] {
+    int code = test::ExitCodeAsNobody([this] {
         Prefs prefs("Zelvora");
         if (prefs.Load()) return 1;
         prefs["Credit"] = 1;
-        return prefs.Save() ? 2 : 0;
+        if (prefs.Save()) return 2;
+        if (fs::exists(Folder())) return 3;
+        fs::permissions(home_, fs::perms(0755));
+        return prefs.Save() ? 0 : 4;
     });
     const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 0) << "1: loaded, 2: saved";
+    EXPECT_EQ(code, 0) << "1: loaded, 2: saved, 3: the folder was made, 4: not saved once it "
+                          "could be";
     EXPECT_EQ(told, "Zelvora: settings could not be saved: Cannot create the folder \"" + folder +
                         "\": Permission denied\n");
-    EXPECT_FALSE(fs::exists(Folder()));
+    EXPECT_TRUE(fs::exists(File()));
 }
 
 // Left by a save that was killed half-way: the store's own pattern only, beside the file or,
