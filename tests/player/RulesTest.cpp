@@ -1,11 +1,14 @@
 // The player's pure rules: the fade's volume split and page, the volume steps and bar figure,
-// the play-queue entry, the pick plan and the video page decision.
+// the play-queue entry, the pick plan, the video page decision and the lost sound output.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/core/Exceptions.h"
 #include "player/CrossFade.h"
 #include "player/PickQueuing.h"
 #include "player/PlayQueueEntry.h"
+#include "player/SoundOutputWatch.h"
 #include "player/VideoPage.h"
 #include "player/VolumeRules.h"
 
@@ -148,6 +151,34 @@ TEST(VideoPage, OutcomesBySituation) {
         EXPECT_EQ(DecideVideoPage(s), c.step) << c.url << " on page " << c.page;
         s.browsing = true;
         EXPECT_EQ(DecideVideoPage(s), VideoPageStep::None);
+    }
+}
+
+// Events in turn: 'L' a movie's sound cannot go out, 'S' a track started whose sound goes out,
+// 's' one started without its sound. What each 'L' says (news or not), and the state at the end.
+TEST(SoundOutputWatch, OnlyAMoviesLossIsToldAndOnceUntilATrackSounds) {
+    struct Case {
+        const char* events;
+        const char* news;  // one letter per 'L': 'y' news, 'n' not
+        bool lost;
+    };
+    const Case cases[] = {
+        {"LL", "yn", true},
+        {"LsL", "yn", true},
+        {"LSL", "yy", true},
+        {"LS", "y", false},
+        {"sL", "y", true},  // a track started to nothing is no loss told
+        {"s", "", false},
+    };
+    for (const Case& c : cases) {
+        SoundOutputWatch watch;
+        std::string news;
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'L') news += watch.Lost() ? 'y' : 'n';
+            else watch.Started(*e == 's');
+        }
+        EXPECT_EQ(news, c.news) << c.events;
+        EXPECT_EQ(watch.IsLost(), c.lost) << c.events;
     }
 }
 
