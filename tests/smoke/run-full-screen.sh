@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# "FullScreen" true on a 1024x600 screen of the test's own, with or without a window manager:
+# "FullScreen" true on a 1024x600 screen of the test's own, with or without a window manager
+# (without: after one that was killed and left its properties on the root):
 # the window is 1024x600 at 0,0 as the X server has it, and its pages are laid out for that
 # size (its pixels match the offscreen window's at 1024x600). The "Music catalog not found"
 # box of the start lies above it and takes the touch. The full-screen button gives back
@@ -52,7 +53,18 @@ grep -q '"GameState": true' "$pref" || { echo "the offscreen run did not agree t
 sed -i 's/^{$/{\n    "FullScreen": "true",/' "$pref"
 
 trap 'status=$?; ((status == 0)) || show_screen; kill -KILL ${pid:-} 2>/dev/null || true; stop_own_x_server' EXIT
-own_x_server "${screen_w}x${screen_h}" "$wm"
+if [[ -z "$wm" ]]; then
+  # No window manager, after one that has gone: killed, it left its properties on the root,
+  # naming a check window that is no more. They count for nothing.
+  own_x_server "${screen_w}x${screen_h}" openbox
+  kill -KILL "$own_wm_pid"
+  wait "$own_wm_pid" 2>/dev/null || true
+  own_wm_pid=""
+  xprop -root _NET_SUPPORTED | grep -q _NET_WM_STATE_FULLSCREEN ||
+    { echo "openbox left no _NET_SUPPORTED on the root"; exit 1; }
+else
+  own_x_server "${screen_w}x${screen_h}" "$wm"
+fi
 
 # A program folder of its own, without a catalog: the start tells so in a message box.
 start_delivered_program
