@@ -16,6 +16,7 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/FolderItemDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/backend/gtk/DialogFit.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
 #include "tree_support.h"
 
@@ -231,6 +232,23 @@ TEST_F(GtkScreenTest, DialogsLieWhollyOnTheWorkArea) {
     d->ShowModal();
     ASSERT_TRUE(lookBox.looked);
     EXPECT_TRUE(LiesIn(box, area)) << box;
+
+    // Grown where it stands, past the edge of the work area: it is put back on it.
+    XRect grown;
+    Look lookGrown{GTK_TYPE_MESSAGE_DIALOG, [&](GtkWindow* w) {
+                       const int width = area.width - 2 * gtkbackend::kDialogMargin - 60;
+                       gtk_window_resize(w, width, 200);
+                       WaitFor([&] {
+                           grown = Framed(w);
+                           return grown.width >= width && LiesIn(grown, area);
+                       });
+                   }};
+    LookLater(lookGrown);
+    Ref<MessageDialog> small = New<MessageDialog>();
+    small->SetMessage("Could not make the music catalog");
+    small->ShowModal();
+    ASSERT_TRUE(lookGrown.looked);
+    EXPECT_TRUE(LiesIn(grown, area)) << grown;
 }
 
 TEST_F(GtkScreenTest, AChooserWithoutAStartFolderOpensAtTheHomeFolder) {
