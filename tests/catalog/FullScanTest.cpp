@@ -1,6 +1,7 @@
 // The full scan of a generated library: what the catalog and its covers hold, the order and
 // numbering, the progress it reports, and what is left behind when it fails.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "catalog/CatalogStaging.h"
 #include "catalog/CoverPicture.h"
 #include "catalog/FullScan.h"
+#include "catalog/MediaFileReading.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"
@@ -704,6 +706,25 @@ TEST_F(ScanTest, AFrontCoverThatCannotBeReadGivesWayToTheNextPicture) {
             else
                 EXPECT_TRUE(Slurp(cover) == catalog::ScanCoverJpeg(title == "b" ? artist : back));
         }
+    }
+}
+
+// Only what is no regular file is told as such (the scan says so when it skips it): a file
+// that is missing or cannot be opened is not.
+TEST(MediaFileReading, OnlyAFifoOrADeviceIsNoRegularFile) {
+    MediaScratch scratch;
+    const std::string fifo = scratch.Path("pipe.mp3"), folder = scratch.Path("folder.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    const struct {
+        std::string path;
+        bool notRegular;
+    } cases[] = {
+        {fifo, true}, {"/dev/null", true}, {scratch.Path("missing.mp3"), false}, {folder, false}};
+    for (const auto& c : cases) {
+        const catalog::MediaFileReading r = catalog::ReadMediaFile(c.path);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.notRegular, c.notRegular) << c.path;
     }
 }
 
