@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include <filesystem>
@@ -152,6 +153,17 @@ TEST_P(TagFilesTest, AReadOnlyReaderReadsTheTagsAndNeverOpensForWriting) {
     reader.reset();
     EXPECT_EQ(std::filesystem::last_write_time(path), before);
     EXPECT_EQ(OpenRef(path)->tags()->Genre(), "Rock");
+}
+
+// A stop asked before the reading: the reader reads nothing more of the file.
+TEST_P(TagFilesTest, AReadOnlyReaderReadsNothingOnceAStopIsAsked) {
+    const std::string path = Copy();
+    std::atomic<bool> stop{true};
+    std::unique_ptr<platform::TagReader> reader =
+        platform::OpenTagReader(path, platform::ReadOnly{&stop});
+    EXPECT_EQ(reader->Title(), "");
+    EXPECT_EQ(reader->CoverArt(), "");
+    EXPECT_FALSE(reader->HoldsAudio());
 }
 
 // Reading only, a file is looked at before it is opened: a FIFO, a device or a link to either
