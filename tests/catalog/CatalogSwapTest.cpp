@@ -59,6 +59,7 @@ class CatalogSwap : public ::testing::Test {
         catalog::FullScan scan(settings, tracklist, {});
         return scan.Run();
     }
+    void ExpectACoverThatCannotBeMovedInToPutTheOldCatalogBack();
     std::string Folder(const std::string& name, int files) {
         std::string folder = scratch_.Path(name);
         fs::create_directories(folder);
@@ -229,18 +230,25 @@ TEST_F(CatalogSwap, ALinkNamedLikeOldFilesIsRemovedAndWhatItLeadsToIsKept) {
     ExpectNothingLeftOver();
 }
 
-TEST_F(CatalogSwap, CoverThatCannotBeMovedInPutsTheOldCatalogBack) {
-    WriteTextFile(Program("Catalog/Catalog.xml"), "<Catalog><Track TrackId='0'/></Catalog>");
+// An old catalog with a folder where a new cover must go: the scan fails and every old file is
+// back as it was.
+void CatalogSwap::ExpectACoverThatCannotBeMovedInToPutTheOldCatalogBack() {
+    const std::string old = "<Catalog><Track TrackId='0'/></Catalog>";
+    WriteTextFile(Program("Catalog/Catalog.xml"), old);
     WriteTextFile(Program("Catalog/0.jpg"), "old cover 0");
     WriteTextFile(Program("Catalog/5.jpg"), "old cover 5");
-    fs::create_directories(Program("Catalog/1.jpg"));  // a folder where a new cover must go
+    fs::create_directories(Program("Catalog/1.jpg"));
     const catalog::ScanResult result = Scan(Folder("music", 3));
     EXPECT_EQ(result.outcome, catalog::ScanOutcome::Failed) << result.detail;
     EXPECT_EQ(Names(Program("Catalog")),
               (Texts{"0.jpg", "1.jpg", "5.jpg", "Catalog.xml", "zvc.jpg"}));
     EXPECT_EQ(Slurp(Program("Catalog/0.jpg")), "old cover 0");
     EXPECT_EQ(Slurp(Program("Catalog/5.jpg")), "old cover 5");
-    EXPECT_EQ(Slurp(Program("Catalog/Catalog.xml")), "<Catalog><Track TrackId='0'/></Catalog>");
+    EXPECT_EQ(Slurp(Program("Catalog/Catalog.xml")), old);
+}
+
+TEST_F(CatalogSwap, CoverThatCannotBeMovedInPutsTheOldCatalogBack) {
+    ExpectACoverThatCannotBeMovedInToPutTheOldCatalogBack();
     EXPECT_TRUE(OldFilesGone());
 }
 
@@ -260,16 +268,7 @@ TEST_F(CatalogSwap, ACatalogFolderLinkedToAnotherFileSystemIsPutBackWhole) {
     fs::create_directory(elsewhere + "/Catalog");
     fs::create_directory_symlink(elsewhere + "/Catalog", Program("Catalog"));
     WriteTextFile(Program("Catalog/zvc.jpg"), "fallback");
-    WriteTextFile(Program("Catalog/Catalog.xml"), "<Catalog><Track TrackId='0'/></Catalog>");
-    WriteTextFile(Program("Catalog/0.jpg"), "old cover 0");
-    WriteTextFile(Program("Catalog/5.jpg"), "old cover 5");
-    fs::create_directories(Program("Catalog/1.jpg"));  // a folder where a new cover must go
-    const catalog::ScanResult result = Scan(Folder("music", 3));
-    EXPECT_EQ(result.outcome, catalog::ScanOutcome::Failed) << result.detail;
-    EXPECT_EQ(Names(Program("Catalog")),
-              (Texts{"0.jpg", "1.jpg", "5.jpg", "Catalog.xml", "zvc.jpg"}));
-    EXPECT_EQ(Slurp(Program("Catalog/0.jpg")), "old cover 0");
-    EXPECT_EQ(Slurp(Program("Catalog/5.jpg")), "old cover 5");
+    ExpectACoverThatCannotBeMovedInToPutTheOldCatalogBack();
     EXPECT_TRUE(fs::is_symlink(Program("Catalog")));
     // A swap cut off once the old covers went aside is put right from there at the next start.
     fs::remove(Program("Catalog/1.jpg"));
