@@ -1,7 +1,5 @@
 #include "catalog/FileNames.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,16 +15,8 @@ namespace catalog {
 void CopyFileAs(const platform::Ref<platform::FolderItem>& source,
                 const platform::Ref<platform::FolderItem>& target) {
     // Only a regular file: opening a FIFO would wait for a writer, and its nothing be copied.
-    platform::internal::FileDescriptor in = platform::OpenRegularFile(source->Path());
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw platform::IOException("Cannot read " + source->Path() + " to copy it.", errno);
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    // A picture is far below the bound.
+    const std::string bytes = platform::ReadRegularFile(source->Path(), std::size_t{1} << 30);
     platform::WriteFileAtomically(target, bytes);
 }
 
