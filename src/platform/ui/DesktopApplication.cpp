@@ -1,9 +1,8 @@
 #include "platform/ui/DesktopApplication.h"
 
-#include <glib-unix.h>
 #include <glib.h>
 
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "platform/ui/DesktopWindow.h"
 #include "platform/ui/backend/NativeWindow.h"
 #include "platform/ui/internal/ApplicationRuntime.h"
+#include "platform/ui/internal/QuitSignals.h"
 #include "platform/ui/internal/TimerScheduler.h"
 #include "platform/ui/internal/TreeAccess.h"
 
@@ -34,7 +34,7 @@ std::vector<std::weak_ptr<Object>> g_heldCloses;
 std::function<bool(const std::string&)> g_keyClaim;
 std::vector<std::function<void()>> g_heldExits;
 std::vector<std::function<void()>> g_longWorkStops;  // one per long work, innermost last
-std::vector<guint> g_signalSources;  // while the quit signals are taken
+guint g_heldEnd = 0;  // the bound on a way out held for long work
 
 DesktopApplication::Backend ChosenBackend() {
     if (g_choice) return *g_choice;
@@ -49,16 +49,49 @@ void RaiseClosingOnce() {
     if (Ref<DesktopApplication> app = g_app) internal::Enter("App.Closing", [&app] { app->Event_Closing(); });
 }
 
+void ArmHeldEnd();
+
 // A way out is held: the long work that can stop early is told.
 void StopLongWork() {
+    ArmHeldEnd();
     std::vector<std::function<void()>> stops = g_longWorkStops;
     for (const auto& stop : stops)
         if (stop) internal::Enter("App.LongWorkStop", stop);
 }
 
-gboolean OnSignal(gpointer) {
+void OnQuitSignal() {
     internal::Enter("signal", [] { DesktopApplication::Quit(); });
-    return G_SOURCE_CONTINUE;
+}
+
+void DisarmHeldEnd() {
+    if (g_heldEnd) g_source_remove(g_heldEnd);
+    g_heldEnd = 0;
+}
+
+// A way out held for long work whose step has not come back in time (a library call that
+// cannot stop): the windows' and the application's closing work is done, the settings saved,
+// a held exit (the power command) started, and the process ends with status 0. Nothing is
+// released meanwhile: the worker may still be inside what a release would destroy. What the
+// step was making is named in its journal, and the next start takes it back.
+gboolean EndHeldTooLong(gpointer) {
+    g_heldEnd = 0;
+    if (g_longWork == 0) return G_SOURCE_REMOVE;
+    std::fprintf(stderr, "Zelvora: the long work did not stop within %d s of the way out; ending\n",
+                 internal::kHeldQuitEndMs / 1000);
+    internal::DispatchScope hold;  // never unwinds: no deferred release runs
+    g_quitting = true;
+    std::vector<DesktopWindow*> windows = internal::OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->Close();
+    RaiseClosingOnce();
+    std::vector<std::function<void()>> exits;
+    exits.swap(g_heldExits);
+    for (auto& exit : exits) internal::Enter("App.HeldExit", exit);
+    internal::EndProcessNow(0);
+}
+
+// A way out is held for long work: it may wait for the work's step only so long.
+void ArmHeldEnd() {
+    if (g_heldEnd == 0) g_heldEnd = g_timeout_add(internal::kHeldQuitEndMs, &EndHeldTooLong, nullptr);
 }
 
 }  // namespace
@@ -91,6 +124,7 @@ void ResetApplicationState() {
     g_keyClaim = nullptr;
     g_heldExits.clear();
     g_longWorkStops.clear();
+    DisarmHeldEnd();
     SetExitStatus(0);
 }
 
@@ -198,7 +232,7 @@ int DesktopApplication::Run() {
         internal::EndAllLoops();
     });
     // Taken for this loop only, unless the program took them for good before.
-    const bool ownSignals = g_signalSources.empty();
+    const bool ownSignals = !internal::QuitSignalsTaken();
     CatchQuitSignals();
     if (!g_quitting && !internal::OpenWindows().empty()) {
         GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
@@ -209,19 +243,15 @@ int DesktopApplication::Run() {
         internal::PopNestedLoop(id);
         g_main_loop_unref(loop);
     }
-    if (ownSignals) {
-        for (guint s : g_signalSources) g_source_remove(s);
-        g_signalSources.clear();
-    }
+    internal::QuitSignalAnswered();
+    if (ownSignals) internal::ReleaseQuitSignals();
     if (internal::ExitStatus() == 0) RaiseClosingOnce();
     internal::ReleaseAliveWindows();
     return internal::ExitStatus();
 }
 
 void DesktopApplication::CatchQuitSignals() {
-    if (!g_signalSources.empty()) return;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        g_signalSources.push_back(g_unix_signal_add(signal, &OnSignal, nullptr));
+    internal::TakeQuitSignals(&OnQuitSignal);
 }
 
 void DesktopApplication::BeginLongWork() { BeginLongWork(nullptr); }
@@ -238,6 +268,7 @@ void DesktopApplication::EndLongWork() {
     if (g_longWork == 0) return;
     if (!g_longWorkStops.empty()) g_longWorkStops.pop_back();
     if (--g_longWork > 0) return;
+    DisarmHeldEnd();
     std::vector<std::weak_ptr<Object>> closes;
     closes.swap(g_heldCloses);
     std::vector<std::function<void()>> exits;
