@@ -3,12 +3,14 @@
 # the tag write-back, and after the catalog's save while the journal is still there. After each
 # kill the program starts again and imports the same stick; then the import folder holds no
 # "(2)" file, no file the catalog does not list and no temporary, every listed copy is whole
-# (its audio the stick file's), and the credit is as it was.
+# (its audio the stick file's), and the credit is as it was. Two moments more are no kill: a
+# TERM while the run's worker is stuck in its step for ever (stall:STEP:N), which must still
+# end the program with status 0.
 #
-#   import-cuts.sh DRIVE PROGRAM-FOLDER OUT-FOLDER [STEP:N ...]
+#   import-cuts.sh DRIVE PROGRAM-FOLDER OUT-FOLDER [[stall:]STEP:N ...]
 #
-# The moments are steps of catalog/ImportSteps.h, reached through ZELVORA_CUT_AT, which only
-# the drive reads. Each moment starts from the same copy of a prepared home, program folder,
+# The moments are steps of catalog/ImportSteps.h, reached through ZELVORA_CUT_AT (or
+# ZELVORA_STALL_AT), which only the drive reads. Each moment starts from the same copy of a prepared home, program folder,
 # music folder and stick, at the same place (the settings and the catalog hold full paths);
 # what each left is kept under the moment's name.
 set -euo pipefail
@@ -26,6 +28,9 @@ if ((${#moments[@]} == 0)); then
     tagged:1 tagged:9 tagged:30 tagged:45 tagged:52 tagged:60 placed:33 noted:90
     # The catalog saved, the journal not yet removed.
     saved:1 finishing:1 cleared:1 flushed:1
+    # A TERM while the worker is inside a step that never comes back (the copying, the tag
+    # write-back): the program still ends, status 0, and the next start takes the run back.
+    stall:copied:17 stall:placed:30
   )
 fi
 stick_files=60
@@ -148,11 +153,19 @@ for moment in "${moments[@]}"; do
   cd "$work"
   keep() { cd "$out" && rm -rf "$moment" && mv run "$moment"; }
   status=0
-  # (Its standard error aside: the shell's own word for a killed program is not wanted.)
-  { ZELVORA_CUT_AT=$moment "$drive" home program "$out/import.txt" >cut.txt 2>cut-stderr.txt; } \
-    2>/dev/null || status=$?
-  if ((status != 137)); then
-    echo "$moment: FAILED: not killed there (status $status)"
+  if [[ "$moment" == stall:* ]]; then
+    # A program that waits for its worker would wait for ever.
+    ZELVORA_STALL_AT=${moment#stall:} timeout -s KILL 120 "$drive" home program "$out/import.txt" \
+      >cut.txt 2>cut-stderr.txt || status=$?
+    want=0
+  else
+    # (Its standard error aside: the shell's own word for a killed program is not wanted.)
+    { ZELVORA_CUT_AT=$moment "$drive" home program "$out/import.txt" >cut.txt 2>cut-stderr.txt; } \
+      2>/dev/null || status=$?
+    want=137
+  fi
+  if ((status != want)); then
+    echo "$moment: FAILED: not ended there as it should be (status $status)"
     failed=$((failed + 1))
     keep
     continue
