@@ -26,6 +26,21 @@ bool IsDropped(char32_t c) noexcept {
     }
 }
 
+// Marks a guest leaves out wherever they stand: variation selectors (❤️ is typed ❤), Arabic
+// harakat and Hebrew points (titles are typed without their vowels).
+bool IsLeftOut(char32_t mark) noexcept {
+    return (mark >= 0xFE00 && mark <= 0xFE0F) || (mark >= 0xE0100 && mark <= 0xE01EF) ||
+           (mark >= 0x064B && mark <= 0x0652) || mark == 0x0670 ||
+           (mark >= 0x0591 && mark <= 0x05C7) || mark == 0xFB1E;
+}
+
+bool IsGreek(char32_t c) noexcept {
+    return (c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF);
+}
+
+// The letter a mark stands on, as far as the fold tells them apart.
+enum class Base { Other, LatinOrGreek, CyrillicIe };
+
 // Letters that no decomposition takes apart, as a guest types them.
 std::u32string_view Spelt(char32_t c) noexcept {
     switch (c) {
@@ -107,7 +122,7 @@ std::string FoldForSearch(std::string_view text) {
     std::u32string folded;
     folded.reserve(text.size());
     Parts parts;
-    bool afterLatin = false;    // the last character kept is a Latin letter
+    Base base = Base::Other;    // the last character kept
     bool afterDropped = false;  // the last character was dropped: its marks go with it
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -115,13 +130,21 @@ std::string FoldForSearch(std::string_view text) {
         for (std::size_t i = 0; i < e.n; ++i) {
             const char32_t p = e.parts[i];
             if (e.marks & (1u << i)) {
-                if (afterDropped || (afterLatin && p >= 0x0300 && p <= 0x036F)) continue;
+                // Accents off Latin and Greek letters (a Greek capital is written without its
+                // tonos), ё as е; й and the marks of other scripts make other letters.
+                if (afterDropped || IsLeftOut(p) ||
+                    (base == Base::LatinOrGreek && p >= 0x0300 && p <= 0x036F) ||
+                    (base == Base::CyrillicIe && p == 0x0308))
+                    continue;
                 folded += p;
                 continue;
             }
             afterDropped = IsDropped(p) || (p == U' ' && !folded.empty() && folded.back() == U' ');
             if (afterDropped) continue;
-            afterLatin = (p >= U'a' && p <= U'z') || platform::IsLatinScript(p);
+            if ((p >= U'a' && p <= U'z') || IsGreek(p) || platform::IsLatinScript(p))
+                base = Base::LatinOrGreek;
+            else
+                base = p == U'е' ? Base::CyrillicIe : Base::Other;
             const std::u32string_view spelt = Spelt(p);
             if (spelt.empty())
                 folded += p;

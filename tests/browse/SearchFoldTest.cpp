@@ -7,6 +7,7 @@
 
 #include "browse/CatalogSearch.h"
 #include "browse/SearchFold.h"
+#include "platform/core/Normalization.h"
 #include "platform/core/Utf8.h"
 
 namespace {
@@ -56,9 +57,27 @@ const std::vector<Case>& Cases() {
         {"", ""},
         // Greek sigma in every form, wherever it stands in a word.
         {"ΟΔΥΣ", "οδυσ"},
-        {"Οδυσσέας", "οδυσσέασ"},
+        {"Οδυσσέας", "οδυσσεασ"},
         {"ΕΡΩΣ ΜΟΥ", "ερωσ μου"},
         {"ερως", "ερωσ"},
+        // Greek written without its accents and breathings, as its capitals are.
+        {"Άλφα Βήτα", "αλφα βητα"},
+        {"Ἀθῆναι ᾠδή", "αθηναι ωδη"},       // breathings, perispomeni, iota subscript
+        {"ΐ Ϋ", "ι υ"},                        // dialytika with and without tonos
+        {"\u03B1\u0301\u20DD", "α\u20DD"},  // a mark from elsewhere stays
+        // Cyrillic ё as е; й and ї keep their marks.
+        {"Ёлка", "елка"},
+        {"е\u0308ж", "еж"},
+        {"Київ", "київ"},
+        // Arabic without harakat, Hebrew without points; the hamza makes another letter.
+        {"مَرْحَبًا", "مرحبا"},
+        {"مُحَمَّد", "محمد"},
+        {"أحمد", "أحمد"},
+        {"שָׁלוֹם", "שלום"},
+        {"\uFB2C", "ש"},  // שּׁ, a presentation form
+        // Variation selectors, on emoji or anywhere.
+        {"\u2764\uFE0F Love", "\u2764 love"},
+        {"a\uFE0E\U000E0100b", "ab"},
         // Letters with a stroke or without a dot that no decomposition takes apart.
         {"Đà Nẵng", "da nang"},
         {"đ", "d"},
@@ -84,6 +103,9 @@ const std::vector<Case>& Cases() {
         {"и" + Repeat("\u0301\u0316", 2000), "и" + Repeat("\u0316", 2000) + Repeat("\u0301", 2000)},
         {Repeat("\u0301\u0316", 3), "\u0316\u0316\u0316\u0301\u0301\u0301"},
         {"и\u0306\u0301\u0316", "й\u0316\u0301"},  // composed with the first mark of its class
+        // Decomposed titles whose letters and marks meet in the fold's kept parts.
+        {"Cafe\u0301 A\u0301frica", "cafe africa"},
+        {"Franc\u0327oise's Song", "francoises song"},
     };
     return cases;
 }
@@ -143,6 +165,72 @@ TEST(SearchFold, FoldingAFoldedTextChangesNothing) {
                           << "\", then to \"" << twice.substr(0, 40) << "\"";
     }
     EXPECT_EQ(failures, 0);
+}
+
+// What a guest types finds the title as it is written, where the two differ by what the fold
+// leaves out; where a mark makes another letter, the letter without it finds nothing.
+TEST(SearchFold, TypedTextsFindTheTitlesTheyStartOnlyWhereTheFoldAllows) {
+    struct Typed {
+        const char* typed;
+        const char* title;
+        bool found;
+    } cases[] = {
+        {"ΣΟΦ", "Σοφία", true},
+        {"ΣΟΦΙ", "Σοφία", true},
+        {"ΟΔΥΣΣΕΑΣ", "Οδυσσέας", true},
+        {"ΑΛΦΑ", "Άλφα Βήτα", true},
+        {"ΑΛΦΑ ΒΗΤ", "Άλφα Βήτα", true},
+        {"ЕЛКА", "Ёлка", true},
+        {"Ёлк", "Елка", true},
+        {"مرحبا", "مَرْحَبًا", true},
+        {"שלום", "שָׁלוֹם", true},
+        {"❤ LOVE", "❤️ Love", true},
+        {"❤️ LOVE", "❤ Love", true},
+        {"Cafe", "Cafe\u0301", true},
+        // Kept: kana voicing marks, й, ї, the hamza, the marks of Thai and Devanagari.
+        {"カ", "ガラス", false},
+        {"ハ", "パン", false},
+        {"ИОГУРТ", "Йогурт", false},
+        {"КИIВ", "Київ", false},
+        {"احمد", "أحمد", false},
+        {"กน", "กิน", false},
+        {"हनद", "हिन्दी", false},
+        {"ガ", "ガラス", true},
+        {"Й", "Йогурт", true},
+        {"กิ", "กิน", true},
+        {"हि", "हिन्दी", true},
+    };
+    for (const Typed& c : cases) {
+        const std::string typed = FoldForSearch(c.typed), title = FoldForSearch(c.title);
+        EXPECT_EQ(title.compare(0, typed.size(), typed) == 0, c.found)
+            << c.typed << " / " << c.title << ": \"" << typed << "\" / \"" << title << "\"";
+    }
+}
+
+// A title folds the same whether its letters come composed or decomposed, however long it is
+// and however often its letters and marks come back.
+TEST(SearchFold, ComposedAndDecomposedTitlesFoldAlike) {
+    auto decomposed = [](const std::string& text) {
+        std::u32string out;
+        for (char32_t c : platform::DecodeUtf8(text))
+            platform::AppendCompatibilityDecomposition(c, out);
+        return platform::EncodeUtf8(out);
+    };
+    for (const char* title : {
+             "Ça ira, ça ira — Françoise's Café Éclair à l'Opéra de Zürich (Señor Müller)",
+             "Tiếng Việt: Đà Nẵng, Hội An, Huế, Phở bò, Nước mắm, Cà phê sữa đá",
+             "Ἀθῆναι ᾠδή Ὀδυσσεύς Ἥρα Ἑλλάς ὑπέρ Ἀφροδίτη",
+             "Ёлка, Ёжик и Йогурт: Мой ёлочный хоровод",
+             "ガンダム パズル ジャズ ブルース ポップ ヴァイオリン プリン",
+             "한국어 노래 사랑해요 아리랑",
+             "שָׁלוֹם עֲלֵיכֶם מַה נִּשְׁמַע",
+             "اَلسَّلَامُ عَلَيْكُمْ مَرْحَبًا",
+         }) {
+        const std::string once = FoldForSearch(title);
+        EXPECT_EQ(FoldForSearch(decomposed(title)), once) << title;
+        EXPECT_EQ(FoldForSearch(decomposed(title) + " " + decomposed(title)), once + " " + once)
+            << title;
+    }
 }
 
 // The length and the PIN are judged on the text as typed, before folding.
