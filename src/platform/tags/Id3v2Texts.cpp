@@ -3,6 +3,7 @@
 #include <taglib/id3v2extendedheader.h>
 #include <taglib/id3v2footer.h>
 #include <taglib/id3v2frame.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2header.h>
 #include <taglib/id3v2synchdata.h>
 #include <taglib/id3v2tag.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 
 #include "platform/core/Utf8.h"
 
@@ -105,6 +107,8 @@ using FrameHeader = FrameHeaderReading::Header;
 
 bool Damaged(const TagLib::ID3v2::TextIdentificationFrame& frame) {
     if (frame.textEncoding() == TagLib::String::Latin1) return false;
+    // A genre frame loses the text TagLib cannot decode, and is left with no field at all.
+    if (frame.fieldList().isEmpty()) return frame.size() > 1;
     for (const TagLib::String& text : frame.fieldList())
         if (text.isEmpty() || text.to8Bit(true).empty()) return true;
     return false;
@@ -122,6 +126,25 @@ TagLib::ByteVector TagBytes(TagLib::MPEG::File& file, const TagLib::ID3v2::Heade
         return {};
     TagLib::ByteVector bytes = file.readBlock(header.tagSize());
     return bytes.size() == header.tagSize() ? bytes : TagLib::ByteVector();
+}
+
+// The fields of a genre frame holding these texts, as TagLib makes them of the frame's bytes
+// ("(13)" as a genre's number): the frame is made again by TagLib's own frame factory.
+TagLib::StringList GenreFields(const TagLib::StringList& texts) {
+    TagLib::ByteVector body(1, static_cast<char>(kUtf8));
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (it != texts.begin()) body.append('\0');
+        body.append(it->data(TagLib::String::UTF8));
+    }
+    TagLib::ID3v2::Header tagHeader;
+    tagHeader.setMajorVersion(4);
+    const TagLib::ByteVector frame = TagLib::ByteVector("TCON") +
+                                     TagLib::ID3v2::SynchData::fromUInt(body.size()) +
+                                     TagLib::ByteVector(2, '\0') + body;
+    std::unique_ptr<TagLib::ID3v2::Frame> made(
+        TagLib::ID3v2::FrameFactory::instance()->createFrame(frame, &tagHeader));
+    const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(made.get());
+    return text ? text->fieldList() : texts;
 }
 
 }  // namespace
@@ -179,7 +202,7 @@ void RepairId3v2Texts(TagLib::MPEG::File& file) {
             for (const std::string& text :
                  DecodeId3v2TextFields(std::string_view(fields.data(), fields.size())))
                 texts.append(TagLib::String(text, TagLib::String::UTF8));
-            it->second->setText(texts);
+            it->second->setText(id == "TCON" ? GenreFields(texts) : texts);
         }
         position += headerSize + size;
     }

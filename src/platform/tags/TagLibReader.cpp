@@ -23,7 +23,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Utf8.h"
 #include "platform/io/RegularFile.h"
+#include "platform/tags/ApeTexts.h"
 #include "platform/tags/Id3v2Texts.h"
+#include "platform/tags/Mp4Texts.h"
 #include "platform/tags/TagReader.h"
 
 namespace platform {
@@ -222,8 +224,13 @@ class TagLibReader final : public TagReader {
 
   private:
     void RepairTexts() {
-        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file()); mpeg && mpeg->isValid())
+        if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref_.file()); mpeg && mpeg->isValid()) {
             RepairId3v2Texts(*mpeg);
+            RepairApeTexts(*mpeg);
+        } else if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(ref_.file());
+                   mp4 && mp4->isValid()) {
+            RepairMp4Texts(*mp4);
+        }
     }
     std::vector<std::string> Pictures(std::size_t most) const {
         if (ref_.isNull()) return {};
