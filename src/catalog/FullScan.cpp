@@ -1,8 +1,13 @@
 #include "catalog/FullScan.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <optional>
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogStaging.h"
@@ -30,6 +35,19 @@ struct Timed {
     int64_t& total_;
     int64_t start_;
 };
+
+// Why a file the walk found and the reader gave up can still not be read, as its own entry
+// tells (a link not followed): nothing when the entry is gone.
+std::optional<std::string> CauseOnTheDisk(const std::string& path, const std::string& failure) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return std::string(std::strerror(errno));
+    }
+    if (!S_ISLNK(st.st_mode)) return std::string();
+    if (::stat(path.c_str(), &st) != 0) return "a link: " + std::string(std::strerror(errno));
+    return "a link: " + failure;
+}
 
 std::string Message(const char* heading, const char* explanation) {
     return std::string(heading) + platform::EndOfLine + platform::EndOfLine + explanation;
@@ -189,8 +207,11 @@ void FullScan::RecordNext() {
     counted_.Yield();
     if (!reading.ok) {
         // A file the walk found and that is gone now: the drive was pulled out or the folder
-        // changed, and what is left must not replace the catalog.
-        if (!platform::FolderItem::FromPath(reading.path)->Exists()) {
+        // changed, and what is left must not replace the catalog. An entry that is still
+        // there but leads nowhere (a stale link, a loop, a path too long to open) is a file
+        // that cannot be read.
+        const std::optional<std::string> cause = CauseOnTheDisk(reading.path, reading.failure);
+        if (!cause) {
             Fail(ScanOutcome::WalkFailed,
                  "The file " + reading.path + " went away during the scan.", reading.path);
             return;
@@ -198,6 +219,9 @@ void FullScan::RecordNext() {
         if (reading.notRegular)
             std::fprintf(stderr, "Zelvora: music scan: %s is no regular file; skipped\n",
                          reading.path.c_str());
+        else if (!cause->empty())
+            std::fprintf(stderr, "Zelvora: music scan: %s cannot be read (%s); skipped\n",
+                         reading.path.c_str(), cause->c_str());
         return;  // nothing of the file is kept, and its number goes to the next
     }
 

@@ -1,6 +1,7 @@
 // The full scan of a generated library: what the catalog and its covers hold, the order and
 // numbering, the progress it reports, and what is left behind when it fails.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -465,6 +466,92 @@ TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
         titles.push_back(tracks->Item(i)->GetAttribute("Title"));
     std::sort(titles.begin(), titles.end());
     EXPECT_EQ(titles, (Texts{"linked 0", "linked 1", "outside 0"}));
+}
+
+// Folders made in parent that its listing gives in the order of the stems: the walk reports a
+// folder's entries in the listing's order, so the names are tried until it agrees.
+Texts FoldersInListingOrder(const std::string& parent, const Texts& stems) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        Texts names;
+        for (const std::string& stem : stems) {
+            names.push_back(stem + "-" + std::to_string(attempt));
+            fs::create_directory(parent + names.back());
+        }
+        Texts listed;
+        for (const auto& e : fs::directory_iterator(parent))
+            if (std::find(names.begin(), names.end(), e.path().filename()) != names.end())
+                listed.push_back(e.path().filename());
+        if (listed == names) return names;
+        for (const std::string& name : names) fs::remove(parent + name);
+    }
+    ADD_FAILURE() << "no names the listing gives in order";
+    return stems;
+}
+
+// Makes folders below parent, one inside the other, and in the innermost a copy of a playable
+// MP3 whose path is length bytes long, longer than a path the system opens (PATH_MAX): the
+// folders are made and the file written each through the folder that holds it.
+std::string MakeOverlongPath(const std::string& parent, std::size_t length) {
+    const std::string name = "long.mp3";
+    std::string path = parent;
+    int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY);
+    while (path.size() + 1 + name.size() < length) {
+        const std::size_t room = length - path.size() - 2 - name.size();
+        // No folder name shorter than 16 bytes is left for the last step.
+        const std::string folder(room > 255 ? (room - 255 < 16 ? 200 : 255) : room, 'f');
+        EXPECT_EQ(::mkdirat(fd, folder.c_str(), 0755), 0);
+        const int inner = ::openat(fd, folder.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = inner;
+        path += "/" + folder;
+    }
+    const std::string mp3 = [] {
+        MediaScratch scratch;
+        support::media::WriteShortMp3(scratch.Path("short.mp3"));
+        return Slurp(scratch.Path("short.mp3"));
+    }();
+    const int file = ::openat(fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    EXPECT_EQ(::write(file, mp3.data(), mp3.size()), static_cast<ssize_t>(mp3.size()));
+    ::close(file);
+    ::close(fd);
+    return path + "/" + name;
+}
+
+// An entry still there that leads nowhere is a file that cannot be read, not one that went
+// away: a dangling link, a link loop and a path too long to open are passed over and named,
+// and the walk goes on past them to the folders after them.
+TEST_F(ScanTest, LinksThatLeadNowhereAndOverlongPathsArePassedOverAndNamed) {
+    const std::string music = scratch_.Path("stale/");
+    fs::create_directories(music);
+    const Texts folders = FoldersInListingOrder(music, {"before", "deep", "after"});
+    for (const std::string& folder : {folders[0], folders[2]})
+        for (int i = 0; i < 2; ++i) {
+            support::media::TrackTags t;
+            t.title = folder.substr(0, folder.find('-')) + " " + std::to_string(i);
+            catalogtest::WriteMp3(music + folder + "/" + std::to_string(i) + ".mp3", t);
+        }
+    fs::create_symlink(scratch_.Path("nowhere.mp3"), music + "dangling.mp3");
+    fs::create_symlink("loop.mp3", music + "loop.mp3");
+    const std::string overlong = MakeOverlongPath(music + folders[1], 5000);
+    ASSERT_EQ(overlong.size(), 5000u);
+    for (int workers : {0, 2}) {
+        SCOPED_TRACE(workers);
+        testing::internal::CaptureStderr();
+        const auto& result = Scan(music, workers);
+        const std::string told = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.Succeeded()) << result.detail;
+        EXPECT_EQ(result.found, 7);
+        auto tracks = Catalog()->Xql("//Track");
+        Texts titles;
+        for (int i = 0; i < tracks->Length(); ++i)
+            titles.push_back(tracks->Item(i)->GetAttribute("Title"));
+        EXPECT_EQ(titles, (Texts{"before 0", "before 1", "after 0", "after 1"})) << "in walk order";
+        for (const std::string& entry :
+             {music + "dangling.mp3 cannot be read (a link: No such file or directory)",
+              music + "loop.mp3 cannot be read (a link: Too many levels of symbolic links)",
+              overlong + " cannot be read (File name too long)"})
+            EXPECT_NE(told.find(entry), std::string::npos) << entry << "\n" << told.substr(0, 300);
+    }
 }
 
 // A folder reached by its own name and through a link is catalogued under its own name, so
