@@ -26,11 +26,12 @@ bool IsDropped(char32_t c) noexcept {
     }
 }
 
-// Marks a guest leaves out wherever they stand: variation selectors (❤️ is typed ❤), Arabic
-// harakat and Hebrew points (titles are typed without their vowels).
+// Marks a guest leaves out wherever they stand: variation selectors and the keycap of emoji
+// (❤️ is typed ❤, 1️⃣ 1), Arabic harakat and Hebrew points (titles are typed without
+// their vowels).
 bool IsLeftOut(char32_t mark) noexcept {
     return (mark >= 0xFE00 && mark <= 0xFE0F) || (mark >= 0xE0100 && mark <= 0xE01EF) ||
-           (mark >= 0x064B && mark <= 0x0652) || mark == 0x0670 ||
+           mark == 0x20E3 || (mark >= 0x064B && mark <= 0x0652) || mark == 0x0670 ||
            (mark >= 0x0591 && mark <= 0x05C7) || mark == 0xFB1E;
 }
 

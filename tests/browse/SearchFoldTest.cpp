@@ -63,7 +63,7 @@ const std::vector<Case>& Cases() {
         // Greek written without its accents and breathings, as its capitals are.
         {"Άλφα Βήτα", "αλφα βητα"},
         {"Ἀθῆναι ᾠδή", "αθηναι ωδη"},       // breathings, perispomeni, iota subscript
-        {"ΐ Ϋ", "ι υ"},                        // dialytika with and without tonos
+        {"ΐ Ϋ", "ι υ"},                     // dialytika with and without tonos
         {"\u03B1\u0301\u20DD", "α\u20DD"},  // a mark from elsewhere stays
         // Cyrillic ё as е; й and ї keep their marks.
         {"Ёлка", "елка"},
@@ -78,6 +78,7 @@ const std::vector<Case>& Cases() {
         // Variation selectors, on emoji or anywhere.
         {"\u2764\uFE0F Love", "\u2764 love"},
         {"a\uFE0E\U000E0100b", "ab"},
+        {"1\uFE0F\u20E3 One", "1 one"},  // a keycap
         // Letters with a stroke or without a dot that no decomposition takes apart.
         {"Đà Nẵng", "da nang"},
         {"đ", "d"},
@@ -186,6 +187,7 @@ TEST(SearchFold, TypedTextsFindTheTitlesTheyStartOnlyWhereTheFoldAllows) {
         {"שלום", "שָׁלוֹם", true},
         {"❤ LOVE", "❤️ Love", true},
         {"❤️ LOVE", "❤ Love", true},
+        {"1 ONE", "1️⃣ One", true},
         {"Cafe", "Cafe\u0301", true},
         // Kept: kana voicing marks, й, ї, the hamza, the marks of Thai and Devanagari.
         {"カ", "ガラス", false},
