@@ -1,9 +1,7 @@
 #include "catalog/ImportAlbum.h"
 
-#include "catalog/CatalogDocument.h"
 #include "catalog/ImportRules.h"
 #include "platform/core/Text.h"
-#include "platform/data/XmlNode.h"
 
 namespace catalog {
 
@@ -22,15 +20,6 @@ void ImportAlbumCounter::Add(std::string_view genre, std::string_view album) {
     for (char& c : folded)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     albums_.insert(std::move(folded));
-}
-
-int CountImportAlbums(const platform::XmlNode& root, const std::string& importGenre) {
-    ImportAlbumCounter counter(importGenre);
-    root.ForEachElement(kTrackElement, "Genre", "Album",
-                        [&](std::string_view genre, std::string_view album) {
-                            counter.Add(genre, album);
-                        });
-    return counter.Count();
 }
 
 AlbumDecision DecideAlbum(const std::vector<GenreAlbum>& files, int importAlbums,

@@ -7,10 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-namespace platform {
-class XmlNode;
-}
-
 namespace catalog {
 
 struct GenreAlbum {
@@ -34,9 +30,6 @@ class ImportAlbumCounter {
     std::string genre_;
     std::unordered_set<std::string> albums_;
 };
-
-// The same over the Track elements of the catalog's root, in one walk.
-int CountImportAlbums(const platform::XmlNode& root, const std::string& importGenre);
 
 // The import genre has this many albums at most before an import asks to make room.
 inline constexpr int kImportAlbumsRoom = 19;

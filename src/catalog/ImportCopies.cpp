@@ -39,20 +39,18 @@ struct DriveFileLook {
     std::string genre, album, why;
 };
 
-// The file is opened for reading only, and only when it is a regular file.
+// The file is opened once, for reading only, and only when it is a regular file: the reader
+// reads from that open.
 DriveFileLook LookAtDriveFile(const std::string& path, const std::atomic<bool>& stop) {
     DriveFileLook look;
-    try {
-        platform::OpenRegularFile(path);
-    } catch (const platform::IOException& e) {
-        const int code = e.ErrorNumber();
+    std::unique_ptr<platform::TagReader> reader =
+        platform::OpenTagReader(path, platform::ReadOnly{&stop});
+    if (const int code = reader->OpenError()) {
         look.kind = code == EINVAL || code == EISDIR ? DriveFileLook::Kind::NotRegular
                                                      : DriveFileLook::Kind::Unreadable;
         look.why = ErrorText(code);
         return look;
     }
-    std::unique_ptr<platform::TagReader> reader =
-        platform::OpenTagReader(path, platform::ReadOnly{&stop});
     if (!reader->HasTag() || !reader->HoldsAudio()) return look;
     look.kind = DriveFileLook::Kind::Playable;
     look.genre = reader->Genre();

@@ -137,8 +137,7 @@ Entry EnterCopy(const PendingCopy& copy, const EntrySettings& settings, int trac
         f.album = Filter(tag.album);
     } else {
         f.genre = Filter(settings.importGenre);
-        f.album = Filter(settings.importGenre + " " +
-                         std::to_string(20 - settings.album.importedAlbums));
+        f.album = settings.album.name;  // the import genre's numbered album, filtered
     }
     f.artist = Filter(tag.artist);
     f.title = Filter(tag.title);

@@ -5,11 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "catalog/CatalogDocument.h"
 #include "catalog/Filter.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
-#include "platform/data/XmlNode.h"
 
 namespace catalog {
 
@@ -102,12 +100,5 @@ void TrackIdCounter::Add(std::string_view id) noexcept {
 }
 
 int TrackIdCounter::FirstFree() const noexcept { return static_cast<int>(std::max(next_, count_)); }
-
-int FirstFreeTrackId(const platform::XmlNode& root) {
-    TrackIdCounter ids;
-    root.ForEachElement(kTrackElement, std::vector<std::string>{"TrackId"},
-                        [&](const std::string_view* values) { ids.Add(values[0]); });
-    return ids.FirstFree();
-}
 
 }  // namespace catalog

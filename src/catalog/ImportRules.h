@@ -7,10 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class XmlNode;
-}
-
 namespace catalog {
 
 // A name that stands for exactly one folder directly inside another: not empty, not "." or
@@ -43,11 +39,9 @@ std::string ImportBanner(int found, int imported, int skipped);
 bool EndsWithJpg(std::string_view path);
 bool IsPictureName(std::string_view path);  // ".jpg" or ".png"
 
-// The first track number of an import: one past the highest TrackId of the root's tracks and
-// never below their count, so that no id (and no cover file) of a track still in the catalog is
-// given out again after earlier tracks were removed. One walk over the tracks.
-int FirstFreeTrackId(const platform::XmlNode& root);
-// The same fed one TrackId text after another.
+// The first track number of an import, fed the TrackId of each catalog track: one past the
+// highest and never below their count, so that no id (and no cover file) of a track still in
+// the catalog is given out again after earlier tracks were removed.
 class TrackIdCounter {
   public:
     void Add(std::string_view id) noexcept;

@@ -13,9 +13,9 @@ class XmlNode;
 namespace catalog {
 
 struct CatalogSurvey {
-    int importAlbums = 0;               // as CountImportAlbums counts them
+    int importAlbums = 0;               // as ImportAlbumCounter counts them
     std::set<std::string> listedBelow;  // lexically normal full paths (Path or PathBytes)
-    int firstFreeTrackId = 0;           // as FirstFreeTrackId finds it
+    int firstFreeTrackId = 0;           // as TrackIdCounter finds it
 };
 
 // importFolder: the folder "Imported", ending "/".

@@ -10,7 +10,6 @@
 
 #include "catalog/FolderRemoval.h"
 #include "catalog/ImportRules.h"
-#include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"
 #include "support/AsNobody.h"
 #include "support/MediaFixtures.h"
@@ -104,19 +103,6 @@ TEST(ImportRules, PictureNamesByTheirEndInAnyCase) {
     EXPECT_FALSE(catalog::EndsWithJpg("/d/a.jpg/"));
     EXPECT_TRUE(catalog::IsPictureName("/d/b.Png"));
     EXPECT_FALSE(catalog::IsPictureName("/d/c.gif"));
-}
-
-TEST(ImportRules, FirstFreeTrackIdNeverReusesAnIdInTheCatalog) {
-    auto doc = platform::New<platform::XmlDocument>();
-    doc->LoadXml(std::string("<Catalog><Track TrackId='0'/><Track TrackId='1'/></Catalog>"));
-    EXPECT_EQ(catalog::FirstFreeTrackId(*doc->DocumentElement()), 2);
-    // Tracks 0 to 2 removed, an import's 3 and 4 left: the count (2) is taken.
-    doc->LoadXml(std::string("<Catalog><Track TrackId='3'/><Track TrackId='4'/></Catalog>"));
-    EXPECT_EQ(catalog::FirstFreeTrackId(*doc->DocumentElement()), 5);
-    doc->LoadXml(std::string("<Catalog><Track TrackId='x'/><Track/></Catalog>"));
-    EXPECT_EQ(catalog::FirstFreeTrackId(*doc->DocumentElement()), 2);
-    doc->LoadXml(std::string("<Catalog/>"));
-    EXPECT_EQ(catalog::FirstFreeTrackId(*doc->DocumentElement()), 0);
 }
 
 class FolderRemoval : public ::testing::Test {
