@@ -4,8 +4,11 @@
 #include "app/GameForm.h"
 #include "app/Prefs.h"
 #include "bgm/BgmClockSettings.h"
+#include "catalog/CatalogFolder.h"
 #include "catalog/CatalogStaging.h"
+#include "catalog/DriveImportJournals.h"
 #include "catalog/ImportJournal.h"
+#include "catalog/ImportRemovalJournal.h"
 #include "controls/FlatToggleSwitch.h"
 #include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
@@ -39,11 +42,16 @@ void MainWindow::Init() {
     // that the terms of use are always asked for.
     platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
     // A scan or an import cut off by a kill or a power cut is put right before its catalog is
-    // read: the import's copies are then either all listed or all gone.
+    // read: the import's copies are then either all listed or all gone, and a removal's all
+    // gone.
     platform::Dispatch("Init.RecoverCatalog", [] {
         const std::string program = platform::ProgramFolder()->NativePath();
         catalog::RecoverInterruptedSwap(program);
         catalog::RecoverImportJournal(program);
+        catalog::NoteImportJournalLeft(program);
+        catalog::FinishInterruptedRemoval(
+            program + catalog::kCatalogFolderName,
+            PreferencesModule::Preferences()->Get("TrackSource").StringValue());
     });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });

@@ -64,7 +64,8 @@ ReadDocument ReadWhole(const std::string& path) noexcept {
     }
 }
 
-// The one reading ahead; only the main thread starts and takes it.
+// The one reading ahead of a load: started by ReadCatalogAhead on the main thread (or parked by
+// ReadCatalogHere from any thread) and taken by the next load of its file, on the main thread.
 struct ReadAhead {
     std::string path;
     std::future<ReadDocument> reading;

@@ -4,9 +4,11 @@
 // end swaps in the catalog the run read again.
 #include "catalog/DriveImportRun.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +16,10 @@
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
+#include "catalog/CatalogFolder.h"
+#include "catalog/DriveImportJournals.h"
 #include "catalog/ImportRemoval.h"
+#include "catalog/ImportRemovalJournal.h"
 #include "catalog/ImportRun.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
@@ -37,7 +42,6 @@ using platform::Ref;
 namespace catalog {
 namespace {
 
-bool g_asking = false;
 ImportTimings g_lastTimings;
 std::mutex g_watchMutex;
 std::function<void()> g_watch;
@@ -48,8 +52,6 @@ std::function<void()> ProgressWatch() {
 }
 
 }  // namespace
-
-bool ImportRunning() noexcept { return g_asking; }
 
 ImportTimings LastImportTimings() { return g_lastTimings; }
 
@@ -63,23 +65,31 @@ class DriveImport {
   public:
     DriveImport(MainWindow& w, ImportSettings settings)
         : window_(w.SelfAs<MainWindow>()),
-          job_("DriveImport"),
-          run_(std::move(settings), MainWindow::Doc, Hooks(), job_.StopFlag()) {}
+          removal_{settings.importGenre, settings.musicFolderPath, settings.programFolderPath},
+          job_(std::in_place, "DriveImport"),
+          run_(std::move(settings), MainWindow::Doc, Hooks(), job_->StopFlag()) {}
+    // The worker stops and is joined before the run it works on and its result go.
+    ~DriveImport() { job_.reset(); }
+    DriveImport(const DriveImport&) = delete;
+    DriveImport& operator=(const DriveImport&) = delete;
 
     void Start() {
-        job_.Start([this] { result_ = run_.Run(); },
-                   [this](std::exception_ptr error) { Ended(error); });
+        job_->Start([this] { Work(); }, [this](std::exception_ptr error) { Ended(error); });
     }
     const ImportTimings& Timings() const noexcept { return run_.Timings(); }
     // A way out of the program is held for the run: it stops at its next step, takes back
     // what it made, and a room question still open is answered No.
     void Stop() {
-        job_.RequestStop();
-        if (g_asking) platform::EndSystemDialogs();
+        job_->RequestStop();
+        if (roomQuestionOpen_) platform::EndSystemDialogs();
     }
 
   private:
     ImportHooks Hooks();
+    // On the worker: the run, after what a removal cut off left is finished.
+    void Work();
+    // On the run's thread: the question on the main thread, and on "Yes" the removal here.
+    RoomAnswer AskForRoom();
     // On the main thread: f, shown at once when a test watches the progress (the worker
     // waiting for it), else later.
     void Show(std::function<void()> f);
@@ -90,20 +100,72 @@ class DriveImport {
     }
 
     Ref<MainWindow> window_;
-    platform::WorkerJob job_;
+    const RemovalSettings removal_;
+    std::optional<platform::WorkerJob> job_;
     ImportRun run_;
     ImportResult result_;
     std::vector<Ref<platform::XmlNode>> entered_;  // main thread
+    bool roomQuestionOpen_ = false;                // main thread
 };
+
+void DriveImport::Work() {
+    const std::string& program = removal_.programFolderPath;
+    // Copies an earlier removal did not get to delete would stand in the new ones' way.
+    if (FinishInterruptedRemoval(program + kCatalogFolderName, removal_.musicFolderPath) ==
+        RemovalRecovery::Stuck) {
+        std::fprintf(stderr, "Zelvora: import: what a removal left cannot be deleted; nothing is "
+                             "imported\n");
+        job_->Post([this] {
+            if (!window_) return;
+            window_->MessageContainer1()->SetMessage("Update failed");
+            window_->MessageContainer1()->ShowMessage();
+        });
+        return;
+    }
+    result_ = run_.Run();
+    // A journal the run could not put right stays: the settings menu tells it.
+    NoteImportJournalLeft(program);
+}
+
+RoomAnswer DriveImport::AskForRoom() {
+    RoomAnswer answer{RoomAnswer::Outcome::Declined};
+    bool yes = false;
+    job_->RunOnMain([&] {
+        roomQuestionOpen_ = true;
+        try {
+            yes = AskToRemoveImportedAlbums();
+        } catch (...) {
+            roomQuestionOpen_ = false;
+            throw;
+        }
+        roomQuestionOpen_ = false;
+        // A way out of the program that came while the question was open answers it No.
+        if (DesktopApplication::CloseOrQuitHeld()) yes = false;
+        answer.catalog = MainWindow::Doc;
+    });
+    if (!yes || job_->StopRequested()) return answer;
+    RemovalResult removal{RemovalOutcome::Failed};
+    if (answer.catalog) removal = RunImportRemoval(*answer.catalog, removal_);
+    answer.outcome = removal.outcome == RemovalOutcome::Removed ? RoomAnswer::Outcome::Removed
+                                                                : RoomAnswer::Outcome::Failed;
+    if (removal.saved) {
+        job_->RunOnMain([&] {
+            if (window_ && !window_->IsClosed())
+                SwapInCatalog(*window_, removal.catalog, removal.genres ? &*removal.genres : nullptr);
+        });
+        answer.catalog = removal.catalog;
+    }
+    return answer;
+}
 
 void DriveImport::Show(std::function<void()> f) {
     if (ProgressWatch()) {
-        job_.RunOnMain([&] {
+        job_->RunOnMain([&] {
             f();
             if (auto watch = ProgressWatch()) watch();
         });
     } else {
-        job_.Post(std::move(f));
+        job_->Post(std::move(f));
     }
 }
 
@@ -125,7 +187,7 @@ ImportHooks DriveImport::Hooks() {
             bar->SetValue(percent);
         });
     };
-    h.closeProgress = [this] { job_.Post([] { ScanDialog::CloseInstance(); }); };
+    h.closeProgress = [this] { job_->Post([] { ScanDialog::CloseInstance(); }); };
     h.banner = [this](const std::string& text) {
         Show([this, text] {
             if (!window_) return;
@@ -134,51 +196,32 @@ ImportHooks DriveImport::Hooks() {
             banner->ShowMessage();
         });
     };
-    h.askForRoom = [this] {
-        RoomAnswer answer;
-        job_.RunOnMain([&] {
-            g_asking = true;
-            try {
-                switch (AskAndRemoveImportedAlbums(*window_).outcome) {
-                    case RemovalOutcome::Removed:
-                        answer.outcome = RoomAnswer::Outcome::Removed;
-                        break;
-                    case RemovalOutcome::Declined:
-                        answer.outcome = RoomAnswer::Outcome::Declined;
-                        break;
-                    case RemovalOutcome::Failed:
-                        answer.outcome = RoomAnswer::Outcome::Failed;
-                        break;
-                }
-            } catch (...) {
-                g_asking = false;
-                throw;
-            }
-            g_asking = false;
-            answer.catalog = MainWindow::Doc;
-        });
-        return answer;
-    };
+    h.askForRoom = [this] { return AskForRoom(); };
     h.enter = [this](const Ref<platform::XmlDocument>& catalog,
                      const std::vector<TrackFields>& entries) {
-        job_.RunOnMain([&] {
+        job_->RunOnMain([&] {
             for (const TrackFields& f : entries)
                 entered_.push_back(AppendTrack(*catalog, f, AttributeOrder::Import));
         });
     };
     h.takeOut = [this] {
-        job_.RunOnMain([&] {
+        job_->RunOnMain([&] {
             for (const Ref<platform::XmlNode>& entry : entered_)
                 if (Ref<platform::XmlNode> parent = entry->Parent()) parent->RemoveChild(entry);
             entered_.clear();
         });
     };
-    h.install = [this] {
-        job_.RunOnMain([&] {
+    h.install = [this](const ImportResult& result) {
+        job_->RunOnMain([&] {
             entered_.clear();
             // A run stopped for a way out after it saved: the program goes before a reload
             // would show.
-            if (window_ && !window_->IsClosed() && !job_.StopRequested()) window_->LoadCatalog();
+            if (!window_ || window_->IsClosed() || job_->StopRequested()) return;
+            if (!result.catalog) {
+                window_->LoadCatalog();  // not parsed there: read here, and what is wrong told
+                return;
+            }
+            SwapInCatalog(*window_, result.catalog, result.genres ? &*result.genres : nullptr);
         });
     };
     return h;

@@ -4,7 +4,15 @@
 
 #include <functional>
 
+#include "catalog/GenreList.h"
 #include "catalog/ImportRun.h"
+#include "platform/core/Ref.h"
+
+class MainWindow;
+
+namespace platform {
+class XmlDocument;
+}
 
 namespace catalog {
 
@@ -13,9 +21,10 @@ class DriveImport;
 // Where the CPU time of the last import that ended went, on its worker (benchmarks).
 ImportTimings LastImportTimings();
 
-// True while an import asks for room: the removal it asks for runs inside the import's long
-// work and must not be refused for that.
-bool ImportRunning() noexcept;
+// Main thread: doc, parsed elsewhere, becomes the window's catalog (Doc); the genre list (from
+// genres when they were found), the background-music list and the genre tiles are made anew.
+void SwapInCatalog(MainWindow& w, const platform::Ref<platform::XmlDocument>& doc,
+                   const GenreFirstTracks* genres);
 
 // Tests and the script driver: called on the main thread after each progress line an import
 // shows, while the import's worker waits for it to return, so a look at the window (or a step

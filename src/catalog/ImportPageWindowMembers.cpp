@@ -2,7 +2,6 @@
 // removal of the imported albums.
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
-#include "catalog/ImportRemoval.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/ButtonFace.h"
 #include "mainwindow/MainWindow.h"
@@ -74,18 +73,8 @@ void MainWindow::DeleteUpdatesButton_Paint(DesktopCanvas*, Graphics& g, const Pa
 }
 bool MainWindow::DeleteUpdatesButton_MouseDown(DesktopUIControl*, int, int) {
     // While an import (or any long work) runs, a removal would take the run's own fresh
-    // copies; the press does nothing.
+    // copies; the press does nothing. The removal's end shows the banner.
     if (platform::DesktopApplication::LongWorkInProgress()) return false;
-    const catalog::RemovalResult removal = catalog::AskAndRemoveImportedAlbums(*this);
-    switch (removal.outcome) {
-        case catalog::RemovalOutcome::Removed:
-            Banner(*this, catalog::RemovalBanner(removal.kept));
-            break;
-        case catalog::RemovalOutcome::Failed:
-            Banner(*this, "Failed");
-            break;
-        case catalog::RemovalOutcome::Declined:
-            break;
-    }
+    DeleteUpdates();
     return false;
 }

@@ -1,52 +1,32 @@
 // Removing the imported albums: the import genre's tracks whose files lie below "Imported"
 // leave the catalog, which is stored; then their album folders go, or only their own files
 // where a track that stays shares the folder. Links are never followed.
+// Removing the imported albums: the import genre's tracks whose files lie below "Imported"
+// leave the catalog, which is stored once the journal names what goes; then their album folders
+// go, or only their own files where a track that stays shares the folder. Links are never
+// followed. No window: the window's side is ImportRemovalJob.
 #include "catalog/ImportRemoval.h"
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/DriveImportRun.h"
 #include "catalog/ImportRemovalDeletion.h"
+#include "catalog/ImportRemovalJournal.h"
 #include "catalog/ImportRemovalPlan.h"
-#include "mainwindow/MainWindow.h"
+#include "catalog/ImportSteps.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/ProgramFolder.h"
-#include "platform/ui/DesktopApplication.h"
 #include "platform/ui/MessageDialog.h"
 
-using platform::DesktopApplication;
 using platform::FolderItem;
 using platform::Ref;
 
 namespace {
-
-// Holds the long work while the question is open, so neither a scan nor an import starts
-// behind it; inside an import the import's own hold covers it.
-class RemovalGuard {
-  public:
-    RemovalGuard() { DesktopApplication::BeginLongWork(); }
-    ~RemovalGuard() { DesktopApplication::EndLongWork(); }
-    RemovalGuard(const RemovalGuard&) = delete;
-    RemovalGuard& operator=(const RemovalGuard&) = delete;
-};
-
-bool Ask() {
-    auto dialog = platform::New<platform::MessageDialog>();
-    dialog->SetIcon(platform::MessageDialog::Icons::Caution);
-    dialog->SetMessage("Delete imported album's to make room for new ones ?\n");
-    dialog->SetExplanation("WARNING, this will delete the files from your computer");
-    dialog->ActionButton()->SetCaption("Yes");
-    dialog->AlternateActionButton()->SetVisible(true);
-    dialog->AlternateActionButton()->SetCaption("No");
-    dialog->CancelButton()->SetVisible(false);
-    return dialog->ShowModal() == dialog->ActionButton();
-}
 
 // The music folder, when it is an absolute folder that is there.
 bool MusicFolderUsable(const std::string& source) {
@@ -59,28 +39,37 @@ bool MusicFolderUsable(const std::string& source) {
 
 namespace catalog {
 
-RemovalResult AskAndRemoveImportedAlbums(MainWindow& w) {
-    // Another long work (a scan, or an import that did not ask) is running: nothing is asked.
-    if (DesktopApplication::LongWorkInProgress() && !catalog::ImportRunning())
-        return {RemovalOutcome::Declined};
-    Ref<MainWindow> keep = w.SelfAs<MainWindow>();
-    RemovalGuard guard;
-    // A way out of the program that came while the question was open answers it No.
-    if (!Ask() || DesktopApplication::CloseOrQuitHeld()) return {RemovalOutcome::Declined};
+bool AskToRemoveImportedAlbums() {
+    auto dialog = platform::New<platform::MessageDialog>();
+    dialog->SetIcon(platform::MessageDialog::Icons::Caution);
+    dialog->SetMessage("Delete imported album's to make room for new ones ?\n");
+    dialog->SetExplanation("WARNING, this will delete the files from your computer");
+    dialog->ActionButton()->SetCaption("Yes");
+    dialog->AlternateActionButton()->SetVisible(true);
+    dialog->AlternateActionButton()->SetCaption("No");
+    dialog->CancelButton()->SetVisible(false);
+    return dialog->ShowModal() == dialog->ActionButton();
+}
 
+RemovalResult RunImportRemoval(const platform::XmlDocument& catalog,
+                               const RemovalSettings& settings) {
     try {
-        auto& prefs = *PreferencesModule::Preferences();
-        const std::string importGenre = prefs["UpdateAlbumName"].StringValue();
-        const std::string source = prefs["TrackSource"].StringValue();
-        if (!MainWindow::Doc) return {RemovalOutcome::Failed};
-        const std::string programFolder = platform::ProgramFolder()->NativePath();
-        const RemovalResult result =
-            RemoveImportedAlbums(*MainWindow::Doc, importGenre, source,
-                                 FolderItem::FromPath(programFolder + kCatalogFilePath));
-        // A removal that stopped before its save left the catalog as it was.
-        if (result.saved && !w.IsClosed()) w.LoadCatalog();
+        // The window's catalog is only read meanwhile: the removal works on its own copy.
+        auto copy = platform::New<platform::XmlDocument>();
+        copy->LoadXml(catalog.ToString());
+        RemovalResult result =
+            RemoveImportedAlbums(*copy, settings.importGenre, settings.musicFolderPath,
+                                 FolderItem::FromPath(settings.programFolderPath + kCatalogFilePath));
+        if (!result.saved) return result;
+        result.catalog = copy;
+        try {
+            result.genres = FirstTrackOfEachGenre(*copy);
+        } catch (const std::exception&) {
+            // The window's genre list finds out what is wrong.
+        }
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Zelvora: removal: %s\n", e.what());
         return {RemovalOutcome::Failed};
     }
 }
@@ -91,6 +80,10 @@ RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string
     // A music folder that is not there, or not given as a full path, names no "Imported"
     // of ours: nothing is touched.
     if (!MusicFolderUsable(musicFolder)) return {RemovalOutcome::Failed};
+    const std::string catalogFolder = catalogFile->Parent()->Path();
+    // What a removal cut off after its save left goes first; while it cannot, nothing more.
+    if (FinishInterruptedRemoval(catalogFolder, musicFolder) == RemovalRecovery::Stuck)
+        return {RemovalOutcome::Failed};
     Ref<platform::XmlNode> root = doc.DocumentElement();
     if (!root) return {RemovalOutcome::Failed};
 
@@ -105,14 +98,24 @@ RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string
     const ImportRemovalPlan plan = PlanImportRemoval(places, importGenre, musicFolder);
     const std::string before = doc.ToString();
     for (size_t i : plan.removedTracks) root->RemoveChild(nodes[i]);
+    std::optional<RemovalJournal> journal;
     try {
+        journal.emplace(catalogFolder, plan);
+        ImportStep(import_step::kRemovalNoted);
         doc.SaveXml(catalogFile);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The file still lists the tracks: their files stay, and so do they in memory.
+        std::fprintf(stderr, "Zelvora: removal: nothing is deleted (%s)\n", e.what());
+        if (journal) journal->Remove();
         doc.LoadXml(before);
         return {RemovalOutcome::Failed};
     }
+    ImportStep(import_step::kRemovalSaved);
     const PlannedDeletion deleted = DeletePlanned(plan);
+    // A removal that ran to its end keeps no journal, whatever it could not delete (that is
+    // told).
+    ImportStep(import_step::kRemovalDone);
+    journal->Remove();
     RemovalResult result{deleted.ok ? RemovalOutcome::Removed : RemovalOutcome::Failed,
                          deleted.kept};
     result.saved = true;
@@ -125,7 +128,3 @@ std::string RemovalBanner(int kept) {
 }
 
 }  // namespace catalog
-
-bool MainWindow::DeleteUpdates() {
-    return catalog::AskAndRemoveImportedAlbums(*this).outcome != catalog::RemovalOutcome::Declined;
-}

@@ -1,12 +1,13 @@
-// The removal of imported albums after the operator's "Yes": what it came to, so that the
-// import page and the import's room question can tell a removal that failed.
+// The removal of imported albums, without a window: the question, and what follows its "Yes"
+// on any thread (a job's worker). What it came to tells the import page and the import's room
+// question apart a removal that failed, and carries the catalog the window swaps in.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "catalog/GenreList.h"
 #include "platform/core/Ref.h"
-
-class MainWindow;
 
 namespace platform {
 class FolderItem;
@@ -17,20 +18,37 @@ namespace catalog {
 
 enum class RemovalOutcome { Declined, Removed, Failed };
 
+struct RemovalSettings {
+    std::string importGenre;        // the preference "UpdateAlbumName"
+    std::string musicFolderPath;    // the preference "TrackSource": the music folder, ending "/"
+    std::string programFolderPath;  // ends with "/"
+};
+
 struct RemovalResult {
     RemovalOutcome outcome = RemovalOutcome::Declined;
     int kept = 0;  // files and folders left where they are: they lie beyond a link
     bool saved = false;  // the catalog file no longer lists the removed tracks
+    // Saved: the catalog as the file now holds it, parsed on the removal's thread, and the first
+    // track of each of its genres; the window only swaps them in.
+    platform::Ref<platform::XmlDocument> catalog{};
+    std::optional<GenreFirstTracks> genres{};
 };
 
-// Asks, and on "Yes" removes the import genre's tracks below "Imported" and their files. A file
-// is deleted only when no folder from "Imported" down to it is a link.
-RemovalResult AskAndRemoveImportedAlbums(MainWindow& w);
+// The operator is asked, on the main thread; true for "Yes".
+bool AskToRemoveImportedAlbums();
 
-// What follows the "Yes", in one go: the import genre's tracks whose files lie below the music
-// folder's "Imported" leave doc, doc is saved to catalogFile, then their files and album
-// folders go. A music folder that is no full path of a folder, or a failed save, leaves doc,
-// the file and the disk as they were.
+// What follows the "Yes", on any thread. catalog is only read (the window's, unchanged): a
+// copy of it loses the import genre's tracks below "Imported" and is saved, then their files go
+// (RemoveImportedAlbums).
+RemovalResult RunImportRemoval(const platform::XmlDocument& catalog,
+                               const RemovalSettings& settings);
+
+// The same on doc itself, saved to catalogFile: what an earlier removal cut off left is
+// finished first; the import genre's tracks whose files lie below the music folder's "Imported"
+// leave doc; the files and album folders to go are noted in the journal beside catalogFile;
+// doc is saved; then the files and folders go (a file only when no folder from "Imported" down
+// to it is a link), and the journal. A music folder that is no full path of a folder, a journal
+// that cannot be written or a failed save leave doc, the file and the disk as they were.
 RemovalResult RemoveImportedAlbums(platform::XmlDocument& doc, const std::string& importGenre,
                                    const std::string& musicFolder,
                                    const platform::Ref<platform::FolderItem>& catalogFile);

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "catalog/FolderRemoval.h"
 #include "catalog/ImportRemovalPlan.h"
+#include "catalog/ImportSteps.h"
+#include "platform/io/EntryRemoval.h"
 #include "platform/io/FolderHandle.h"
 
 namespace catalog {
@@ -60,6 +63,8 @@ PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
         return false;
     };
 
+    std::set<std::string> changed;  // the folders whose entries went
+    if (!plan.wholeFolders.empty()) changed.insert(imported);
     for (const std::string& folder : plan.wholeFolders) {
         const std::vector<std::string> parts = PartsBelow(folder, imported);
         if (parts.size() != 1) {
@@ -67,8 +72,17 @@ PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
             continue;
         }
         if (!reachable(folder, topError, " whole")) continue;
-        // The folder itself may be a link: only the link goes.
+        // The album's own files one at a time first (a cut test stops between them); the
+        // folder itself may be a link: only the link goes.
+        if (const FolderHandle album = top.Sub(parts.front()); album.IsOpen()) {
+            int unlisted = 0;
+            for (const FolderHandle::Entry& e : album.Entries(unlisted)) {
+                if (e.folder) continue;
+                if (album.DeleteFile(e.name) == 0) ImportStep(import_step::kRemovalDeleted);
+            }
+        }
         if (DeleteEntireFolderIn(top, parts.front(), true) != 0) fail(folder, " whole");
+        else ImportStep(import_step::kRemovalDeleted);
     }
     for (const std::string& file : plan.singleFiles) {
         const std::vector<std::string> parts = PartsBelow(file, imported);
@@ -90,7 +104,11 @@ PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
         // The entry itself: a link goes as a link.
         const int code = at->Delete(parts.back());
         if (code != 0 && code != ENOENT) fail(file, "");
+        else ImportStep(import_step::kRemovalDeleted);
+        changed.insert(file.substr(0, file.rfind('/')));
     }
+    // Gone on the disk before a journal that names them goes.
+    for (const std::string& folder : changed) platform::SyncFolder(folder);
     return d;
 }
 

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "catalog/CatalogFolder.h"
-#include "catalog/CatalogLoad.h"
 #include "catalog/DriveDiscovery.h"
+#include "catalog/DriveImportCatalog.h"
 #include "catalog/ImportAlbum.h"
 #include "catalog/ImportCopies.h"
 #include "catalog/ImportEntries.h"
@@ -75,7 +75,7 @@ ImportResult ImportRun::Run() {
     walkHooks.closeProgress = hooks_.closeProgress;
     walkHooks.stopRequested = [this] { return stop_.load(); };
     const DriveWalk walk = WalkDrive(settings_.drivePath, found, walkHooks);
-    if (stop_.load()) return {ImportEnd::Stopped, std::nullopt};
+    if (stop_.load()) return {ImportEnd::Stopped};
     if (!walk.walked) {
         // A drive that cannot be read at all (taken out meanwhile) is no empty drive.
         std::fprintf(stderr, "Zelvora: import: the drive %s could not be read\n",
@@ -89,9 +89,9 @@ ImportResult ImportRun::Run() {
     if (found.Count() == 0) {
         const AdvertCopies adverts = CopyAdvertPictures(
             settings_.drivePath, settings_.programFolderPath + "Advertising Images/", stop_);
-        if (stop_.load()) return {ImportEnd::Stopped, std::nullopt};
+        if (stop_.load()) return {ImportEnd::Stopped};
         hooks_.banner(ImportBanner(adverts.found, adverts.copied, adverts.found - adverts.copied));
-        return {ImportEnd::Adverts, std::nullopt};
+        return {ImportEnd::Adverts};
     }
     return Import(found.Items());
 }
@@ -99,7 +99,7 @@ ImportResult ImportRun::Run() {
 ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     const int total = static_cast<int>(found.size());
     const PlayableFiles playable = LookAtDriveFiles(found, stop_);
-    if (stop_.load()) return {ImportEnd::Stopped, std::nullopt};
+    if (stop_.load()) return {ImportEnd::Stopped};
     if (playable.paths.empty()) {
         // Named like music, holding none: nothing to decide or copy.
         hooks_.closeProgress();
@@ -127,7 +127,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
             // beside them.
             if (room.outcome == RoomAnswer::Outcome::Failed) hooks_.banner("Failed");
             if (room.outcome != RoomAnswer::Outcome::Removed)
-                return {ImportEnd::Declined, std::nullopt};
+                return {ImportEnd::Declined};
             catalog_ = room.catalog;
             known.reset();
             album = DecideAlbum(playable.tags, 0, genre);
@@ -135,7 +135,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
             // The question failed: the run goes on with the albums as counted.
         }
     }
-    if (stop_.load()) return {ImportEnd::Stopped, std::nullopt};
+    if (stop_.load()) return {ImportEnd::Stopped};
     // No catalog to enter the copies into: nothing is copied.
     if (!known) known = survey();
 
@@ -157,7 +157,7 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     auto stopped = [&] {
         made.TakeBack();
         hooks_.closeProgress();
-        return ImportResult{ImportEnd::Stopped, std::nullopt};
+        return ImportResult{ImportEnd::Stopped};
     };
     if (copies.stopped) return stopped();
     PlaceCover(playable.paths[0], copies.albumFolder, settings_.newAlbum, made, stop_);
@@ -212,13 +212,14 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
 
     // The catalog read again here, as at the start: the window only swaps it in. A new genre's
     // picture, which the window's genre list would copy into place, is copied here too.
-    ImportResult result{ImportEnd::Finished, std::nullopt};
-    if (stop_.load()) return result;  // the program is going away: nothing to show it in
+    // The program is going away: nothing to show it in.
+    if (stop_.load()) return {ImportEnd::Finished};
     Timed t(timings_.reload);
     const Ref<FolderItem> program = FolderItem::FromPath(settings_.programFolderPath);
-    result.genres = ReadCatalogHere(program);
-    if (result.genres) CopyNewGenrePictures(*result.genres, program);
-    hooks_.install();
+    ParsedCatalog read = ReadCatalogForSwap(program);
+    if (read.genres) CopyNewGenrePictures(*read.genres, program);
+    ImportResult result{ImportEnd::Finished, std::move(read.doc), std::move(read.genres)};
+    hooks_.install(result);
     catalog_ = nullptr;
     return result;
 }

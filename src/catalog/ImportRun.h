@@ -33,8 +33,10 @@ struct ImportSettings {
 // The room question's outcome, and the catalog the run goes on with (the removal replaces it).
 struct RoomAnswer {
     enum class Outcome { Removed, Declined, Failed, Unasked } outcome = Outcome::Unasked;
-    platform::Ref<platform::XmlDocument> catalog;
+    platform::Ref<platform::XmlDocument> catalog{};
 };
+
+struct ImportResult;
 
 // Called on the run's thread; each one hands its work to the window.
 struct ImportHooks {
@@ -49,9 +51,10 @@ struct ImportHooks {
                        const std::vector<TrackFields>& entries)>
         enter;
     std::function<void()> takeOut;
-    // The catalog written and read again goes into the window (waiting for it); the run then
-    // lets go of the old one, so that it is freed on the run's thread.
-    std::function<void()> install;
+    // The catalog written and read again, which the result carries, goes into the window
+    // (waiting for it); the run then lets go of the old one, so that it is freed on the run's
+    // thread.
+    std::function<void(const ImportResult& result)> install;
 };
 
 // Failed and Finished tell the banner; Adverts: the drive's pictures went to the adverts (the
@@ -61,10 +64,11 @@ enum class ImportEnd { Failed, Adverts, Declined, Finished, Stopped };
 
 struct ImportResult {
     ImportEnd end = ImportEnd::Failed;
-    // Finished: the catalog file as written was read and parsed again on the run's thread and
-    // installed (ReadCatalogHere, then the install hook); the first track of each genre it
-    // found, when that reading went well.
-    std::optional<GenreFirstTracks> genres;
+    // Finished: the catalog file as written, read and parsed again on the run's thread (Nil
+    // when that failed: the window then reads it itself), and the first track of each genre
+    // found in it.
+    platform::Ref<platform::XmlDocument> catalog{};
+    std::optional<GenreFirstTracks> genres{};
 };
 
 // Where the run's CPU time went, in microseconds of its thread.

@@ -1,4 +1,5 @@
-// The moments of an import run that a cut test stops the process at: each one is told to a
+// The moments of an import run, and of a removal of imported albums, that a cut test stops the
+// process at: each one is told to a
 // hook the test installs, on the thread that passes it. Without a hook nothing happens.
 #pragma once
 
@@ -18,6 +19,12 @@ inline constexpr char kFinishing[] = "finishing";  // the journal's end has begu
 inline constexpr char kCleared[] = "cleared";      // the journal's temporaries are gone
 inline constexpr char kFlushed[] = "flushed";      // what the run made is on the disk: the
                                                    // journal goes next
+// A removal of imported albums, in the order it passes them.
+inline constexpr char kRemovalNoted[] = "removal-noted";      // its journal is on the disk
+inline constexpr char kRemovalSaved[] = "removal-saved";      // the catalog file lists the
+                                                              // removed tracks no more
+inline constexpr char kRemovalDeleted[] = "removal-deleted";  // a file or folder is gone
+inline constexpr char kRemovalDone[] = "removal-done";        // all gone, the journal goes next
 }  // namespace import_step
 
 void ImportStep(std::string_view step);

@@ -1,6 +1,7 @@
 // The window's side of the catalog: loading the document with its genre list and tiles.
 #include "app/NamedPictures.h"
 #include "catalog/CatalogLoad.h"
+#include "catalog/DriveImportRun.h"
 #include "catalog/GenreList.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
@@ -12,14 +13,19 @@ void MainWindow::LoadCatalog() {
     catalog::LoadOutcome outcome = catalog::LoadCatalogDocument(
         platform::ProgramFolder(),
         [this](platform::Ref<platform::XmlDocument> doc, const catalog::GenreFirstTracks* genres) {
-            Doc = doc;
-            SearchFolds.reset();  // made at the first search: the first frame has no use for it
-            GetGenreList(genres);  // found while the catalog was read ahead, if it was
-            PlanBgmList();  // walked when background music is first due
-            TypeOfTile = "genre";
-            MakeTiles();
+            catalog::SwapInCatalog(*this, doc, genres);
         });
     if (!outcome.Loaded()) platform::MessageBox(outcome.message);
+}
+
+void catalog::SwapInCatalog(MainWindow& w, const platform::Ref<platform::XmlDocument>& doc,
+                            const GenreFirstTracks* genres) {
+    MainWindow::Doc = doc;
+    MainWindow::SearchFolds.reset();  // made at the first search: the first frame has no use for it
+    w.GetGenreList(genres);  // found where the catalog was parsed, if they were
+    w.PlanBgmList();  // walked when background music is first due
+    w.TypeOfTile = "genre";
+    w.MakeTiles();
 }
 
 void MainWindow::GetGenreList(const catalog::GenreFirstTracks* found) {

@@ -44,6 +44,7 @@ class SearchIndex;
 namespace catalog {
 struct GenreFirstTrack;
 class DriveImport;
+class ImportRemovalJob;
 }
 class TileContainer;
 namespace settings {
@@ -125,6 +126,8 @@ class MainWindow : public platform::DesktopWindow {
     bool DriveListingRunning = false;
     // The drive import on its worker, from its start until the window has taken in its end.
     std::shared_ptr<catalog::DriveImport> DriveImportJob;
+    // "Delete imported albums" from its question until the window has taken in its end.
+    std::shared_ptr<catalog::ImportRemovalJob> RemovalJob;
 
     // ---- control builders, run in order by CreateControls ----
     void _CreateControls0();

@@ -2,6 +2,7 @@
 // animation, the card settings frame, the search page, the drive list, the version caption and
 // the warning that the settings are not saved.
 #include "app/Prefs.h"
+#include "catalog/DriveImportJournals.h"
 #include "controls/CdSpinner.h"
 #include "controls/MessageContainer.h"
 #include "keyboard/Keyboard.h"
@@ -93,13 +94,16 @@ void MainWindow::PagePanel1_PanelChanged(platform::DesktopPagePanel*) {
         VersionLabel()->SetText(std::string(kProductName) + " " +
                                 platform::DesktopApplication::Current()->Version());
 
-    // 7a. The owner learns there that the settings are not on disk, or that no sound goes out;
-    // guests are not told.
+    // 7a. The owner learns there that the settings are not on disk, that no sound goes out, or
+    // that a journal stays stuck; guests are not told.
     if (WorkOf(page()).unsavedWarning) {
         auto& prefs = PreferencesModule::Preferences();
         platform::Ref<Player> player = Player1();
-        const std::string warning = SettingsMenuWarning(prefs && prefs->LastSaveFailed(),
-                                                        player && player->SoundOutputLost());
+        std::string warning = SettingsMenuWarning(prefs && prefs->LastSaveFailed(),
+                                                  player && player->SoundOutputLost());
+        // A journal of the import or the removal that stays stuck fails every import.
+        if (const std::string stuck = catalog::StuckJournalWarning(); !stuck.empty())
+            warning += (warning.empty() ? "" : ". ") + stuck;
         if (!warning.empty()) {
             MessageContainer& banner = *MessageContainer1();
             banner.SetMessage(warning);

@@ -35,6 +35,7 @@
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogLoad.h"
 #include "catalog/DriveImportRun.h"
+#include "catalog/ImportSteps.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
@@ -49,6 +50,7 @@
 #include "platform/io/ShellRunner.h"
 #include "platform/tags/TagLibFileRef.h"
 #include "platform/tags/TagReader.h"
+#include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopListBox.h"
 #include "platform/ui/Picture.h"
@@ -158,6 +160,12 @@ class Import : public ::testing::Test {
         Tick();
     }
     std::string Banner() { return W().MessageContainer1()->Message(); }
+    // "Delete imported albums" pressed; the removal it starts on its worker has ended when this
+    // returns.
+    void PressDelete() {
+        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        test::RunMainLoopUntil([this] { return !W().RemovalJob; });
+    }
     // The catalog file becomes a folder that holds a file: no file can be renamed over it.
     void FailTheCatalogsSave() {
         fs::remove(program_ + "Catalog/Catalog.xml");
@@ -876,18 +884,20 @@ TEST_F(Import, TheCatalogIsReadAgainOffTheMainThread) {
     Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
     const std::thread::id mainThread = std::this_thread::get_id();
     std::mutex m;
-    int parsed = 0, onMain = 0;
+    int onMain = 0;
     catalog::SetCatalogParseWatch([&] {
         std::lock_guard lock(m);
-        ++parsed;
         if (std::this_thread::get_id() == mainThread) ++onMain;
     });
+    const Ref<platform::XmlDocument> before = MainWindow::Doc;
     Reinsert();
     catalog::SetCatalogParseWatch(nullptr);
     EXPECT_EQ(Banner(), "Update finished");
-    EXPECT_EQ(parsed, 1);
     EXPECT_EQ(onMain, 0);
-    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Title='One']")->Length(), 1);  // the reloaded one
+    // Another document than the one the copies were entered into: the file as written, read
+    // and parsed on the run's thread and carried by its result.
+    EXPECT_NE(MainWindow::Doc.shared(), before.shared());
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Title='One']")->Length(), 1);
 }
 
 // Nothing of the import waits on the disk on the main thread: a copy, a thumbnail, the album
@@ -1141,6 +1151,60 @@ TEST_F(Import, AQuitWhileTheRoomQuestionIsOpenAnswersItNo) {
     EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
 }
 
+// A quit from a timer while a question nobody answers is open (the import's room question, or
+// the delete button's): the question closes as No, so nothing is removed and the program goes.
+class QuitAtAnOpenQuestion : public Import {
+  protected:
+    void Run(bool fromTheImport) {
+        std::string tracks;
+        for (int n = 1; n <= 20; ++n) {
+            const std::string album = "New " + std::to_string(n);
+            tracks += "<Track Genre='New' Album='" + album + "' TrackId='" + std::to_string(n) +
+                      "' Path='" + music_ + "Imported/" + album + "/t.mp3'/>";
+            fs::create_directories(music_ + "Imported/" + album);
+            WriteTextFile(music_ + "Imported/" + album + "/t.mp3", "x");
+        }
+        WithCatalog(tracks);
+        Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+        int asked = 0;
+        bool closed = false;
+        // The question stays open, serving the main loop as a shown dialog does, until its
+        // loop is ended; "Yes" were it still open after ten seconds.
+        platform::SetDialogAnswerer([&](const platform::DialogRequest&) {
+            ++asked;
+            bool ended = false;
+            {
+                platform::NestedLoopScope open([&ended] { ended = true; });
+                g_timeout_add(
+                    1,
+                    [](gpointer) -> gboolean {
+                        platform::DesktopApplication::Quit();
+                        return G_SOURCE_REMOVE;
+                    },
+                    nullptr);
+                support::media::RunMainLoopUntil([&ended] { return ended; }, 10000);
+            }
+            closed = ended;
+            return std::optional<platform::DialogReply>(platform::DialogReply{ended ? -1 : 0, {}});
+        });
+        if (fromTheImport) Reinsert();
+        else PressDelete();
+        platform::SetDialogAnswerer(nullptr);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 20);
+        for (int n = 1; n <= 20; ++n)
+            EXPECT_TRUE(fs::exists(music_ + "Imported/New " + std::to_string(n) + "/t.mp3")) << n;
+        EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a.mp3"));
+        EXPECT_TRUE(platform::DesktopApplication::Quitting());
+        EXPECT_FALSE(platform::DesktopApplication::LongWorkInProgress());
+    }
+};
+
+TEST_F(QuitAtAnOpenQuestion, TheRoomQuestionClosesAsNo) { Run(true); }
+
+TEST_F(QuitAtAnOpenQuestion, TheDeleteButtonsQuestionClosesAsNo) { Run(false); }
+
 TEST_F(Import, TheDeleteButtonDoesNothingWhileAnImportRuns) {
     for (int i = 0; i < 3; ++i)
         Mp3(drive_ + std::to_string(i) + ".mp3", "T", std::string("G").append(std::to_string(i)), "A");
@@ -1341,7 +1405,7 @@ TEST_F(ImportAlbums, NoKeepsEverything) {
 
 TEST_F(ImportAlbums, YesRemovesTheImportGenreAndOnlyItsFolders) {
     Answer(0);
-    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    PressDelete();
     EXPECT_EQ(Banner(), "Finished");
     // The track whose path leads out of "Imported" stays, and so does its file.
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
@@ -1394,7 +1458,7 @@ class ImportRemoval : public Import {
 
 TEST_F(ImportRemoval, YesTakesOnlyImportTracksBelowImportedAndSparesFoldersOfKeptTracks) {
     Answer(0);
-    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    PressDelete();
     EXPECT_EQ(Banner(), "Finished");
     EXPECT_EQ(Ids(), (Texts{"0", "1", "4", "6"}));
     const std::string imp = music_ + "Imported/";
@@ -1423,7 +1487,7 @@ TEST_F(ImportRemoval, NothingIsDeletedThroughALinkBelowImported) {
                 "Imported/Live/01.mp3' TrackId='2'/>");
     Answer(0);
     testing::internal::CaptureStderr();
-    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    PressDelete();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Banner(), "Finished: 1 file kept");
     EXPECT_NE(err.find(shared + "sub/x.mp3"), std::string::npos) << err;
@@ -1461,7 +1525,7 @@ TEST_F(ImportRemoval, AFolderThatGoesWholeIsNeverEnteredThroughALink) {
         }
         WithCatalog(tracks);
         Answer(0);
-        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        PressDelete();
         EXPECT_EQ(Banner(), "Finished");
         EXPECT_TRUE(fs::exists(nas + c.farFile));
         EXPECT_FALSE(fs::exists(fs::symlink_status(imp + c.link)));
@@ -1470,13 +1534,61 @@ TEST_F(ImportRemoval, AFolderThatGoesWholeIsNeverEnteredThroughALink) {
     }
 }
 
+// A listed file that cannot be deleted (a folder holding a file stands under its name): the
+// removal says "Failed" and names it; the rest goes, and no journal stays behind.
+TEST_F(ImportRemoval, AListedFileThatCannotBeDeletedSaysFailedAndNamesIt) {
+    const std::string imp = music_ + "Imported/";
+    fs::remove(imp + "Live/01.mp3");
+    fs::create_directory(imp + "Live/01.mp3");
+    WriteTextFile(imp + "Live/01.mp3/in the way", "x");
+    Answer(0);
+    testing::internal::CaptureStderr();
+    PressDelete();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Failed");
+    EXPECT_NE(err.find(imp + "Live/01.mp3 could not be deleted"), std::string::npos) << err;
+    EXPECT_EQ(Ids(), (Texts{"0", "1", "4", "6"}));
+    EXPECT_FALSE(fs::exists(imp + "Live/01 (2).mp3"));
+    EXPECT_FALSE(fs::exists(imp + "Rock & Roll"));
+    EXPECT_FALSE(fs::exists(program_ + "Catalog/.removal-journal/removal"));
+}
+
+// The removal's reading, saving and deleting run on its worker: the main thread only asks, swaps
+// in the catalog the removal parsed and shows the banner.
+TEST_F(ImportRemoval, TheRemovalRunsOnAWorkerAndTheWindowOnlySwapsItsCatalogIn) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex m;
+    int steps = 0, stepsOnMain = 0, parsedOnMain = 0;
+    catalog::SetImportStepHook([&](std::string_view step) {
+        std::lock_guard lock(m);
+        if (step.substr(0, 8) != "removal-") return;
+        ++steps;
+        if (std::this_thread::get_id() == mainThread) ++stepsOnMain;
+    });
+    catalog::SetCatalogParseWatch([&] {
+        if (std::this_thread::get_id() == mainThread) ++parsedOnMain;
+    });
+    const Ref<platform::XmlDocument> before = MainWindow::Doc;
+    Answer(0);
+    PressDelete();
+    catalog::SetImportStepHook(nullptr);
+    catalog::SetCatalogParseWatch(nullptr);
+    EXPECT_EQ(Banner(), "Finished");
+    EXPECT_GE(steps, 4);  // noted, saved, each deletion, done
+    EXPECT_EQ(stepsOnMain, 0);
+    EXPECT_EQ(parsedOnMain, 0);
+    EXPECT_NE(MainWindow::Doc.shared(), before.shared());
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 4);
+    EXPECT_EQ(before->Xql("//Track")->Length(), 7);  // the old catalog was only read
+}
+
 TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSaysFailed) {
     for (const std::string& source :
          Texts{"", "music/", scratch_.Path("gone/"), music_ + "Own/own.mp3/"}) {
         SCOPED_TRACE(source);
         Prefs()["TrackSource"] = source;
         Answer(0);
-        W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        PressDelete();
         EXPECT_EQ(Banner(), "Failed");
         EXPECT_EQ(Ids().size(), 7u);
         EXPECT_TRUE(fs::exists(music_ + "Imported/Live/01.mp3"));
@@ -1488,7 +1600,7 @@ TEST_F(ImportRemoval, ACatalogThatCannotBeStoredDeletesNothingAndSaysFailed) {
     fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
     WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
     Answer(0);
-    W().DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+    PressDelete();
     EXPECT_EQ(Banner(), "Failed");
     EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 7);
     EXPECT_TRUE(fs::exists(music_ + "Imported/Live/01.mp3"));

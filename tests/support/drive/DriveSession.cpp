@@ -147,9 +147,11 @@ bool DriveSession::RunWhile(const std::function<bool()>& more) {
         if (!NextLine(line)) return false;
         std::string printed = Step(line);
         if (!printed.empty()) out_ << printed << std::endl;
-        // An import the step set off runs on its worker: the step is over when it has ended.
-        // Held steps run while the import waits for them, so they do not wait for it.
-        if (!running_) test::RunMainLoopUntil([this] { return !window_.DriveImportJob; });
+        // An import or a removal the step set off runs on its worker: the step is over when it
+        // has ended. Held steps run while the import waits for them, so they do not wait for it.
+        if (!running_)
+            test::RunMainLoopUntil(
+                [this] { return !window_.DriveImportJob && !window_.RemovalJob; });
         // The program quit on its own (its exit button, a signal): nothing more to drive.
         if (window_.IsClosed() || platform::DesktopApplication::Quitting()) finished_ = true;
     }

@@ -1,0 +1,22 @@
+#include "catalog/DriveImportCatalog.h"
+
+#include "catalog/CatalogFolder.h"
+#include "platform/data/XmlDocument.h"
+#include "platform/io/FolderItem.h"
+
+namespace catalog {
+
+ParsedCatalog ReadCatalogForSwap(const platform::Ref<platform::FolderItem>& programFolder) {
+    ParsedCatalog read;
+    try {
+        auto doc = platform::New<platform::XmlDocument>();
+        doc->LoadXml(programFolder->Child(kCatalogFilePath));
+        read.doc = doc;
+        read.genres = FirstTrackOfEachGenre(*doc);
+    } catch (...) {
+        // A document without its genres is still the catalog: the window finds them itself.
+    }
+    return read;
+}
+
+}  // namespace catalog
