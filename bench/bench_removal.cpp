@@ -1,11 +1,16 @@
-// "Delete imported albums" with 20,000 tracks in the catalog: 20 import albums of 12 files each
-// (on disk), the rest of the owner's tracks in 1,600 album folders below "Imported" too, so
-// every album folder the removal keeps is one it has to tell apart. The press of the delete
-// button with "Yes" answered, which also reads the catalog again and rebuilds the tiles; and the
-// removal's own steps alone (the walk, the plan, the save and the deletions), which run without
-// a turn of the event loop.
+// "Delete imported albums" with 20,000 tracks in the catalog (ZELVORA_BENCH_TRACKS for another
+// count): 20 import albums of 12 files each (on disk), the rest of the owner's tracks in album
+// folders below "Imported" too, so every album folder the removal keeps is one it has to tell
+// apart. The press of the delete button with "Yes" answered until the window has swapped in the
+// catalog the removal's worker saved and parsed, with the longest gap between two polls of the
+// main loop meanwhile (counter max_gap_ms); and the removal's own steps alone (the walk, the
+// plan, the journal, the save and the deletions).
 #include <benchmark/benchmark.h>
 
+#include <glib.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +27,7 @@
 #include "platform/ui/ApplicationDialogs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "support/MediaFixtures.h"
+#include "support/LoopPass.h"
 #include "support/OffscreenDriver.h"
 #include "support/WindowState.h"
 #include "GeneratedCatalog.h"
@@ -29,7 +35,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kTracks = 20000;
+const int kTracks = [] {
+    const char* n = std::getenv("ZELVORA_BENCH_TRACKS");
+    return n && std::atoi(n) > 1000 ? std::atoi(n) : 20000;
+}();
 constexpr int kAlbums = 20;
 constexpr int kPerAlbum = 12;
 
@@ -100,6 +109,8 @@ void BM_RemoveImportedAlbums(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveImportedAlbums)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+gint64 g_longestGapUs = 0;
+
 void BM_DeleteImportedAlbumsPress(benchmark::State& state) {
     Setting s;
     auto driver = std::make_unique<test::OffscreenDriver>();
@@ -116,13 +127,30 @@ void BM_DeleteImportedAlbumsPress(benchmark::State& state) {
         w->LoadCatalog();
         for (int i = 0; i < 3; ++i) platform::DesktopApplication::DoEvents();
         driver->QueueDialogReply(platform::DialogReply{0, {}});
+        // A poll of the main loop every millisecond it is free: the gaps between them are the
+        // times the main thread was held.
+        gint64 last = g_get_monotonic_time();
+        guint poll = g_timeout_add(1, [](gpointer at) -> gboolean {
+            auto& previous = *static_cast<gint64*>(at);
+            const gint64 now = g_get_monotonic_time();
+            g_longestGapUs = std::max(g_longestGapUs, now - previous);
+            previous = now;
+            return G_SOURCE_CONTINUE;
+        }, &last);
         state.ResumeTiming();
         w->DeleteUpdatesButton_MouseDown(nullptr, 0, 0);
+        const gint64 pressReturned = g_get_monotonic_time();
+        g_longestGapUs = std::max(g_longestGapUs, pressReturned - last);
+        last = pressReturned;
+        test::RunMainLoopUntil([&] { return !w->RemovalJob; });
         state.PauseTiming();
+        g_longestGapUs = std::max(g_longestGapUs, g_get_monotonic_time() - last);
+        g_source_remove(poll);
         if (!s.Removed() || w->MessageContainer1()->Message() != "Finished")
             state.SkipWithError("the import albums were not removed");
         state.ResumeTiming();
     }
+    state.counters["max_gap_ms"] = g_longestGapUs / 1000.0;
     test::CloseWindow(w, driver);
     platform::SetProgramFolder("");
 }
