@@ -11,6 +11,7 @@
 #include "catalog/ImportSteps.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/EntryRemoval.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/RegularFile.h"
@@ -191,9 +192,10 @@ bool RemoveJournalled(const JournalContents& journal, bool keepMade) {
     bool whole = true;
     std::set<std::string> touched;
     auto remove = [&](const std::string& path, platform::EntryKind kind) {
-        if (const int err = platform::RemoveEntry(path, kind)) {
+        const platform::EntryChange change = platform::RemoveEntry("/", path, kind);
+        if (change.outcome == platform::EntryChange::Outcome::Failed) {
             std::fprintf(stderr, "Zelvora: import: %s could not be removed (%s)\n", path.c_str(),
-                         std::system_category().message(err).c_str());
+                         std::system_category().message(change.error).c_str());
             whole = false;
         }
         touched.insert(FolderOf(path));
@@ -209,10 +211,11 @@ bool RemoveJournalled(const JournalContents& journal, bool keepMade) {
             if (!replaced.count(f)) remove(f, platform::EntryKind::File);
         // The newest first: a name replaced twice gets its first original back.
         for (auto it = journal.replaced.rbegin(); it != journal.replaced.rend(); ++it) {
-            if (const int err = platform::PutBackEntry(it->second, it->first)) {
+            const platform::EntryChange change = platform::PutBackEntry("/", it->second, it->first);
+            if (change.outcome == platform::EntryChange::Outcome::Failed) {
                 std::fprintf(stderr, "Zelvora: import: %s could not be put back as %s (%s)\n",
                              it->second.c_str(), it->first.c_str(),
-                             std::system_category().message(err).c_str());
+                             std::system_category().message(change.error).c_str());
                 whole = false;
             }
             touched.insert(FolderOf(it->first));

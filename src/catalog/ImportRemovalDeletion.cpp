@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/FolderRemoval.h"
 #include "catalog/ImportRemovalPlan.h"
 #include "platform/io/FolderHandle.h"
+#include "platform/io/FolderRemoval.h"
 
 namespace catalog {
 
@@ -68,7 +68,7 @@ PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
         }
         if (!reachable(folder, topError, " whole")) continue;
         // The folder itself may be a link: only the link goes.
-        if (DeleteEntireFolderIn(top, parts.front(), true) != 0) fail(folder, " whole");
+        if (platform::DeleteEntireFolderIn(top, parts.front(), true) != 0) fail(folder, " whole");
     }
     for (const std::string& file : plan.singleFiles) {
         const std::vector<std::string> parts = PartsBelow(file, imported);

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalog/FolderRemoval.h"
+#include "platform/io/FolderRemoval.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
@@ -159,7 +159,7 @@ TEST(FolderRemovalSwap, AFolderSwappedForALinkWhileItsFilesGoIsNeverFollowed) {
         fs::create_directory_symlink(nas, album);
         swapped = true;
     });
-    catalog::DeleteEntireFolder(FolderItem::FromPath(album), true);
+    platform::DeleteEntireFolder(FolderItem::FromPath(album), true);
     swapper.join();
     ::close(watch);
     ASSERT_TRUE(swapped);

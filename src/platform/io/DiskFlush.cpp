@@ -1,9 +1,12 @@
 #include "platform/io/DiskFlush.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <mutex>
+
+#include "platform/io/internal/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -27,5 +30,15 @@ int FlushToDisk(int fd, const std::string& path) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 }  // namespace internal
+
+int SyncFolder(const std::string& path) noexcept {
+    try {
+        internal::FileDescriptor dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir) return errno;
+        return internal::FlushToDisk(dir.Get(), path);
+    } catch (...) {
+        return ENOMEM;
+    }
+}
 
 }  // namespace platform
