@@ -39,11 +39,13 @@ void MainWindow::Init() {
     // that the terms of use are always asked for.
     platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
     // A scan or an import cut off by a kill or a power cut is put right before its catalog is
-    // read: the import's copies are then either all listed or all gone.
+    // read: the import's copies are then either all listed or all gone. The import's journal
+    // counts only inside the music folder the settings name.
     platform::Dispatch("Init.RecoverCatalog", [] {
         const std::string program = platform::ProgramFolder()->NativePath();
         catalog::RecoverInterruptedSwap(program);
-        catalog::RecoverImportJournal(program);
+        const auto prefs = PreferencesModule::Preferences();
+        catalog::RecoverImportJournal(program, prefs->Get("TrackSource").StringValue());
     });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });

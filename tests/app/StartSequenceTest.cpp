@@ -140,6 +140,7 @@ TEST_F(StartSequenceTest, ACatalogReadAheadOfACutOffSwapIsReadAgainOnceItIsPutRi
 TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalogLoads) {
     const fs::path catalog = temp_->Program() / "Catalog";
     const fs::path album = root_ / "music" / "Imported" / "New 20";
+    const std::string music = (root_ / "music").string() + "/";
     fs::create_directories(album);
     fs::create_directories(catalog);
     std::ofstream(root_ / "music" / "own.mp3") << "the owner's";
@@ -147,16 +148,17 @@ TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalog
         << "<Catalog><Track TrackId='0' Path='" + (root_ / "music" / "own.mp3").string() +
                "'/></Catalog>";
     {
-        catalog::ImportJournal run(temp_->Program().string() + "/");
+        catalog::ImportJournal run(temp_->Program().string() + "/", music);
         run.WillMakeFolder(album.string());
         run.WillMakeFile((album / "a.mp3").string());
-        run.WillMakeTemporary((album / ".a.mp3.tmp-000001").string());
+        run.WillMakeTemporary((album / ".zelvora-import-7-1.mp3").string());
         std::ofstream(album / "a.mp3") << "copied and re-tagged";
-        std::ofstream(album / ".a.mp3.tmp-000001") << "half of the next";
+        std::ofstream(album / ".zelvora-import-7-1.mp3") << "half of the next";
         run.WillMakeFile((catalog / "1.jpg").string());
         std::ofstream(catalog / "1.jpg") << "its cover";
     }
-    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    // The journal counts inside the music folder the settings name, read before it.
+    std::ofstream(PrefFile()) << "{\"GameState\": true, \"TrackSource\": \"" + music + "\"}";
     Start(0);
     ASSERT_TRUE(MainWindow::Doc);
     EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 1);
