@@ -502,6 +502,97 @@ TEST_F(ImportJournal, APlantedJournalChangesNothingOutsideTheRunsOwnNames) {
     EXPECT_NE(err.find("1 removed, 1 put back, 1 passed over"), std::string::npos) << err;
 }
 
+// Each name is on the disk in the journal before its item is made: the journal file is
+// flushed with the name in it while nothing is there yet, for every folder, temporary, file and
+// backup the run makes.
+TEST_F(ImportJournal, EachNameIsFlushedInTheJournalBeforeItsItemIsMade) {
+    std::map<std::string, bool> thereAtItsFlush;  // each name, when first flushed in the journal
+    std::mutex m;
+    platform::SetDiskFlushWatch([&](const std::string& path) {
+        if (path != JournalFile()) return;
+        std::lock_guard lock(m);
+        const catalog::JournalContents j = catalog::ReadJournal(Slurp(path));
+        Texts named = j.folders;
+        for (const auto& names : {j.files, j.temporaries}) named.insert(named.end(), names.begin(), names.end());
+        for (const auto& r : j.replaced) named.push_back(r.second);
+        for (const std::string& n : named)
+            thereAtItsFlush.emplace(n, fs::exists(fs::symlink_status(n)));
+    });
+    const std::string album = P("music/Imported/New 20/");
+    Texts made;
+    {
+        catalog::ImportJournal j(Program(), Music());
+        catalog::ImportFiles files(j);
+        ASSERT_EQ(files.MakeFolder(P("music/Imported/New 20")), 0);
+        int error = 0;
+        const std::string tmp = files.WriteTemporary(album + "a.mp3", "a", error);
+        ASSERT_EQ(files.Place(tmp, album + "a.mp3", platform::CopyOver::Never), 0);
+        const std::string again = files.WriteTemporary(P("music/Imported/Live/01.mp3"), "b", error);
+        ASSERT_EQ(files.Place(again, P("music/Imported/Live/01.mp3"), platform::CopyOver::Replace),
+                  0);
+        const catalog::JournalContents all = catalog::ReadJournal(Slurp(JournalFile()));
+        made = all.folders;
+        for (const auto& names : {all.files, all.temporaries}) made.insert(made.end(), names.begin(), names.end());
+        for (const auto& r : all.replaced) made.push_back(r.second);
+        files.Keep();
+    }
+    platform::SetDiskFlushWatch(nullptr);
+    EXPECT_EQ(made.size(), 5u);  // the folder, two temporaries, the copy, the backup
+    for (const std::string& n : made) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(thereAtItsFlush.count(n)) << "never flushed in the journal";
+        EXPECT_FALSE(thereAtItsFlush[n]) << "made before the journal naming it was flushed";
+    }
+}
+
+// What a take-back, a finished run and a start's recovery change is on the disk (its folder
+// flushed) while the journal naming it is still there, and the journal's removal is flushed
+// too; the journal's folder, once made, is flushed into the catalog folder.
+TEST_F(ImportJournal, EveryChangeIsFlushedBeforeTheJournalNamingItGoes) {
+    struct Flush {
+        std::string folder;
+        bool journalThere;
+    };
+    std::vector<Flush> flushes;
+    std::mutex m;
+    platform::SetDiskFlushWatch([&](const std::string& path) {
+        std::lock_guard lock(m);
+        std::error_code ec;
+        if (fs::is_directory(path, ec))
+            flushes.push_back({fs::path(path).lexically_normal().string(),
+                               fs::exists(JournalFile(), ec)});
+    });
+    const std::string live = P("music/Imported/Live"), catalogFolder = P("program/Catalog");
+    const std::string journals = catalogFolder + "/.import-journal";
+    auto flushed = [&](const std::string& folder, bool journalThere) {
+        std::lock_guard lock(m);
+        return std::any_of(flushes.begin(), flushes.end(), [&](const Flush& f) {
+            return f.folder == folder && f.journalThere == journalThere;
+        });
+    };
+    auto run = [&](const std::function<void(catalog::ImportJournal&)>& end) {
+        flushes.clear();
+        catalog::ImportJournal j(Program(), Music());
+        j.WillMakeFile(live + "/02.mp3");
+        WriteTextFile(live + "/02.mp3", "a copy");
+        end(j);
+    };
+    run([](catalog::ImportJournal& j) { EXPECT_TRUE(j.TakeBack()); });
+    EXPECT_TRUE(flushed(catalogFolder, false)) << "the journal's new folder";
+    EXPECT_TRUE(flushed(live, true)) << "the take-back's removal";
+    EXPECT_TRUE(flushed(journals, false)) << "the journal's removal";
+    run([](catalog::ImportJournal& j) { j.Finish(); });
+    EXPECT_TRUE(flushed(live, true)) << "the kept copy's name";
+    EXPECT_TRUE(flushed(journals, false));
+    run([](catalog::ImportJournal&) {});  // cut off
+    flushes.clear();
+    EXPECT_EQ(catalog::RecoverImportJournal(Program(), Music()),
+              catalog::JournalRecovery::TakenBack);
+    EXPECT_TRUE(flushed(live, true)) << "the recovery's removal";
+    EXPECT_TRUE(flushed(journals, false));
+    platform::SetDiskFlushWatch(nullptr);
+}
+
 // The journal's folder is one of the catalog folder's sub-folders, which a full scan's swap
 // leaves where they are.
 TEST_F(ImportJournal, AFullScansSwapLeavesTheJournalWhereItIs) {
