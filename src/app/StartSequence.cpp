@@ -4,12 +4,14 @@
 #include "app/GameForm.h"
 #include "app/Prefs.h"
 #include "bgm/BgmClockSettings.h"
+#include "catalog/CatalogFolder.h"
 #include "catalog/CatalogStaging.h"
 #include "catalog/ImportJournal.h"
 #include "controls/FlatToggleSwitch.h"
 #include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dispatch.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopLabel.h"
@@ -46,6 +48,9 @@ void MainWindow::Init() {
         catalog::RecoverInterruptedSwap(program);
         const auto prefs = PreferencesModule::Preferences();
         catalog::RecoverImportJournal(program, prefs->Get("TrackSource").StringValue());
+        // A save killed before its rename left the whole catalog under a temporary name.
+        platform::RemoveLeftoverTemporaries(
+            platform::FolderItem::FromPath(program + catalog::kCatalogFilePath));
     });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });

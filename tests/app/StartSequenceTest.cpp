@@ -168,6 +168,30 @@ TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalog
     EXPECT_TRUE(fs::is_empty(catalog / catalog::kImportJournalFolderName));
 }
 
+// A catalog save killed before its rename leaves its whole temporary in the catalog folder: the
+// start sweeps those files, and only those.
+TEST_F(StartSequenceTest, TheCatalogsLeftoverTemporariesGoAtStart) {
+    const fs::path catalog = temp_->Program() / "Catalog";
+    fs::create_directories(catalog / ".Catalog.xml.tmp-Fo1der");
+    fs::create_directories(root_ / "elsewhere");
+    std::ofstream(catalog / "Catalog.xml") << "<Catalog><Track Genre='Kept' TrackId='0'/></Catalog>";
+    std::ofstream(catalog / ".Catalog.xml.tmp-a1B2c3") << "<Catalog><Track";
+    std::ofstream(catalog / ".Catalog.xml.tmp-Zz9Yy8") << "";
+    std::ofstream(catalog / ".Catalog.xml.tmp-toolong7") << "not a temporary of the save";
+    std::ofstream(root_ / "elsewhere" / "letter") << "the owner's";
+    fs::create_symlink(root_ / "elsewhere" / "letter", catalog / ".Catalog.xml.tmp-L1nk00");
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='Kept']")->Length(), 1);
+    EXPECT_FALSE(fs::exists(catalog / ".Catalog.xml.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(catalog / ".Catalog.xml.tmp-Zz9Yy8"));
+    EXPECT_TRUE(fs::is_directory(catalog / ".Catalog.xml.tmp-Fo1der"));
+    EXPECT_TRUE(fs::is_regular_file(catalog / ".Catalog.xml.tmp-toolong7"));
+    EXPECT_TRUE(fs::is_symlink(catalog / ".Catalog.xml.tmp-L1nk00"));
+    EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "letter"));
+}
+
 TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {
     std::ofstream(PrefFile()) << "{\"GameState\": true, \"FreePlay\": false}";
     Start();
