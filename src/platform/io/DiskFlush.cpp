@@ -19,15 +19,26 @@ void SetDiskFlushWatch(DiskFlushWatch watch) {
     g_watch = std::move(watch);
 }
 
-namespace internal {
-int FlushToDisk(int fd, const std::string& path) {
+namespace {
+void Tell(const std::string& path) {
     DiskFlushWatch watch;
     {
         std::lock_guard lock(g_watchMutex);
         watch = g_watch;
     }
     if (watch) watch(path);
+}
+}  // namespace
+
+namespace internal {
+int FlushToDisk(int fd, const std::string& path) {
+    Tell(path);
     return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int FlushFileSystem(int fd, const std::string& path) {
+    Tell(path);
+    return ::syncfs(fd) == 0 ? 0 : errno;
 }
 }  // namespace internal
 

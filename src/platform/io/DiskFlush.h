@@ -20,6 +20,8 @@ int SyncFolder(const std::string& path) noexcept;
 namespace internal {
 // fsync of fd, the file at path: 0 or errno.
 int FlushToDisk(int fd, const std::string& path);
+// syncfs of the file system holding fd, the folder at path: 0 or errno.
+int FlushFileSystem(int fd, const std::string& path);
 }  // namespace internal
 
 }  // namespace platform

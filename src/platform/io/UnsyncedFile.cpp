@@ -81,8 +81,8 @@ void SyncFolderTree(const Ref<FolderItem>& folder) {
     const std::string path = folder->Path();
     internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd) Fail("Cannot flush the folder", path, errno);
-    if (::syncfs(fd.Get()) == 0) return;
-    int err = errno;
+    int err = internal::FlushFileSystem(fd.Get(), path);
+    if (err == 0) return;
     if (err == ENOSYS) err = SyncEachIn(path);
     if (err) Fail("Cannot flush the folder", path, err);
 }

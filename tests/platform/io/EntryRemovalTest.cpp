@@ -11,8 +11,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/io/DiskFlush.h"
 #include "platform/io/EntryRemoval.h"
+#include "platform/io/FolderItem.h"
 #include "platform/io/PathBelow.h"
 #include "platform/io/SyncedAppendFile.h"
+#include "platform/io/UnsyncedFile.h"
 
 namespace {
 
@@ -148,8 +150,8 @@ TEST(EntryRemoval, APutBackMovesOnlyARegularFileWithinOneFolderBelowTheRoot) {
     ExpectOutsideKept(dir_);
 }
 
-// Every folder flush goes through the one watched flush.
-TEST(SyncFolder, IsSeenByTheFlushWatch) {
+// Every flush of a folder, a file or a whole tree is seen by the flush watch.
+TEST(SyncFolder, EveryFlushIsSeenByTheFlushWatch) {
     TempFolder dir;
     std::vector<std::string> seen;
     platform::SetDiskFlushWatch([&](const std::string& path) { seen.push_back(path); });
@@ -159,8 +161,9 @@ TEST(SyncFolder, IsSeenByTheFlushWatch) {
         platform::SyncedAppendFile f(dir / "log");  // its folder, for the new name
         f.Append("x");
     }
+    platform::SyncFolderTree(platform::FolderItem::FromPath(dir.Path()));
     platform::SetDiskFlushWatch(nullptr);
-    EXPECT_EQ(seen, (std::vector<std::string>{dir.Path(), dir.Path(), dir / "log"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{dir.Path(), dir.Path(), dir / "log", dir.Path()}));
 }
 
 TEST(SyncedAppendFile, AppendsToANewFileOnly) {
