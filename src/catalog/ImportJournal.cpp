@@ -76,6 +76,13 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().string();
 }
 
+// The folder holding the folder at path, which may end with "/".
+std::string ParentFolder(const std::string& path) {
+    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    if (!p.has_filename()) p = p.parent_path();
+    return p.parent_path().string();
+}
+
 // The journal's own folder, made when missing; its path. Failure: IOException.
 std::string MakeJournalFolder(const std::string& programFolderPath) {
     const std::string folder = JournalFolderPath(programFolderPath);
@@ -205,7 +212,11 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
                      path.c_str(), why);
         ++done.passedOver;
     };
-    // The root the path lies below; nullptr (told) when none.
+    // Where the names below each root are reached from: "Imported" is stepped into from the
+    // music folder, so that a link in its place leads nowhere; the catalog folder may be the
+    // owner's link to elsewhere.
+    const std::string musicFolder = ParentFolder(roots.imported);
+    // The folder to reach the path from; nullptr (told) when it lies below neither root.
     auto rootOf = [&](const std::string& path, bool runsOwnName) -> const std::string* {
         for (const std::string* root : {&roots.imported, &roots.catalog}) {
             if (!platform::ComponentsBelow(*root, path)) continue;
@@ -213,7 +224,7 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
                 passOver(path, "which is no name a run gives");
                 return nullptr;
             }
-            return root;
+            return root == &roots.imported ? &musicFolder : root;
         }
         passOver(path, "outside the import and catalog folders");
         return nullptr;

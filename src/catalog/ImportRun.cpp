@@ -60,6 +60,13 @@ ImportResult ImportRun::Run() {
     if (music && music->IsFolder() && importFolder && !importFolder->Exists())
         importFolder->CreateFolder();
     hooks_.banner("Update started");
+    if (importFolder && importFolder->IsLink()) {
+        // What it leads to is not the import folder: the journal would not take back there.
+        std::fprintf(stderr, "Zelvora: import: %s is a link; nothing is imported through it\n",
+                     importFolder->Path().c_str());
+        hooks_.banner("Update failed");
+        return {};
+    }
     if (!music || !music->IsFolder() || !importFolder || !importFolder->IsFolder()) {
         std::fprintf(stderr,
                      "Zelvora: import: no music folder to import into (\"TrackSource\" is \"%s\"); "

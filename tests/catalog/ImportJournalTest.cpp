@@ -483,6 +483,15 @@ TEST_F(ImportJournal, APlantedJournalChangesNothingOutsideTheRunsOwnNames) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(JournalFile())));
     EXPECT_EQ(Tree(scratch_.Dir(), "program/Catalog/.import-journal"), withJournals);
 
+    // "Imported" itself a link: what it leads to is not the import folder.
+    fs::rename(P("music/Imported"), P("music/Imported-real"));
+    fs::create_directory_symlink(P("home"), P("music/Imported"));
+    WriteTextFile(JournalFile(), journal({"F " + P("music/Imported/mine.txt")}));
+    EXPECT_NE(catalog::RecoverImportJournal(Program(), Music()), catalog::JournalRecovery::Stuck);
+    EXPECT_EQ(Slurp(home + "mine.txt"), "the owner's letter");
+    fs::remove(P("music/Imported"));
+    fs::rename(P("music/Imported-real"), P("music/Imported"));
+
     // The run's own names inside go, and the count says so.
     WriteTextFile(live + ".zelvora-import-9-1.mp3", "a run's temporary");
     WriteTextFile(live + ".zelvora-import-9-2.was.mp3", "the original");

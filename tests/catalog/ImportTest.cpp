@@ -914,6 +914,21 @@ TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
     }
 }
 
+// "Imported" made a link to elsewhere: what it leads to is not the import folder, where the
+// run's journal could take back what the run made there. Nothing is copied.
+TEST_F(Import, AnImportFolderThatIsALinkImportsNothing) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    fs::create_directories(scratch_.Path("elsewhere"));
+    fs::create_directory_symlink(scratch_.Path("elsewhere"), music_ + "Imported");
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_NE(err.find("is a link"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(scratch_.Path("elsewhere")));
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+}
+
 // Another system's waste bins and indexes on a stick are not its music.
 TEST_F(Import, WasteBinsAndIndexesOfOtherSystemsAreNotWalked) {
     Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
