@@ -13,6 +13,7 @@
 #include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dispatch.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopLabel.h"
@@ -43,15 +44,18 @@ void MainWindow::Init() {
     platform::Dispatch("Init.GetSettings", [this] { GetSettings(); });
     // A scan or an import cut off by a kill or a power cut is put right before its catalog is
     // read: the import's copies are then either all listed or all gone, and a removal's all
-    // gone.
+    // gone. The journals count only inside the music folder the settings name.
     platform::Dispatch("Init.RecoverCatalog", [] {
         const std::string program = platform::ProgramFolder()->NativePath();
         catalog::RecoverInterruptedSwap(program);
-        catalog::RecoverImportJournal(program);
+        const auto prefs = PreferencesModule::Preferences();
+        const std::string music = prefs->Get("TrackSource").StringValue();
+        catalog::RecoverImportJournal(program, music);
         catalog::NoteImportJournalLeft(program);
-        catalog::FinishInterruptedRemoval(
-            program + catalog::kCatalogFolderName,
-            PreferencesModule::Preferences()->Get("TrackSource").StringValue());
+        catalog::FinishInterruptedRemoval(program + catalog::kCatalogFolderName, music);
+        // A save killed before its rename left the whole catalog under a temporary name.
+        platform::RemoveLeftoverTemporaries(
+            platform::FolderItem::FromPath(program + catalog::kCatalogFilePath));
     });
     platform::Dispatch("Init.LoadCatalog", [this] { LoadCatalog(); });
     platform::Dispatch("Init.GetAdlist", [this] { GetAdlist(); });

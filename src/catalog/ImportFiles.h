@@ -17,6 +17,10 @@ namespace catalog {
 
 class ImportJournal;
 
+// Whether name (one path component) is of the form the run gives its temporaries and the
+// backups of the files it replaces: only such a name is ever removed as one of them.
+bool IsRunsOwnName(std::string_view name) noexcept;
+
 class ImportFiles {
   public:
     explicit ImportFiles(ImportJournal& journal);
@@ -45,7 +49,7 @@ class ImportFiles {
     void TakeBack();
 
   private:
-    std::string NewNameBeside(const std::string& target, const char* kind);
+    std::string NewNameBeside(const std::string& target, std::string_view kind);
 
     ImportJournal& journal_;
     unsigned serial_ = 0;

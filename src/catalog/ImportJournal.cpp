@@ -8,11 +8,15 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
+#include "catalog/ImportFiles.h"
 #include "catalog/ImportSteps.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/EntryRemoval.h"
+#include "platform/io/FolderHandle.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/PathBelow.h"
 #include "platform/io/RegularFile.h"
 
 namespace catalog {
@@ -72,6 +76,13 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().string();
 }
 
+// The folder holding the folder at path, which may end with "/".
+std::string ParentFolder(const std::string& path) {
+    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    if (!p.has_filename()) p = p.parent_path();
+    return p.parent_path().string();
+}
+
 // The journal's own folder, made when missing; its path. Failure: IOException.
 std::string MakeJournalFolder(const std::string& programFolderPath) {
     const std::string folder = JournalFolderPath(programFolderPath);
@@ -87,8 +98,8 @@ std::string MakeJournalFolder(const std::string& programFolderPath) {
 }
 
 // Recovers what an earlier run left, then gives the path of the new run's journal.
-std::string StartJournal(const std::string& programFolderPath) {
-    if (RecoverImportJournal(programFolderPath) == JournalRecovery::Stuck)
+std::string StartJournal(const std::string& programFolderPath, const std::string& musicFolderPath) {
+    if (RecoverImportJournal(programFolderPath, musicFolderPath) == JournalRecovery::Stuck)
         throw platform::IOException("What an earlier import left cannot be removed.", EBUSY);
     MakeJournalFolder(programFolderPath);
     return JournalFilePath(programFolderPath);
@@ -187,58 +198,139 @@ std::set<std::string> ListedInCatalogFile(const std::string& path) {
     return listed;
 }
 
-bool RemoveJournalled(const JournalContents& journal, bool keepMade) {
-    bool whole = true;
+JournalRoots ImportRoots(const std::string& programFolderPath, const std::string& musicFolderPath) {
+    return {musicFolderPath + "Imported/", programFolderPath + kCatalogFolderName + "/"};
+}
+
+JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoots& roots,
+                                bool keepMade) {
+    using Outcome = platform::EntryChange::Outcome;
+    JournalRemoval done;
     std::set<std::string> touched;
-    auto remove = [&](const std::string& path, platform::EntryKind kind) {
-        if (const int err = platform::RemoveEntry(path, kind)) {
-            std::fprintf(stderr, "Zelvora: import: %s could not be removed (%s)\n", path.c_str(),
-                         std::system_category().message(err).c_str());
-            whole = false;
-        }
-        touched.insert(FolderOf(path));
+    auto passOver = [&](const std::string& path, const char* why) {
+        std::fprintf(stderr, "Zelvora: import: the journal names %s, %s; passed over\n",
+                     path.c_str(), why);
+        ++done.passedOver;
     };
-    for (const std::string& t : journal.temporaries) remove(t, platform::EntryKind::File);
+    // Where the names below each root are reached from: "Imported" is stepped into from the
+    // music folder, so that a link in its place leads nowhere; the catalog folder may be the
+    // owner's link to elsewhere.
+    const std::string musicFolder = ParentFolder(roots.imported);
+    // The folder to reach the path from; nullptr (told) when it lies below neither root.
+    auto rootOf = [&](const std::string& path, bool runsOwnName) -> const std::string* {
+        for (const std::string* root : {&roots.imported, &roots.catalog}) {
+            if (!platform::ComponentsBelow(*root, path)) continue;
+            if (runsOwnName && !IsRunsOwnName(std::filesystem::path(Normal(path)).filename().string())) {
+                passOver(path, "which is no name a run gives");
+                return nullptr;
+            }
+            return root == &roots.imported ? &musicFolder : root;
+        }
+        passOver(path, "outside the import and catalog folders");
+        return nullptr;
+    };
+    // Counts and tells a change; true when it was made.
+    auto tell = [&](const platform::EntryChange& change, const std::string& path,
+                    const std::string& what) {
+        switch (change.outcome) {
+            case Outcome::Changed:
+                touched.insert(FolderOf(Normal(path)));
+                return true;
+            case Outcome::Left: break;
+            case Outcome::Outside: passOver(path, "outside the import and catalog folders"); break;
+            case Outcome::Link: passOver(path, "reached only through a link"); break;
+            case Outcome::Failed:
+                std::fprintf(stderr, "Zelvora: import: %s could not be %s (%s)\n", path.c_str(),
+                             what.c_str(), std::system_category().message(change.error).c_str());
+                done.whole = false;
+                break;
+        }
+        return false;
+    };
+    auto remove = [&](const std::string& path, platform::EntryKind kind, bool runsOwnName) {
+        const std::string* root = rootOf(path, runsOwnName);
+        if (root && tell(platform::RemoveEntry(*root, path, kind), path, "removed")) ++done.removed;
+    };
+    for (const std::string& t : journal.temporaries) remove(t, platform::EntryKind::File, true);
     if (keepMade) {
         for (const auto& [path, backup] : journal.replaced)
-            remove(backup, platform::EntryKind::File);
+            remove(backup, platform::EntryKind::File, true);
     } else {
         std::set<std::string> replaced;
         for (const auto& r : journal.replaced) replaced.insert(r.first);
         for (const std::string& f : journal.files)
-            if (!replaced.count(f)) remove(f, platform::EntryKind::File);
+            if (!replaced.count(f)) remove(f, platform::EntryKind::File, false);
         // The newest first: a name replaced twice gets its first original back.
         for (auto it = journal.replaced.rbegin(); it != journal.replaced.rend(); ++it) {
-            if (const int err = platform::PutBackEntry(it->second, it->first)) {
-                std::fprintf(stderr, "Zelvora: import: %s could not be put back as %s (%s)\n",
-                             it->second.c_str(), it->first.c_str(),
-                             std::system_category().message(err).c_str());
-                whole = false;
-            }
-            touched.insert(FolderOf(it->first));
+            const std::string* root = rootOf(it->first, false);
+            if (!root || !rootOf(it->second, true)) continue;
+            if (tell(platform::PutBackEntry(*root, it->second, it->first), it->second,
+                     "put back as " + it->first))
+                ++done.putBack;
         }
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it)
-            remove(*it, platform::EntryKind::Folder);
+            remove(*it, platform::EntryKind::Folder, false);
     }
     // The removals reach the disk before the journal that names them goes.
     for (const std::string& folder : touched) platform::SyncFolder(folder);
-    return whole;
+    return done;
 }
 
-JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexcept {
+JournalRecovery RecoverImportJournal(const std::string& programFolderPath,
+                                     const std::string& musicFolderPath) noexcept {
     try {
+        const std::string catalogPath = programFolderPath + kCatalogFolderName;
+        const std::string folderPath = JournalFolderPath(programFolderPath);
+        const platform::FolderHandle catalogFolder = platform::FolderHandle::Open(catalogPath);
+        if (!catalogFolder.IsOpen()) return JournalRecovery::None;
+        // What stands in for a journal but is a link is never read: it is taken away as a link.
+        auto takeAwayLink = [](const platform::FolderHandle& holder, const std::string& name,
+                               const std::string& path, const std::string& folder) {
+            std::fprintf(stderr, "Zelvora: import: %s is a link, not the journal; taken away "
+                                 "unread\n", path.c_str());
+            if (const int err = holder.DeleteFile(name); err != 0 && err != ENOENT) {
+                std::fprintf(stderr, "Zelvora: import: %s could not be removed (%s)\n",
+                             path.c_str(), std::system_category().message(err).c_str());
+                return JournalRecovery::Stuck;
+            }
+            platform::SyncFolder(folder);
+            return JournalRecovery::None;
+        };
+        const platform::FolderHandle folder = catalogFolder.Sub(kImportJournalFolderName);
+        if (folder.Error() == ELOOP)
+            return takeAwayLink(catalogFolder, kImportJournalFolderName, folderPath, catalogPath);
+        if (!folder.IsOpen()) return JournalRecovery::None;
         const std::string path = JournalFilePath(programFolderPath);
-        auto file = platform::New<platform::FolderItem>(path, true);
-        if (!file->Exists()) return JournalRecovery::None;
         JournalContents journal;
-        if (file->IsRegularFile())
-            journal = ReadJournal(platform::ReadRegularFile(path, kJournalLimit));
+        try {
+            journal = ReadJournal(platform::ReadRegularFileIn(folder, kImportJournalFileName,
+                                                              kJournalLimit));
+        } catch (const platform::IOException& e) {
+            switch (e.ErrorNumber()) {
+                case ENOENT: return JournalRecovery::None;
+                case ELOOP:
+                    return takeAwayLink(folder, kImportJournalFileName, path, folderPath);
+                case EISDIR:
+                case EINVAL: break;  // no file of ours: it names nothing, and goes
+                default: throw;
+            }
+        }
         const bool saved =
             RunWasSaved(journal, ListedInCatalogFile(programFolderPath + kCatalogFilePath));
-        if (!RemoveJournalled(journal, saved)) return JournalRecovery::Stuck;
-        file->Delete();
-        if (file->LastErrorCode() != 0 && file->Exists()) return JournalRecovery::Stuck;
-        platform::SyncFolder(JournalFolderPath(programFolderPath));
+        const JournalRemoval done =
+            RemoveJournalled(journal, ImportRoots(programFolderPath, musicFolderPath), saved);
+        std::fprintf(stderr,
+                     "Zelvora: import: an earlier run's journal put right (%s): %d removed, %d put "
+                     "back, %d passed over%s\n",
+                     saved ? "its catalog was saved" : "taken back", done.removed, done.putBack,
+                     done.passedOver, done.whole ? "" : "; something stays, the journal with it");
+        if (!done.whole) return JournalRecovery::Stuck;
+        if (const int err = folder.Delete(kImportJournalFileName); err != 0 && err != ENOENT) {
+            std::fprintf(stderr, "Zelvora: import: the journal %s could not be removed (%s)\n",
+                         path.c_str(), std::system_category().message(err).c_str());
+            return JournalRecovery::Stuck;
+        }
+        platform::SyncFolder(folderPath);
         return saved ? JournalRecovery::Kept : JournalRecovery::TakenBack;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Zelvora: import: the journal could not be put right (%s)\n",
@@ -247,8 +339,10 @@ JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexc
     }
 }
 
-ImportJournal::ImportJournal(const std::string& programFolderPath)
-    : file_(StartJournal(programFolderPath)) {}
+ImportJournal::ImportJournal(const std::string& programFolderPath,
+                             const std::string& musicFolderPath)
+    : roots_(ImportRoots(programFolderPath, musicFolderPath)),
+      file_(StartJournal(programFolderPath, musicFolderPath)) {}
 
 void ImportJournal::Write(const std::string& lines) {
     if (ended_) throw platform::IOException("The import's journal is closed.", EBADF);
@@ -289,7 +383,7 @@ bool ImportJournal::End(bool keepMade) {
     ended_ = true;
     if (keepMade) ImportStep(import_step::kFinishing);
     const JournalContents journal = ReadJournal(text_);
-    if (!RemoveJournalled(journal, keepMade)) return false;
+    if (!RemoveJournalled(journal, roots_, keepMade).whole) return false;
     if (keepMade) {
         ImportStep(import_step::kCleared);
         // What stays is on the disk under its names before the journal that names it goes.

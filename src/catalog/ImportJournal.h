@@ -52,23 +52,45 @@ bool RunWasSaved(const JournalContents& journal, const std::set<std::string>& li
 // it cannot be read or parsed.
 std::set<std::string> ListedInCatalogFile(const std::string& path);
 
-// Removes what a journal names, never through a link: the temporaries and files, then the
-// originals put back where the run's files replaced them, then the folders in the reverse order
-// of their making (only while empty). keepMade: only the temporaries and the originals' backups
-// go. Flushes the folders it changed. false when something could not be removed or put back
-// (named on standard error).
-bool RemoveJournalled(const JournalContents& journal, bool keepMade);
+// The two folders a run makes anything in, and the only ones a journal's names count in.
+struct JournalRoots {
+    std::string imported;  // the music folder's "Imported/"
+    std::string catalog;   // the program folder's "Catalog/"
+};
+// Both folders ending "/": programFolderPath and musicFolderPath ("TrackSource") end with "/".
+JournalRoots ImportRoots(const std::string& programFolderPath, const std::string& musicFolderPath);
+
+// What RemoveJournalled did.
+struct JournalRemoval {
+    int removed = 0, putBack = 0;
+    int passedOver = 0;  // names outside the roots, through a link, relative, not the run's
+    bool whole = true;   // false: something could not be removed or put back
+};
+
+// Removes what a journal names, each name reached from its root one folder at a time and never
+// through a link: the temporaries and files, then the originals put back where the run's files
+// replaced them, then the folders in the reverse order of their making (only while empty).
+// keepMade: only the temporaries and the originals' backups go. A name counts only when, made
+// lexically normal, it lies below one of the roots, and a temporary or a backup only under a
+// name of the run's own form (IsRunsOwnName); any other is passed over and named on standard
+// error. Flushes the folders it changed. What could not be removed or put back is named on
+// standard error.
+JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoots& roots,
+                                bool keepMade);
 
 enum class JournalRecovery {
-    None,       // no journal was there
+    None,       // no journal was there (a link in its place is taken away unread)
     Kept,       // the run's catalog had been saved: its files stay
     TakenBack,  // the run's catalog had not been saved: what it made is gone
     Stuck,      // something could not be removed; the journal stays for the next try
 };
-// Puts right what a run left at programFolderPath ("/" at the end): RunWasSaved against the
-// catalog file there decides whether what it made stays; then the journal goes. Run at start
+// Puts right what a run left at programFolderPath ("/" at the end), for the music folder at
+// musicFolderPath (the preference "TrackSource"): RunWasSaved against the catalog file there
+// decides whether what it made stays; then the journal goes. The journal's folder and file are
+// read only when neither is a link; what was removed is counted on standard error. Run at start
 // (after the scan's swap recovery, before the catalog is read) and before each import.
-JournalRecovery RecoverImportJournal(const std::string& programFolderPath) noexcept;
+JournalRecovery RecoverImportJournal(const std::string& programFolderPath,
+                                     const std::string& musicFolderPath) noexcept;
 
 // A run's side of the journal. Any thread, one at a time.
 class ImportJournal {
@@ -76,7 +98,7 @@ class ImportJournal {
     // Starts a run's journal: what a journal left there says is put right first
     // (RecoverImportJournal). Failure (a journal that stays stuck, one that cannot be made):
     // IOException, and the run must make nothing.
-    explicit ImportJournal(const std::string& programFolderPath);
+    ImportJournal(const std::string& programFolderPath, const std::string& musicFolderPath);
     ImportJournal(const ImportJournal&) = delete;
     ImportJournal& operator=(const ImportJournal&) = delete;
 
@@ -110,6 +132,7 @@ class ImportJournal {
     void Write(const std::string& lines);
     bool End(bool keepMade);
 
+    JournalRoots roots_;
     std::string text_;  // everything written, as read back at recovery
     platform::SyncedAppendFile file_;
     bool ended_ = false;

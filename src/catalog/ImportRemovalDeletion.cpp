@@ -6,34 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "catalog/FolderRemoval.h"
 #include "catalog/ImportRemovalPlan.h"
 #include "catalog/ImportSteps.h"
-#include "platform/io/EntryRemoval.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderHandle.h"
+#include "platform/io/FolderRemoval.h"
+#include "platform/io/PathBelow.h"
 
 namespace catalog {
 
 using platform::FolderHandle;
-
-namespace {
-
-// The parts of path below folder ("a/b/c.mp3" gives a, b, c.mp3); none when it is not below.
-std::vector<std::string> PartsBelow(const std::string& path, const std::string& folder) {
-    std::vector<std::string> parts;
-    if (path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
-        path[folder.size()] != '/')
-        return parts;
-    for (size_t at = folder.size() + 1; at <= path.size();) {
-        size_t end = path.find('/', at);
-        if (end == std::string::npos) end = path.size();
-        parts.emplace_back(path, at, end - at);
-        at = end + 1;
-    }
-    return parts;
-}
-
-}  // namespace
+using platform::Reach;
 
 PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
     PlannedDeletion d;
@@ -46,63 +29,60 @@ PlannedDeletion DeletePlanned(const ImportRemovalPlan& plan) {
         d.ok = false;
     };
 
-    // "Imported" itself may not be a link: what it leads to is not ours. What is not there is
-    // already gone.
+    // Each item is reached from the folder holding "Imported", "Imported" included, one folder
+    // at a time and never through a link: what a link leads to is not ours. What is not there
+    // is already gone.
     const std::string& imported = plan.importedFolder;
     const size_t slash = imported.rfind('/');
     if (slash == std::string::npos) return d;
-    const FolderHandle holder = FolderHandle::Open(slash == 0 ? "/" : imported.substr(0, slash));
-    const FolderHandle top = holder.IsOpen() ? holder.Sub(imported.substr(slash + 1))
-                                             : FolderHandle();
-    const int topError = holder.IsOpen() ? top.Error() : holder.Error();
-    // Whether the item below "Imported" can be reached; when not, it is refused or failed.
-    auto reachable = [&](const std::string& path, int error, const char* how) {
-        if (error == 0) return true;
-        if (error == ELOOP) refuse(path);
-        else if (error != ENOENT) fail(path, how);
-        return false;
+    const std::string holder = imported.substr(0, slash + 1);
+    // Where the item is, when it can be reached; when not, it is refused or failed.
+    auto reach = [&](const std::string& path, const char* how) {
+        platform::ReachedEntry at = platform::ReachBelow(holder, path);
+        switch (at.reach) {
+            case Reach::Reached:
+            case Reach::Missing: break;
+            case Reach::Link: refuse(path); break;
+            case Reach::Outside:
+            case Reach::Failed: fail(path, how); break;
+        }
+        return at;
+    };
+    auto below = [&](const std::string& path) {
+        return platform::ComponentsBelow(imported + "/", path).value_or(std::vector<std::string>{});
     };
 
     std::set<std::string> changed;  // the folders whose entries went
     if (!plan.wholeFolders.empty()) changed.insert(imported);
     for (const std::string& folder : plan.wholeFolders) {
-        const std::vector<std::string> parts = PartsBelow(folder, imported);
-        if (parts.size() != 1) {
+        if (below(folder).size() != 1) {
             fail(folder, " whole");
             continue;
         }
-        if (!reachable(folder, topError, " whole")) continue;
+        const platform::ReachedEntry at = reach(folder, " whole");
+        if (at.reach != Reach::Reached) continue;
         // The album's own files one at a time first (a cut test stops between them); the
         // folder itself may be a link: only the link goes.
-        if (const FolderHandle album = top.Sub(parts.front()); album.IsOpen()) {
+        if (const FolderHandle album = at.holder.Sub(at.name); album.IsOpen()) {
             int unlisted = 0;
             for (const FolderHandle::Entry& e : album.Entries(unlisted)) {
                 if (e.folder) continue;
                 if (album.DeleteFile(e.name) == 0) ImportStep(import_step::kRemovalDeleted);
             }
         }
-        if (DeleteEntireFolderIn(top, parts.front(), true) != 0) fail(folder, " whole");
+        if (platform::DeleteEntireFolderIn(at.holder, at.name, true) != 0) fail(folder, " whole");
         else ImportStep(import_step::kRemovalDeleted);
     }
     for (const std::string& file : plan.singleFiles) {
-        const std::vector<std::string> parts = PartsBelow(file, imported);
-        if (parts.empty()) {
+        if (below(file).empty()) {
             fail(file, "");
             continue;
         }
-        if (!reachable(file, topError, "")) continue;
-        // Down to the file's own folder, each a real folder.
-        FolderHandle down;
-        const FolderHandle* at = &top;
-        int error = 0;
-        for (size_t i = 0; i + 1 < parts.size() && error == 0; ++i) {
-            down = at->Sub(parts[i]);
-            error = down.Error();
-            at = &down;
-        }
-        if (!reachable(file, error, "")) continue;
-        // The entry itself: a link goes as a link.
-        const int code = at->Delete(parts.back());
+        const platform::ReachedEntry at = reach(file, "");
+        if (at.reach != Reach::Reached) continue;
+        // The entry itself: a link goes as a link; anything else under the file's name that
+        // cannot go (a folder that holds something) is a failure.
+        const int code = at.holder.Delete(at.name);
         if (code != 0 && code != ENOENT) fail(file, "");
         else ImportStep(import_step::kRemovalDeleted);
         changed.insert(file.substr(0, file.rfind('/')));

@@ -16,9 +16,10 @@
 #include "catalog/ImportRemovalPlan.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
-#include "platform/io/EntryRemoval.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderHandle.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/PathBelow.h"
 #include "platform/io/RegularFile.h"
 
 namespace catalog {
@@ -59,22 +60,22 @@ bool ListsAtOrBelow(const std::set<std::string>& listed, const std::string& path
     return below != listed.end() && below->compare(0, path.size() + 1, path + "/") == 0;
 }
 
-// A journal path that may be deleted: in its normal form, below "Imported" (an album folder
-// directly inside it, for a folder), and no longer listed. Otherwise named and passed over.
-bool MayGo(const std::string& path, const std::string& imported, bool albumFolder,
-           const std::set<std::string>& listed) {
+// A journal path that may be deleted, as its lexically normal form: below "Imported" (an album
+// folder directly inside it, for a folder) and no longer listed. Otherwise named and passed over.
+std::optional<std::string> MayGo(const std::string& path, const std::string& imported,
+                                 bool albumFolder, const std::set<std::string>& listed) {
     const char* why = nullptr;
-    const std::string inside = imported + "/";
-    if (path != Normal(path) || path.compare(0, inside.size(), inside) != 0 ||
-        path.size() == inside.size())
+    const auto parts = platform::ComponentsBelow(imported + "/", path);
+    const std::string normal = Normal(path);
+    if (!parts)
         why = "lies outside the import folder";
-    else if (albumFolder && path.find('/', inside.size()) != std::string::npos)
+    else if (albumFolder && parts->size() != 1)
         why = "is no album folder of the import folder";
-    else if (ListsAtOrBelow(listed, path))
+    else if (ListsAtOrBelow(listed, normal))
         why = "is listed in the catalog";
-    if (!why) return true;
+    if (!why) return normal;
     std::fprintf(stderr, "Zelvora: removal: %s %s; kept\n", path.c_str(), why);
-    return false;
+    return std::nullopt;
 }
 
 RemovalRecovery Stuck(std::string cause) {
@@ -181,9 +182,11 @@ RemovalRecovery FinishInterruptedRemoval(const std::string& catalogFolderPath,
             planned = journal.folders.size() + journal.files.size();
             if (!plan.importedFolder.empty()) {
                 for (const std::string& f : journal.folders)
-                    if (MayGo(f, plan.importedFolder, true, *listed)) plan.wholeFolders.push_back(f);
+                    if (auto go = MayGo(f, plan.importedFolder, true, *listed))
+                        plan.wholeFolders.push_back(*go);
                 for (const std::string& f : journal.files)
-                    if (MayGo(f, plan.importedFolder, false, *listed)) plan.singleFiles.push_back(f);
+                    if (auto go = MayGo(f, plan.importedFolder, false, *listed))
+                        plan.singleFiles.push_back(*go);
             }
             const PlannedDeletion deleted = DeletePlanned(plan);
             if (!deleted.ok) return Stuck("what it names cannot be deleted");

@@ -46,10 +46,10 @@ enum class RemovalRecovery {
 };
 
 // Finishes the removal a journal in catalogFolderPath tells of. Only what lies below the music
-// folder's "Imported" (musicFolderPath is the "TrackSource" text) and what the catalog file
-// there does not list is deleted, each reached from "Imported" one folder at a time, never
-// through a link; a path outside, one not in its normal form and one still listed are named on
-// standard error and passed over. Any thread.
+// folder's "Imported" once made lexically normal (musicFolderPath is the "TrackSource" text) and
+// what the catalog file there does not list is deleted, each reached one folder at a time, never
+// through a link; a path outside, relative or still listed is named on standard error and
+// passed over. Any thread.
 RemovalRecovery FinishInterruptedRemoval(const std::string& catalogFolderPath,
                                          const std::string& musicFolderPath) noexcept;
 

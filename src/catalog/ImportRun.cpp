@@ -60,6 +60,13 @@ ImportResult ImportRun::Run() {
     if (music && music->IsFolder() && importFolder && !importFolder->Exists())
         importFolder->CreateFolder();
     hooks_.banner("Update started");
+    if (importFolder && importFolder->IsLink()) {
+        // What it leads to is not the import folder: the journal would not take back there.
+        std::fprintf(stderr, "Zelvora: import: %s is a link; nothing is imported through it\n",
+                     importFolder->Path().c_str());
+        hooks_.banner("Update failed");
+        return {};
+    }
     if (!music || !music->IsFolder() || !importFolder || !importFolder->IsFolder()) {
         std::fprintf(stderr,
                      "Zelvora: import: no music folder to import into (\"TrackSource\" is \"%s\"); "
@@ -143,7 +150,8 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     // catalog or wholly gone, also after a cut. Without a journal nothing is made.
     std::unique_ptr<ImportJournal> journal;
     try {
-        journal = std::make_unique<ImportJournal>(settings_.programFolderPath);
+        journal = std::make_unique<ImportJournal>(settings_.programFolderPath,
+                                                  settings_.musicFolderPath);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Zelvora: import: no journal for the run (%s); nothing is copied\n",
                      e.what());

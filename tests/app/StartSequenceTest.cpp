@@ -140,6 +140,7 @@ TEST_F(StartSequenceTest, ACatalogReadAheadOfACutOffSwapIsReadAgainOnceItIsPutRi
 TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalogLoads) {
     const fs::path catalog = temp_->Program() / "Catalog";
     const fs::path album = root_ / "music" / "Imported" / "New 20";
+    const std::string music = (root_ / "music").string() + "/";
     fs::create_directories(album);
     fs::create_directories(catalog);
     std::ofstream(root_ / "music" / "own.mp3") << "the owner's";
@@ -147,16 +148,17 @@ TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalog
         << "<Catalog><Track TrackId='0' Path='" + (root_ / "music" / "own.mp3").string() +
                "'/></Catalog>";
     {
-        catalog::ImportJournal run(temp_->Program().string() + "/");
+        catalog::ImportJournal run(temp_->Program().string() + "/", music);
         run.WillMakeFolder(album.string());
         run.WillMakeFile((album / "a.mp3").string());
-        run.WillMakeTemporary((album / ".a.mp3.tmp-000001").string());
+        run.WillMakeTemporary((album / ".zelvora-import-7-1.mp3").string());
         std::ofstream(album / "a.mp3") << "copied and re-tagged";
-        std::ofstream(album / ".a.mp3.tmp-000001") << "half of the next";
+        std::ofstream(album / ".zelvora-import-7-1.mp3") << "half of the next";
         run.WillMakeFile((catalog / "1.jpg").string());
         std::ofstream(catalog / "1.jpg") << "its cover";
     }
-    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    // The journal counts inside the music folder the settings name, read before it.
+    std::ofstream(PrefFile()) << "{\"GameState\": true, \"TrackSource\": \"" + music + "\"}";
     Start(0);
     ASSERT_TRUE(MainWindow::Doc);
     EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 1);
@@ -164,6 +166,30 @@ TEST_F(StartSequenceTest, AnImportCutOffBeforeItsSaveIsTakenBackBeforeTheCatalog
     EXPECT_FALSE(fs::exists(catalog / "1.jpg"));
     EXPECT_TRUE(fs::exists(root_ / "music" / "own.mp3"));
     EXPECT_TRUE(fs::is_empty(catalog / catalog::kImportJournalFolderName));
+}
+
+// A catalog save killed before its rename leaves its whole temporary in the catalog folder: the
+// start sweeps those files, and only those.
+TEST_F(StartSequenceTest, TheCatalogsLeftoverTemporariesGoAtStart) {
+    const fs::path catalog = temp_->Program() / "Catalog";
+    fs::create_directories(catalog / ".Catalog.xml.tmp-Fo1der");
+    fs::create_directories(root_ / "elsewhere");
+    std::ofstream(catalog / "Catalog.xml") << "<Catalog><Track Genre='Kept' TrackId='0'/></Catalog>";
+    std::ofstream(catalog / ".Catalog.xml.tmp-a1B2c3") << "<Catalog><Track";
+    std::ofstream(catalog / ".Catalog.xml.tmp-Zz9Yy8") << "";
+    std::ofstream(catalog / ".Catalog.xml.tmp-toolong7") << "not a temporary of the save";
+    std::ofstream(root_ / "elsewhere" / "letter") << "the owner's";
+    fs::create_symlink(root_ / "elsewhere" / "letter", catalog / ".Catalog.xml.tmp-L1nk00");
+    std::ofstream(PrefFile()) << "{\"GameState\": true}";
+    Start(0);
+    ASSERT_TRUE(MainWindow::Doc);
+    EXPECT_EQ(MainWindow::Doc->Xql("//Track[@Genre='Kept']")->Length(), 1);
+    EXPECT_FALSE(fs::exists(catalog / ".Catalog.xml.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(catalog / ".Catalog.xml.tmp-Zz9Yy8"));
+    EXPECT_TRUE(fs::is_directory(catalog / ".Catalog.xml.tmp-Fo1der"));
+    EXPECT_TRUE(fs::is_regular_file(catalog / ".Catalog.xml.tmp-toolong7"));
+    EXPECT_TRUE(fs::is_symlink(catalog / ".Catalog.xml.tmp-L1nk00"));
+    EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "letter"));
 }
 
 TEST_F(StartSequenceTest, AgreedTermsAreNotAskedAgain) {

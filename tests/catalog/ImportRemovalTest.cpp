@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "catalog/DriveImportJournals.h"
-#include "catalog/FolderRemoval.h"
 #include "catalog/ImportJournal.h"
 #include "catalog/ImportRemovalJournal.h"
 #include "catalog/ImportSteps.h"
+#include "platform/io/FolderRemoval.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
@@ -209,12 +209,12 @@ TEST_F(RemovalOnDisk, ACutRemovalIsFinishedOnlyInsideTheImportFolder) {
                   {},
                   {imp + "New 20/a.mp3", imp + "Live/01.mp3"},
                   catalog::RemovalRecovery::Finished},
-             Case{"outside, not in its normal form, relative, no album folder",
+             Case{"outside once made normal, relative, no album folder",
                   {"F @music/Own/own.mp3", "F " + rec + "../Own/own.mp3", "D " + rec + "New 20/..",
-                   "F " + rec + "./Live/r.mp3", "F " + imp + "Live/r.mp3", "D " + rec + "Live/cd1",
+                   "F " + rec + "Live/./01.mp3", "F " + imp + "Live/r.mp3", "D " + rec + "Live/cd1",
                    "D @nas", "S "},
                   "",
-                  {},
+                  {imp + "Live/01.mp3"},
                   {"music/Own/own.mp3", imp + "Live/r.mp3", imp + "Live/cd1/x.mp3",
                    imp + "New 20/a.mp3", "nas/x.mp3"},
                   catalog::RemovalRecovery::Finished},
@@ -340,7 +340,7 @@ TEST(FolderRemovalSwap, AFolderSwappedForALinkWhileItsFilesGoIsNeverFollowed) {
         fs::create_directory_symlink(nas, album);
         swapped = true;
     });
-    catalog::DeleteEntireFolder(FolderItem::FromPath(album), true);
+    platform::DeleteEntireFolder(FolderItem::FromPath(album), true);
     swapper.join();
     ::close(watch);
     ASSERT_TRUE(swapped);

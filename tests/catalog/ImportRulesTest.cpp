@@ -1,23 +1,13 @@
 // The import's plain rules: album folder names, album naming, progress, the drive list from
-// the block-device listing, the first free track number, and the folder removal that never
-// follows a link.
+// the block-device listing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "catalog/FolderRemoval.h"
 #include "catalog/ImportRules.h"
-#include "platform/io/FolderItem.h"
-#include "support/AsNobody.h"
-#include "support/MediaFixtures.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using support::media::WriteTextFile;
 
 TEST(ImportRules, OnlyASingleFolderNameStaysInsideItsFolder) {
     struct Case {
@@ -103,77 +93,6 @@ TEST(ImportRules, PictureNamesByTheirEndInAnyCase) {
     EXPECT_FALSE(catalog::EndsWithJpg("/d/a.jpg/"));
     EXPECT_TRUE(catalog::IsPictureName("/d/b.Png"));
     EXPECT_FALSE(catalog::IsPictureName("/d/c.gif"));
-}
-
-class FolderRemoval : public ::testing::Test {
-  protected:
-    std::string P(const std::string& rel) { return scratch_.Path(rel); }
-    support::media::MediaScratch scratch_;
-};
-
-TEST_F(FolderRemoval, EmptiesEveryLevelAndRemovesTheFolder) {
-    fs::create_directories(P("album/cd1/extra"));
-    WriteTextFile(P("album/a.mp3"), "a");
-    WriteTextFile(P("album/cd1/b.mp3"), "b");
-    WriteTextFile(P("album/cd1/extra/c.jpg"), "c");
-    fs::create_directories(P("album/empty"));
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), true), 0);
-    EXPECT_FALSE(fs::exists(P("album")));
-}
-
-TEST_F(FolderRemoval, NilMissingAndEmpty) {
-    EXPECT_EQ(catalog::DeleteEntireFolder(nullptr, true), 0);
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("none")), true), 0);
-    fs::create_directories(P("empty"));
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("empty")), false), 0);
-    EXPECT_FALSE(fs::exists(P("empty")));
-}
-
-TEST_F(FolderRemoval, LinksGoAsLinksAndTheirTargetsStay) {
-    fs::create_directories(P("keep/inner"));
-    WriteTextFile(P("keep/precious.mp3"), "x");
-    WriteTextFile(P("keep/inner/more.mp3"), "y");
-    fs::create_directories(P("album"));
-    fs::create_directory_symlink(P("keep"), P("album/to-folder"));
-    fs::create_symlink(P("keep/precious.mp3"), P("album/to-file.mp3"));
-    // An album folder that is itself a link.
-    fs::create_directory_symlink(P("keep"), P("linked-album"));
-
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), true), 0);
-    EXPECT_EQ(catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("linked-album")), true),
-              0);
-    EXPECT_FALSE(fs::exists(P("album")));
-    EXPECT_FALSE(fs::is_symlink(P("linked-album")));
-    EXPECT_TRUE(fs::exists(P("keep/precious.mp3")));
-    EXPECT_TRUE(fs::exists(P("keep/inner/more.mp3")));
-}
-
-TEST_F(FolderRemoval, AStubbornEntryKeepsItsFoldersAndTheFirstCodeWins) {
-    // Root deletes anything: the removal runs as uid 65534 in a folder it owns.
-    if (::geteuid() == 0) { ASSERT_EQ(::chown(scratch_.Dir().c_str(), test::kNobody, test::kNobody), 0); }
-    int code = test::ExitCodeAsNobody([this] {
-        fs::create_directories(P("album/locked"));
-        fs::create_directories(P("album/open"));
-        WriteTextFile(P("album/locked/x.mp3"), "x");
-        WriteTextFile(P("album/open/y.mp3"), "y");
-        WriteTextFile(P("album/z.mp3"), "z");
-        fs::permissions(P("album/locked"), fs::perms::owner_read | fs::perms::owner_exec);
-        const int keepGoing =
-            catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), true);
-        if (keepGoing == 0) return 1;
-        if (!fs::exists(P("album/locked/x.mp3"))) return 2;
-        if (fs::exists(P("album/open")) || fs::exists(P("album/z.mp3"))) return 3;
-        if (!fs::exists(P("album"))) return 4;
-
-        WriteTextFile(P("album/w.mp3"), "w");
-        fs::create_directories(P("album/later"));
-        const int stopAtFirst =
-            catalog::DeleteEntireFolder(platform::FolderItem::FromPath(P("album")), false);
-        fs::permissions(P("album/locked"), fs::perms::owner_all);
-        return stopAtFirst == keepGoing ? 0 : 5;
-    });
-    EXPECT_EQ(code, 0) << "1: no failure code, 2: the locked file went, 3: the rest stayed, "
-                          "4: the folder went, 5: another code when stopping at the first";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogLoad.h"
 #include "catalog/DriveImportRun.h"
+#include "catalog/ImportJournal.h"
 #include "catalog/ImportSteps.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
@@ -43,6 +44,7 @@
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FakeShellRunner.h"
 #include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
@@ -338,6 +340,84 @@ TEST_F(Import, ACopyThatCannotBeEnteredLeavesNoElementAndNoNumberGap) {
     // Each number's cover is its own track's.
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(fs::exists(program_ + "Catalog/" + ids[i] + ".jpg"));
     EXPECT_FALSE(fs::exists(program_ + "Catalog/4.jpg"));
+    EXPECT_EQ(Banner(), "Update finished: 2 of 3 imported, 1 skipped");
+}
+
+// A genre of the catalog with its own picture keeps it through an import, though a picture lies
+// beside its first track: only a genre without one gets the picture beside its first track.
+TEST_F(Import, AGenresOwnPictureStaysThroughAnImport) {
+    const std::string own = support::media::MakeCoverJpeg(30, 30);
+    const std::string beside = support::media::MakeCoverJpeg(20, 20);
+    Mp3(music_ + "Own/pop.mp3", "Pop song", "Pop", "A");
+    WriteTextFile(music_ + "Own/folder.jpg", beside);
+    WriteTextFile(program_ + "Genre Images/Pop.jpg", own);
+    WithCatalog("<Track Genre='Pop' Album='A' TrackId='0' Path='" + music_ + "Own/pop.mp3'/>");
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    Reinsert();
+    ASSERT_EQ(OnDisk()->Xql("//Track[@Title='One']")->Length(), 1);
+    EXPECT_EQ(Slurp(program_ + "Genre Images/Pop.jpg"), own);
+}
+
+// The disk as a cut leaves it just before the catalog's rename, and just after: put right as
+// the next start does, the first is as before the run, the second as after it. The journal says
+// the save has begun before the rename, so a saved run is never taken back.
+TEST_F(Import, ACutJustBeforeOrAfterTheCatalogsRenameIsWhollyBeforeOrWhollyAfter) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live", support::media::MakeCoverJpeg(20, 20));
+    Mp3(drive_ + "b.mp3", "Two", "Rock", "Live");
+    fs::create_directories(music_ + "Imported");
+    const std::string catalogFolder = program_ + "Catalog", held = scratch_.Path("held/");
+    const auto copyOptions = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    auto state = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& root : {music_, catalogFolder + "/"})
+            for (const auto& e : fs::recursive_directory_iterator(root)) {
+                const std::string rel = e.path().string();
+                if (rel.find("/.import-journal") != std::string::npos) continue;
+                files[rel] = e.is_directory() ? "/" : Slurp(rel);
+            }
+        return files;
+    };
+    auto hold = [&](const std::string& moment) {
+        fs::create_directories(held + moment);
+        fs::copy(music_, held + moment + "/music", copyOptions);
+        fs::copy(catalogFolder, held + moment + "/Catalog", copyOptions);
+    };
+    auto putBack = [&](const std::string& moment) {
+        fs::remove_all(music_);
+        fs::remove_all(catalogFolder);
+        fs::copy(held + moment + "/music", music_, copyOptions);
+        fs::copy(held + moment + "/Catalog", catalogFolder, copyOptions);
+    };
+    const auto before = state();
+    std::mutex m;
+    std::string moment;  // the last one held
+    platform::SetDiskFlushWatch([&](const std::string& path) {
+        std::lock_guard lock(m);
+        const fs::path p = fs::path(path).lexically_normal();
+        if (moment.empty() && p.filename() == "Catalog.xml") {
+            hold("renaming");  // the new catalog flushed under its temporary name
+            moment = "renaming";
+        } else if (moment == "renaming" && p == fs::path(catalogFolder).lexically_normal()) {
+            hold("renamed");
+            moment = "renamed";
+        }
+    });
+    Reinsert();
+    platform::SetDiskFlushWatch(nullptr);
+    ASSERT_EQ(moment, "renamed");
+    ASSERT_EQ(OnDisk()->Xql("//Track[@Album='Live']")->Length(), 2);
+    const auto after = state();
+    auto start = [&] {
+        const catalog::JournalRecovery r = catalog::RecoverImportJournal(program_, music_);
+        platform::RemoveLeftoverTemporaries(FolderItem::FromPath(catalogFolder + "/Catalog.xml"));
+        return r;
+    };
+    putBack("renaming");
+    EXPECT_EQ(start(), catalog::JournalRecovery::TakenBack);
+    EXPECT_EQ(state(), before);
+    putBack("renamed");
+    EXPECT_EQ(start(), catalog::JournalRecovery::Kept);
+    EXPECT_EQ(state(), after);
 }
 
 // A catalogued file whose name is not UTF-8 (its bytes kept in PathBytes) is listed, however
@@ -840,6 +920,21 @@ TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
         EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
         EXPECT_FALSE(fs::exists(scratch_.Path("gone")));
     }
+}
+
+// "Imported" made a link to elsewhere: what it leads to is not the import folder, where the
+// run's journal could take back what the run made there. Nothing is copied.
+TEST_F(Import, AnImportFolderThatIsALinkImportsNothing) {
+    Mp3(drive_ + "a.mp3", "One", "Pop", "X");
+    fs::create_directories(scratch_.Path("elsewhere"));
+    fs::create_directory_symlink(scratch_.Path("elsewhere"), music_ + "Imported");
+    testing::internal::CaptureStderr();
+    Reinsert();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_NE(err.find("is a link"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(scratch_.Path("elsewhere")));
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
 }
 
 // Another system's waste bins and indexes on a stick are not its music.

@@ -13,6 +13,7 @@
 #include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/internal/FileDescriptor.h"
+#include "platform/io/internal/PathText.h"
 #include "platform/io/internal/TempFile.h"
 
 namespace platform {
@@ -83,7 +84,7 @@ void AtomicFile::Commit() {
         Fail("Cannot write", path_, err);
     }
     tmpPath_.clear();
-    internal::SyncFolderOf(target_);
+    SyncFolder(pathtext::ParentPath(pathtext::Tidy(target_)));
 }
 
 void AtomicFile::Discard() noexcept {

@@ -1,9 +1,12 @@
 #include "platform/io/DiskFlush.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <mutex>
+
+#include "platform/io/internal/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -16,16 +19,37 @@ void SetDiskFlushWatch(DiskFlushWatch watch) {
     g_watch = std::move(watch);
 }
 
-namespace internal {
-int FlushToDisk(int fd, const std::string& path) {
+namespace {
+void Tell(const std::string& path) {
     DiskFlushWatch watch;
     {
         std::lock_guard lock(g_watchMutex);
         watch = g_watch;
     }
     if (watch) watch(path);
+}
+}  // namespace
+
+namespace internal {
+int FlushToDisk(int fd, const std::string& path) {
+    Tell(path);
     return ::fsync(fd) == 0 ? 0 : errno;
 }
+
+int FlushFileSystem(int fd, const std::string& path) {
+    Tell(path);
+    return ::syncfs(fd) == 0 ? 0 : errno;
+}
 }  // namespace internal
+
+int SyncFolder(const std::string& path) noexcept {
+    try {
+        internal::FileDescriptor dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir) return errno;
+        return internal::FlushToDisk(dir.Get(), path);
+    } catch (...) {
+        return ENOMEM;
+    }
+}
 
 }  // namespace platform

@@ -1,68 +1,62 @@
 #include "platform/io/EntryRemoval.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 
-#include "platform/io/internal/FileDescriptor.h"
-#include "platform/io/internal/PathText.h"
+#include "platform/io/PathBelow.h"
 
 namespace platform {
+namespace {
 
-int RemoveEntry(const std::string& path, EntryKind kind) noexcept {
-    try {
-        const std::string tidy = pathtext::Tidy(path);
-        const std::string name = pathtext::LastComponent(tidy);
-        if (name.empty() || name == "." || name == "..") return 0;
-        const std::string parent = pathtext::ParentPath(tidy);
-        const std::string folder = parent.empty() ? std::string(".") : parent;
-        internal::FileDescriptor dir(
-            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!dir) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
-        // unlinkat keeps to the kind: a file's removal refuses a folder, a folder's anything else.
-        if (::unlinkat(dir.Get(), name.c_str(), kind == EntryKind::Folder ? AT_REMOVEDIR : 0) == 0)
-            return 0;
-        const int err = errno;
-        switch (err) {
-            case ENOENT:
-            case EISDIR:
-            case ENOTDIR:
-            case ENOTEMPTY:
-            case EEXIST:
-                return 0;
-            default:
-                return err;
-        }
-    } catch (...) {
-        return ENOMEM;
+using Outcome = EntryChange::Outcome;
+
+// The change when the way to the entry is no way at all.
+EntryChange NotReached(const ReachedEntry& at) {
+    switch (at.reach) {
+        case Reach::Missing: return {Outcome::Left, 0};
+        case Reach::Outside: return {Outcome::Outside, EXDEV};
+        case Reach::Link: return {Outcome::Link, ELOOP};
+        default: return {Outcome::Failed, at.error};
     }
 }
 
-int PutBackEntry(const std::string& from, const std::string& to) noexcept {
-    try {
-        const std::string tidyFrom = pathtext::Tidy(from), tidyTo = pathtext::Tidy(to);
-        const std::string folder = pathtext::ParentPath(tidyFrom);
-        if (folder.empty() || folder != pathtext::ParentPath(tidyTo)) return EINVAL;
-        const std::string fromName = pathtext::LastComponent(tidyFrom);
-        const std::string toName = pathtext::LastComponent(tidyTo);
-        internal::FileDescriptor dir(
-            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!dir) return errno == ENOENT ? 0 : errno;
-        struct stat st;
-        if (::fstatat(dir.Get(), fromName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISREG(st.st_mode)) return EINVAL;
-        return ::renameat(dir.Get(), fromName.c_str(), dir.Get(), toName.c_str()) == 0 ? 0 : errno;
-    } catch (...) {
-        return ENOMEM;
+}  // namespace
+
+EntryChange RemoveEntry(const std::string& root, const std::string& path, EntryKind kind) noexcept {
+    const ReachedEntry at = ReachBelow(root, path);
+    if (at.reach != Reach::Reached) return NotReached(at);
+    // unlinkat keeps to the kind: a file's removal refuses a folder, a folder's anything else.
+    const int err = kind == EntryKind::Folder ? at.holder.DeleteEmptyFolder(at.name)
+                                              : at.holder.DeleteFile(at.name);
+    switch (err) {
+        case 0: return {Outcome::Changed, 0};
+        case ENOENT:
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY:
+        case EEXIST: return {Outcome::Left, 0};
+        default: return {Outcome::Failed, err};
     }
 }
 
-void SyncFolder(const std::string& path) noexcept {
-    internal::FileDescriptor dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir) ::fsync(dir.Get());
+EntryChange PutBackEntry(const std::string& root, const std::string& from,
+                         const std::string& to) noexcept {
+    const ReachedEntry at = ReachBelow(root, from);
+    if (at.reach != Reach::Reached) return NotReached(at);
+    const ReachedEntry into = ReachBelow(root, to);
+    if (into.reach != Reach::Reached) return NotReached(into);
+    const auto fromFolder = ComponentsBelow(root, from), toFolder = ComponentsBelow(root, to);
+    if (!fromFolder || !toFolder || fromFolder->size() != toFolder->size() ||
+        !std::equal(fromFolder->begin(), fromFolder->end() - 1, toFolder->begin(),
+                    toFolder->end() - 1))
+        return {Outcome::Outside, EINVAL};
+    switch (const int err = at.holder.RenameRegularFile(at.name, into.name)) {
+        case 0: return {Outcome::Changed, 0};
+        case ENOENT:
+        case EINVAL: return {Outcome::Left, 0};
+        case ELOOP: return {Outcome::Link, ELOOP};
+        default: return {Outcome::Failed, err};
+    }
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// Removing one file or one empty folder that a program made, never through a link: the entry
-// is never followed, and the folder holding it is opened without following a link, so a folder
-// swapped for a link to elsewhere leads nowhere.
+// Removing one file or one empty folder that a program made, or putting back a file it moved
+// aside, where outside text (a journal) names it: only below a root folder of the program's,
+// reached from the root one folder at a time and never through a link (PathBelow.h). The
+// entry itself is never followed either.
 #pragma once
 
 #include <string>
@@ -9,20 +10,32 @@ namespace platform {
 
 enum class EntryKind { File, Folder };
 
-// Removes the entry at path when it is of that kind: a file (or a link, or anything that is no
-// folder) for File, an empty folder for Folder. 0 when it is gone or what is there is not of
-// that kind reached that way: missing, a folder where a file was named, a folder that holds
-// something, anything no folder where a folder was named, a link in place of the folder holding
-// it. Otherwise the errno of the removal that failed (EACCES, EROFS, EBUSY, EIO, ...).
-int RemoveEntry(const std::string& path, EntryKind kind) noexcept;
+struct EntryChange {
+    enum class Outcome {
+        Changed,  // removed, or put back
+        Left,     // nothing of the kind named is there to change: missing, a folder where a file
+                  // was named, a folder that holds something, anything no folder where a folder
+                  // was named, no folder on the way
+        Outside,  // relative, or not below the root once made lexically normal (for a
+                  // put-back: the two names not in one folder)
+        Link,     // a link in place of a folder on the way, or of the file to put back
+        Failed,   // the change or a step on the way failed: error
+    };
+    Outcome outcome = Outcome::Failed;
+    int error = 0;  // Failed: errno (EACCES, EROFS, EBUSY, EIO, ...)
 
-// Puts the file at from back under the name to in the same folder, replacing what is at to:
-// an original moved aside by a program that is taking its own file back. Only a regular file is
-// moved, and never through a link in place of the folder. 0 when moved or from is missing;
-// otherwise errno (EINVAL: the two are in different folders).
-int PutBackEntry(const std::string& from, const std::string& to) noexcept;
+    // Passed over because of where it lies, not because the disk refused.
+    bool Skipped() const noexcept { return outcome == Outcome::Outside || outcome == Outcome::Link; }
+};
 
-// Flushes the entries of the folder at path to disk (after removals in it); failures ignored.
-void SyncFolder(const std::string& path) noexcept;
+// Removes the entry at path, below root, when it is of that kind: a file (or a link, or
+// anything that is no folder) for File, an empty folder for Folder.
+EntryChange RemoveEntry(const std::string& root, const std::string& path, EntryKind kind) noexcept;
+
+// Puts the regular file at from back under the name to, in the same folder below root,
+// replacing what is at to: an original moved aside by a program that is taking its own file
+// back. Left when from is missing or no regular file.
+EntryChange PutBackEntry(const std::string& root, const std::string& from,
+                         const std::string& to) noexcept;
 
 }  // namespace platform

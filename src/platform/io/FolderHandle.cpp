@@ -115,4 +115,14 @@ int FolderHandle::Delete(const std::string& name) const noexcept {
     return S_ISDIR(st.st_mode) ? DeleteEmptyFolder(name) : DeleteFile(name);
 }
 
+int FolderHandle::RenameRegularFile(const std::string& from, const std::string& to) const noexcept {
+    if (fd_ < 0) return EBADF;
+    if (!IsEntryName(from) || !IsEntryName(to)) return EINVAL;
+    struct stat st;
+    if (::fstatat(fd_, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (S_ISLNK(st.st_mode)) return ELOOP;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    return ::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace platform

@@ -47,6 +47,13 @@ public:
     int DeleteEmptyFolder(const std::string& name) const noexcept;
     // Either, as the entry is now. 0, or the errno.
     int Delete(const std::string& name) const noexcept;
+    // Gives the entry from the name to in this folder, replacing what is there, only when from
+    // is a regular file. 0, ELOOP for a link, EINVAL for anything else no regular file, or the
+    // errno.
+    int RenameRegularFile(const std::string& from, const std::string& to) const noexcept;
+    // The descriptor of the folder (opened with O_PATH), for opening an entry relative to it;
+    // -1 when nothing is held.
+    int Descriptor() const noexcept { return fd_; }
 
 private:
     FolderHandle(int fd, int error) noexcept : fd_(fd), error_(error) {}

@@ -35,9 +35,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The folder's own entries reach the disk: a rename into it survives a power cut.
-void SyncFolderOf(const std::string& path) { SyncFolderToDisk(FolderOf(path)); }
-
 // The source when it is a regular file: O_NONBLOCK, since opening a FIFO must not wait for a
 // writer (fstat then turns it away). 0 or errno (EINVAL: no regular file).
 int OpenRegularSource(const std::string& source, internal::FileDescriptor& from, struct stat& st) {
@@ -65,11 +62,6 @@ int CopyChunks(int from, int to, const std::atomic<bool>* stop) {
 }
 
 }  // namespace
-
-bool SyncFolderToDisk(const std::string& folder) {
-    internal::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir && internal::FlushToDisk(dir.Get(), folder) == 0;
-}
 
 PlainCopyResult CopyPlainFileAs(const std::string& source, const std::string& path,
                                 const std::atomic<bool>* stop) {
@@ -113,7 +105,7 @@ int WriteNewFile(const std::string& path, std::string_view bytes) {
 
 int PlaceFile(const std::string& from, const std::string& to, CopyOver over) {
     if (int err = Place(from, to, over)) return err;
-    SyncFolderOf(to);
+    SyncFolder(FolderOf(to));
     return 0;
 }
 
@@ -157,7 +149,7 @@ PlainCopyResult CopyPlainFile(const std::string& source, const std::string& targ
         r.error = err;
         return r;
     }
-    SyncFolderOf(target);
+    SyncFolder(FolderOf(target));
     return r;
 }
 

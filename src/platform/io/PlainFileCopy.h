@@ -45,10 +45,6 @@ int WriteNewFile(const std::string& path, std::string_view bytes);
 // otherwise, from left as it is). The folder's entries are flushed. 0 or errno.
 int PlaceFile(const std::string& from, const std::string& to, CopyOver over);
 
-// A folder's own entries reach the disk (after a file was made or renamed in it); false when
-// it cannot be opened or synced.
-bool SyncFolderToDisk(const std::string& folder);
-
 // The file's bytes reach the disk (after a write in place, as a tag write-back); false when the
 // file cannot be opened or synced.
 bool SyncFileToDisk(const std::string& path);

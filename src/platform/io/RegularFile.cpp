@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/Exceptions.h"
+#include "platform/io/FolderHandle.h"
 
 namespace platform {
 namespace {
@@ -17,11 +18,11 @@ namespace {
     throw IOException(std::string(what) + " \"" + path + "\": " + std::strerror(err), err);
 }
 
-}  // namespace
-
-internal::FileDescriptor OpenRegularFile(const std::string& path) {
+// at: a folder's descriptor or AT_FDCWD; path: relative to it. extra: more open flags.
+internal::FileDescriptor OpenRegularAt(int at, const std::string& path, int extra) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    internal::FileDescriptor fd(
+        ::openat(at, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | extra));
     if (!fd) Fail("Cannot open", path, errno);
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) Fail("Cannot open", path, errno);
@@ -33,8 +34,8 @@ internal::FileDescriptor OpenRegularFile(const std::string& path) {
     return fd;
 }
 
-std::string ReadRegularFile(const std::string& path, std::size_t limit) {
-    internal::FileDescriptor fd = OpenRegularFile(path);
+std::string ReadWhole(const internal::FileDescriptor& fd, const std::string& path,
+                      std::size_t limit) {
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) Fail("Cannot read", path, errno);
     if (static_cast<unsigned long long>(st.st_size) > limit) Fail("Too long:", path, EFBIG);
@@ -58,6 +59,23 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit) {
     if (have > limit) Fail("Too long:", path, EFBIG);
     bytes.resize(have);
     return bytes;
+}
+
+}  // namespace
+
+internal::FileDescriptor OpenRegularFile(const std::string& path) {
+    return OpenRegularAt(AT_FDCWD, path, 0);
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t limit) {
+    return ReadWhole(OpenRegularFile(path), path, limit);
+}
+
+std::string ReadRegularFileIn(const FolderHandle& folder, const std::string& name,
+                              std::size_t limit) {
+    if (!folder.IsOpen()) Fail("Cannot open", name, EBADF);
+    if (name.empty() || name.find('/') != std::string::npos) Fail("Cannot open", name, EINVAL);
+    return ReadWhole(OpenRegularAt(folder.Descriptor(), name, O_NOFOLLOW), name, limit);
 }
 
 std::optional<FileVersion> VersionOfFile(const std::string& path) noexcept {

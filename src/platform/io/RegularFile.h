@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class FolderHandle;
+
 // The file opened for reading without waiting, when it is a regular file. A folder: IOException
 // with EISDIR; a FIFO, device or socket: IOException with EINVAL; missing or unreadable:
 // IOException with errno.
@@ -20,6 +22,10 @@ internal::FileDescriptor OpenRegularFile(const std::string& path);
 // The whole file when it holds at most limit bytes; longer: IOException with EFBIG (nothing
 // past the limit is read). The other failures as OpenRegularFile.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
+// The same for the entry name of a folder held open; a link there is not followed (IOException
+// with ELOOP).
+std::string ReadRegularFileIn(const FolderHandle& folder, const std::string& name,
+                              std::size_t limit);
 
 // What tells one version of a file from another: a file replaced by rename has another device
 // or inode, one written over in place another size or other times.

@@ -7,7 +7,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/DiskFlush.h"
-#include "platform/io/internal/TempFile.h"
+#include "platform/io/internal/PathText.h"
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ SyncedAppendFile::SyncedAppendFile(const std::string& path)
       fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
                  0600)) {
     if (!fd_) Fail("Cannot create", path_, errno);
-    internal::SyncFolderOf(path_);
+    SyncFolder(pathtext::ParentPath(pathtext::Tidy(path_)));
 }
 
 void SyncedAppendFile::Append(std::string_view bytes) {

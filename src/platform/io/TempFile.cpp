@@ -75,11 +75,4 @@ void RemoveTempsBeside(const std::string& target) noexcept {
     }
 }
 
-void SyncFolderOf(const std::string& path) noexcept {
-    std::string folder = pathtext::ParentPath(pathtext::Tidy(path));
-    if (folder.empty()) return;
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd) ::fsync(fd.Get());
-}
-
 }  // namespace platform::internal

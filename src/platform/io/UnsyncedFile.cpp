@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/io/DiskFlush.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/RegularFile.h"
 #include "platform/io/internal/FileDescriptor.h"
@@ -21,10 +22,10 @@ namespace {
     throw IOException(what + " \"" + path + "\": " + std::strerror(err), err);
 }
 
-int SyncPath(const std::string& path, int flags) noexcept {
-    internal::FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+int SyncFile(const std::string& path) {
+    internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd) return errno;
-    return ::fsync(fd.Get()) == 0 ? 0 : errno;
+    return internal::FlushToDisk(fd.Get(), path);
 }
 
 // Without syncfs: every file, then every folder, deepest first so a folder's entries are on
@@ -39,12 +40,12 @@ int SyncEachIn(const std::string& root) {
         if (it->is_directory(ec)) {
             folders.push_back(it->path().string());
         } else if (it->is_regular_file(ec)) {
-            if (int err = SyncPath(it->path().string(), O_RDONLY)) return err;
+            if (int err = SyncFile(it->path().string())) return err;
         }
     }
     if (ec) return ec.value();
     for (auto it = folders.rbegin(); it != folders.rend(); ++it)
-        if (int err = SyncPath(*it, O_RDONLY | O_DIRECTORY)) return err;
+        if (int err = SyncFolder(*it)) return err;
     return 0;
 }
 
@@ -80,8 +81,8 @@ void SyncFolderTree(const Ref<FolderItem>& folder) {
     const std::string path = folder->Path();
     internal::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd) Fail("Cannot flush the folder", path, errno);
-    if (::syncfs(fd.Get()) == 0) return;
-    int err = errno;
+    int err = internal::FlushFileSystem(fd.Get(), path);
+    if (err == 0) return;
     if (err == ENOSYS) err = SyncEachIn(path);
     if (err) Fail("Cannot flush the folder", path, err);
 }

@@ -10,6 +10,7 @@
 
 #include "TempFolder.h"
 #include "platform/core/Exceptions.h"
+#include "platform/io/FolderHandle.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/RegularFile.h"
 #include "platform/io/TextInputStream.h"
@@ -74,6 +75,29 @@ TEST(RegularFile, AFileIsReadIntoABufferOfItsOwnSize) {
         EXPECT_EQ(bytes.size(), size);
         EXPECT_LE(bytes.capacity(), size + 1);
     }
+}
+
+// Read from a folder held open: the entry itself is never followed when it is a link.
+TEST(RegularFile, AnEntryOfAHeldFolderIsReadOnlyWhenItIsNoLink) {
+    TempFolder tmp;
+    tmp.Write("held/journal", "lines");
+    tmp.Write("elsewhere/journal", "someone else's");
+    std::filesystem::create_symlink(tmp / "elsewhere/journal", tmp / "held/link");
+    const FolderHandle held = FolderHandle::Open(tmp / "held");
+    EXPECT_EQ(ReadRegularFileIn(held, "journal", 1024), "lines");
+    auto error = [&](const FolderHandle& folder, const std::string& name, std::size_t limit) {
+        try {
+            ReadRegularFileIn(folder, name, limit);
+            return 0;
+        } catch (const IOException& e) {
+            return e.ErrorNumber();
+        }
+    };
+    EXPECT_EQ(error(held, "link", 1024), ELOOP);
+    EXPECT_EQ(error(held, "journal", 2), EFBIG);
+    EXPECT_EQ(error(held, "none", 1024), ENOENT);
+    EXPECT_EQ(error(held, "../elsewhere/journal", 1024), EINVAL);
+    EXPECT_EQ(error(FolderHandle(), "journal", 1024), EBADF);
 }
 
 TEST(RegularFile, TheTextStreamRefusesAFifoAndADeviceWithoutWaiting) {

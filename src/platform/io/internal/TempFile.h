@@ -19,7 +19,4 @@ std::string FollowLinks(const std::string& path);
 // process that was killed while writing.
 void RemoveTempsBeside(const std::string& target) noexcept;
 
-// Flushes a folder's entries to disk after a rename into it; failures are ignored.
-void SyncFolderOf(const std::string& path) noexcept;
-
 }  // namespace platform::internal

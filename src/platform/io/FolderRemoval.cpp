@@ -1,4 +1,4 @@
-#include "catalog/FolderRemoval.h"
+#include "platform/io/FolderRemoval.h"
 
 #include <cerrno>
 #include <vector>
@@ -6,11 +6,7 @@
 #include "platform/io/FolderHandle.h"
 #include "platform/io/FolderItem.h"
 
-namespace catalog {
-
-using platform::FolderHandle;
-using platform::FolderItem;
-using platform::Ref;
+namespace platform {
 
 int DeleteEntireFolder(const Ref<FolderItem>& folder, bool keepGoing) {
     if (!folder) return 0;
@@ -60,4 +56,4 @@ int DeleteEntireFolderIn(const FolderHandle& parent, const std::string& name, bo
     return parent.DeleteEmptyFolder(name);
 }
 
-}  // namespace catalog
+}  // namespace platform

@@ -9,17 +9,15 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+
 class FolderHandle;
 class FolderItem;
-}  // namespace platform
-
-namespace catalog {
 
 // 0 when the folder is gone (or was Nil or missing); else the first error code met. keepGoing
 // false stops at the first entry that cannot be deleted.
-int DeleteEntireFolder(const platform::Ref<platform::FolderItem>& folder, bool keepGoing);
+int DeleteEntireFolder(const Ref<FolderItem>& folder, bool keepGoing);
 // The same for the entry `name` of a folder held open: a link or a file there goes alone.
-int DeleteEntireFolderIn(const platform::FolderHandle& parent, const std::string& name,
+int DeleteEntireFolderIn(const FolderHandle& parent, const std::string& name,
                          bool keepGoing);
 
-}  // namespace catalog
+}  // namespace platform
