@@ -92,40 +92,36 @@ class ImportRemovalJob {
     bool asking_ = false;  // main thread
 };
 
-bool AskAndStartImportRemoval(MainWindow& w) {
+}  // namespace catalog
+
+bool MainWindow::DeleteUpdates() {
+    using catalog::ImportRemovalJob;
     // Another long work (a scan, an import) is running: nothing is asked.
-    if (DesktopApplication::LongWorkInProgress() || DesktopApplication::Quitting() ||
-        w.IsClosed())
+    if (DesktopApplication::LongWorkInProgress() || DesktopApplication::Quitting() || IsClosed())
         return false;
-    Ref<MainWindow> keep = w.SelfAs<MainWindow>();
+    Ref<MainWindow> keep = SelfAs<MainWindow>();  // the question serves events
     auto& prefs = *PreferencesModule::Preferences();
-    RemovalSettings settings{prefs["UpdateAlbumName"].StringValue(),
-                             prefs["TrackSource"].StringValue(),
-                             platform::ProgramFolder()->NativePath()};
-    w.RemovalJob = std::make_shared<ImportRemovalJob>(w, std::move(settings));
-    std::shared_ptr<ImportRemovalJob> job = w.RemovalJob;
+    catalog::RemovalSettings settings{prefs["UpdateAlbumName"].StringValue(),
+                                      prefs["TrackSource"].StringValue(),
+                                      platform::ProgramFolder()->NativePath()};
+    RemovalJob = std::make_shared<ImportRemovalJob>(*this, std::move(settings));
+    std::shared_ptr<ImportRemovalJob> job = RemovalJob;
     // Neither a scan nor an import starts behind the question or the removal.
     DesktopApplication::BeginLongWork([weak = std::weak_ptr<ImportRemovalJob>(job)] {
         if (auto j = weak.lock()) j->Stop();
     });
-    bool yes = false;
     try {
-        yes = job->Ask();
         // A way out of the program that came while the question was open answers it No.
-        if (yes && !DesktopApplication::CloseOrQuitHeld() && !w.IsClosed()) {
+        if (job->Ask() && !DesktopApplication::CloseOrQuitHeld() && !IsClosed()) {
             job->Start(MainWindow::Doc);
             return true;
         }
     } catch (...) {
-        w.RemovalJob.reset();
+        RemovalJob.reset();
         DesktopApplication::EndLongWork();
         throw;
     }
-    w.RemovalJob.reset();
+    RemovalJob.reset();
     DesktopApplication::EndLongWork();
     return false;
 }
-
-}  // namespace catalog
-
-bool MainWindow::DeleteUpdates() { return catalog::AskAndStartImportRemoval(*this); }
