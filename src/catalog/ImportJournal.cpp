@@ -220,7 +220,8 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
     auto rootOf = [&](const std::string& path, bool runsOwnName) -> const std::string* {
         for (const std::string* root : {&roots.imported, &roots.catalog}) {
             if (!platform::ComponentsBelow(*root, path)) continue;
-            if (runsOwnName && !IsRunsOwnName(std::filesystem::path(Normal(path)).filename().string())) {
+            if (runsOwnName &&
+                !IsRunsOwnName(std::filesystem::path(Normal(path)).filename().string())) {
                 passOver(path, "which is no name a run gives");
                 return nullptr;
             }
@@ -236,9 +237,14 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
             case Outcome::Changed:
                 touched.insert(FolderOf(Normal(path)));
                 return true;
-            case Outcome::Left: break;
-            case Outcome::Outside: passOver(path, "outside the import and catalog folders"); break;
-            case Outcome::Link: passOver(path, "reached only through a link"); break;
+            case Outcome::Left:
+                break;
+            case Outcome::Outside:
+                passOver(path, "outside the import and catalog folders");
+                break;
+            case Outcome::Link:
+                passOver(path, "reached only through a link");
+                break;
             case Outcome::Failed:
                 std::fprintf(stderr, "Zelvora: import: %s could not be %s (%s)\n", path.c_str(),
                              what.c_str(), std::system_category().message(change.error).c_str());
@@ -286,8 +292,10 @@ JournalRecovery RecoverImportJournal(const std::string& programFolderPath,
         // What stands in for a journal but is a link is never read: it is taken away as a link.
         auto takeAwayLink = [](const platform::FolderHandle& holder, const std::string& name,
                                const std::string& path, const std::string& folder) {
-            std::fprintf(stderr, "Zelvora: import: %s is a link, not the journal; taken away "
-                                 "unread\n", path.c_str());
+            std::fprintf(stderr,
+                         "Zelvora: import: %s is a link, not the journal; taken away "
+                         "unread\n",
+                         path.c_str());
             if (const int err = holder.DeleteFile(name); err != 0 && err != ENOENT) {
                 std::fprintf(stderr, "Zelvora: import: %s could not be removed (%s)\n",
                              path.c_str(), std::system_category().message(err).c_str());
@@ -303,16 +311,19 @@ JournalRecovery RecoverImportJournal(const std::string& programFolderPath,
         const std::string path = JournalFilePath(programFolderPath);
         JournalContents journal;
         try {
-            journal = ReadJournal(platform::ReadRegularFileIn(folder, kImportJournalFileName,
-                                                              kJournalLimit));
+            journal = ReadJournal(
+                platform::ReadRegularFileIn(folder, kImportJournalFileName, kJournalLimit));
         } catch (const platform::IOException& e) {
             switch (e.ErrorNumber()) {
-                case ENOENT: return JournalRecovery::None;
+                case ENOENT:
+                    return JournalRecovery::None;
                 case ELOOP:
                     return takeAwayLink(folder, kImportJournalFileName, path, folderPath);
                 case EISDIR:
-                case EINVAL: break;  // no file of ours: it names nothing, and goes
-                default: throw;
+                case EINVAL:
+                    break;  // no file of ours: it names nothing, and goes
+                default:
+                    throw;
             }
         }
         const bool saved =

@@ -150,8 +150,8 @@ ImportResult ImportRun::Import(const std::vector<std::string>& found) {
     // catalog or wholly gone, also after a cut. Without a journal nothing is made.
     std::unique_ptr<ImportJournal> journal;
     try {
-        journal = std::make_unique<ImportJournal>(settings_.programFolderPath,
-                                                  settings_.musicFolderPath);
+        journal =
+            std::make_unique<ImportJournal>(settings_.programFolderPath, settings_.musicFolderPath);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Zelvora: import: no journal for the run (%s); nothing is copied\n",
                      e.what());

@@ -174,7 +174,8 @@ TEST_F(StartSequenceTest, TheCatalogsLeftoverTemporariesGoAtStart) {
     const fs::path catalog = temp_->Program() / "Catalog";
     fs::create_directories(catalog / ".Catalog.xml.tmp-Fo1der");
     fs::create_directories(root_ / "elsewhere");
-    std::ofstream(catalog / "Catalog.xml") << "<Catalog><Track Genre='Kept' TrackId='0'/></Catalog>";
+    std::ofstream(catalog / "Catalog.xml")
+        << "<Catalog><Track Genre='Kept' TrackId='0'/></Catalog>";
     std::ofstream(catalog / ".Catalog.xml.tmp-a1B2c3") << "<Catalog><Track";
     std::ofstream(catalog / ".Catalog.xml.tmp-Zz9Yy8") << "";
     std::ofstream(catalog / ".Catalog.xml.tmp-toolong7") << "not a temporary of the save";

@@ -145,13 +145,14 @@ TEST(ImportJournalText, TheRunWasSavedWhenTheSaveBeganAndTheCatalogListsEveryEnt
 
 // Only the names a run gives its temporaries and backups are taken for them.
 TEST(ImportJournalText, TheRunsOwnNamesAreKnownByTheirForm) {
-    for (const char* name : {".zelvora-import-4021-1.mp3", ".zelvora-import-4021-12.was.flac",
-                             ".zelvora-import-1-2", ".zelvora-import-1-2.was", ".zelvora-import-1-2."})
+    for (const char* name :
+         {".zelvora-import-4021-1.mp3", ".zelvora-import-4021-12.was.flac", ".zelvora-import-1-2",
+          ".zelvora-import-1-2.was", ".zelvora-import-1-2."})
         EXPECT_TRUE(catalog::IsRunsOwnName(name)) << name;
-    for (const char* name : {"01.mp3", ".zelvora-import-.mp3", ".zelvora-import-1.mp3",
-                             ".zelvora-import-1-.mp3", ".zelvora-import-a-2.mp3",
-                             ".zelvora-import-1-2x", ".zelvora-import-1-2.mp3.mp3",
-                             "x.zelvora-import-1-2.mp3", ""})
+    for (const char* name :
+         {"01.mp3", ".zelvora-import-.mp3", ".zelvora-import-1.mp3", ".zelvora-import-1-.mp3",
+          ".zelvora-import-a-2.mp3", ".zelvora-import-1-2x", ".zelvora-import-1-2.mp3.mp3",
+          "x.zelvora-import-1-2.mp3", ""})
         EXPECT_FALSE(catalog::IsRunsOwnName(name)) << name;
 }
 
@@ -316,7 +317,8 @@ TEST_F(ImportJournal, TakingBackNeverGoesThroughALink) {
     fs::create_directory_symlink(elsewhere, album);
     fs::create_symlink(P("music/Own/own.mp3"), P("music/Imported/Live/link.mp3"));
     fs::create_directories(P("music/Imported/Live/folder.mp3/inside"));
-    EXPECT_EQ(catalog::RecoverImportJournal(Program(), Music()), catalog::JournalRecovery::TakenBack);
+    EXPECT_EQ(catalog::RecoverImportJournal(Program(), Music()),
+              catalog::JournalRecovery::TakenBack);
     EXPECT_EQ(Slurp(P("music/Own/own.mp3")), "the owner's track");
     EXPECT_TRUE(fs::is_symlink(album)) << "a link where a folder was named is not the run's";
     EXPECT_FALSE(fs::is_symlink(P("music/Imported/Live/link.mp3")));
@@ -376,9 +378,9 @@ TEST_F(ImportJournal, WhatCannotBeRemovedKeepsTheJournalAndNoRunStarts) {
         }
         const bool kept = fs::exists(JournalFile()) && fs::exists(locked + "/a.mp3");
         fs::permissions(locked, fs::perms::owner_all);
-        const bool later =
-            catalog::RecoverImportJournal(Program(), Music()) == catalog::JournalRecovery::TakenBack &&
-            !fs::exists(locked + "/a.mp3") && !fs::exists(JournalFile());
+        const bool later = catalog::RecoverImportJournal(Program(), Music()) ==
+                               catalog::JournalRecovery::TakenBack &&
+                           !fs::exists(locked + "/a.mp3") && !fs::exists(JournalFile());
         // A journal that cannot be removed itself stays stuck too.
         { catalog::ImportJournal j(Program(), Music()); }
         const std::string journals = P("program/Catalog/.import-journal");
@@ -414,7 +416,7 @@ TEST_F(ImportJournal, APlantedJournalChangesNothingOutsideTheRunsOwnNames) {
     const std::string live = P("music/Imported/Live/"), home = P("home/");
     struct Case {
         const char* what;
-        Texts lines;  // "K path"; a replacement's two names joined by "|"
+        Texts lines;       // "K path"; a replacement's two names joined by "|"
         std::string told;  // named on standard error
     };
     const std::vector<Case> cases = {
@@ -424,23 +426,29 @@ TEST_F(ImportJournal, APlantedJournalChangesNothingOutsideTheRunsOwnNames) {
         {"up and out of Imported",
          {"F " + P("music/Imported/../../home/mine.txt"), "F " + live + "../../Own/own.mp3"},
          live + "../../Own/own.mp3"},
-        {"relative paths", {"F home/mine.txt", "F music/Imported/Live/01.mp3", "T home/a.txt"},
+        {"relative paths",
+         {"F home/mine.txt", "F music/Imported/Live/01.mp3", "T home/a.txt"},
          "music/Imported/Live/01.mp3"},
         {"an outside file renamed over another",
-         {"R " + home + "a.txt|" + home + ".zelvora-import-1-1.was"}, home + "a.txt"},
+         {"R " + home + "a.txt|" + home + ".zelvora-import-1-1.was"},
+         home + "a.txt"},
         {"a listed copy put back over another",
-         {"R " + live + "01.mp3|" + live + "02.mp3"}, live + "02.mp3"},
+         {"R " + live + "01.mp3|" + live + "02.mp3"},
+         live + "02.mp3"},
         {"a saved run's backup not of the run's name",
-         {"R " + live + "03.mp3|" + live + "01.mp3", "S "}, live + "01.mp3"},
+         {"R " + live + "03.mp3|" + live + "01.mp3", "S "},
+         live + "01.mp3"},
         {"a temporary not of the run's name", {"T " + live + "01.mp3"}, live + "01.mp3"},
         {"a link below Imported",
          {"F " + P("music/Imported/Linked/own.mp3"),
           "T " + P("music/Imported/Linked/.zelvora-import-1-1.mp3")},
          P("music/Imported/Linked/own.mp3")},
         {"a link further down", {"F " + live + "Deeper/mine.txt"}, live + "Deeper/mine.txt"},
-        {"a link below the catalog folder", {"F " + P("program/Catalog/covers/mine.txt")},
+        {"a link below the catalog folder",
+         {"F " + P("program/Catalog/covers/mine.txt")},
          P("program/Catalog/covers/mine.txt")},
-        {"an older music folder", {"F " + P("old-music/Imported/A/a.mp3")},
+        {"an older music folder",
+         {"F " + P("old-music/Imported/A/a.mp3")},
          P("old-music/Imported/A/a.mp3")},
     };
     auto journal = [&](const Texts& lines) {
@@ -496,10 +504,10 @@ TEST_F(ImportJournal, APlantedJournalChangesNothingOutsideTheRunsOwnNames) {
     WriteTextFile(live + ".zelvora-import-9-1.mp3", "a run's temporary");
     WriteTextFile(live + ".zelvora-import-9-2.was.mp3", "the original");
     WriteTextFile(live + "03.mp3", "the run's copy");
-    WriteTextFile(JournalFile(), journal({"T " + live + ".zelvora-import-9-1.mp3",
-                                          "R " + live + "03.mp3|" + live +
-                                              ".zelvora-import-9-2.was.mp3",
-                                          "F " + home + "mine.txt"}));
+    WriteTextFile(JournalFile(),
+                  journal({"T " + live + ".zelvora-import-9-1.mp3",
+                           "R " + live + "03.mp3|" + live + ".zelvora-import-9-2.was.mp3",
+                           "F " + home + "mine.txt"}));
     testing::internal::CaptureStderr();
     EXPECT_EQ(catalog::RecoverImportJournal(Program(), Music()),
               catalog::JournalRecovery::TakenBack);
@@ -522,7 +530,8 @@ TEST_F(ImportJournal, EachNameIsFlushedInTheJournalBeforeItsItemIsMade) {
         std::lock_guard lock(m);
         const catalog::JournalContents j = catalog::ReadJournal(Slurp(path));
         Texts named = j.folders;
-        for (const auto& names : {j.files, j.temporaries}) named.insert(named.end(), names.begin(), names.end());
+        for (const auto& names : {j.files, j.temporaries})
+            named.insert(named.end(), names.begin(), names.end());
         for (const auto& r : j.replaced) named.push_back(r.second);
         for (const std::string& n : named)
             thereAtItsFlush.emplace(n, fs::exists(fs::symlink_status(n)));
@@ -541,7 +550,8 @@ TEST_F(ImportJournal, EachNameIsFlushedInTheJournalBeforeItsItemIsMade) {
                   0);
         const catalog::JournalContents all = catalog::ReadJournal(Slurp(JournalFile()));
         made = all.folders;
-        for (const auto& names : {all.files, all.temporaries}) made.insert(made.end(), names.begin(), names.end());
+        for (const auto& names : {all.files, all.temporaries})
+            made.insert(made.end(), names.begin(), names.end());
         for (const auto& r : all.replaced) made.push_back(r.second);
         files.Keep();
     }
@@ -568,8 +578,8 @@ TEST_F(ImportJournal, EveryChangeIsFlushedBeforeTheJournalNamingItGoes) {
         std::lock_guard lock(m);
         std::error_code ec;
         if (fs::is_directory(path, ec))
-            flushes.push_back({fs::path(path).lexically_normal().string(),
-                               fs::exists(JournalFile(), ec)});
+            flushes.push_back(
+                {fs::path(path).lexically_normal().string(), fs::exists(JournalFile(), ec)});
     });
     const std::string live = P("music/Imported/Live"), catalogFolder = P("program/Catalog");
     const std::string journals = catalogFolder + "/.import-journal";

@@ -13,10 +13,14 @@ using Outcome = EntryChange::Outcome;
 // The change when the way to the entry is no way at all.
 EntryChange NotReached(const ReachedEntry& at) {
     switch (at.reach) {
-        case Reach::Missing: return {Outcome::Left, 0};
-        case Reach::Outside: return {Outcome::Outside, EXDEV};
-        case Reach::Link: return {Outcome::Link, ELOOP};
-        default: return {Outcome::Failed, at.error};
+        case Reach::Missing:
+            return {Outcome::Left, 0};
+        case Reach::Outside:
+            return {Outcome::Outside, EXDEV};
+        case Reach::Link:
+            return {Outcome::Link, ELOOP};
+        default:
+            return {Outcome::Failed, at.error};
     }
 }
 
@@ -29,13 +33,16 @@ EntryChange RemoveEntry(const std::string& root, const std::string& path, EntryK
     const int err = kind == EntryKind::Folder ? at.holder.DeleteEmptyFolder(at.name)
                                               : at.holder.DeleteFile(at.name);
     switch (err) {
-        case 0: return {Outcome::Changed, 0};
+        case 0:
+            return {Outcome::Changed, 0};
         case ENOENT:
         case EISDIR:
         case ENOTDIR:
         case ENOTEMPTY:
-        case EEXIST: return {Outcome::Left, 0};
-        default: return {Outcome::Failed, err};
+        case EEXIST:
+            return {Outcome::Left, 0};
+        default:
+            return {Outcome::Failed, err};
     }
 }
 
@@ -51,11 +58,15 @@ EntryChange PutBackEntry(const std::string& root, const std::string& from,
                     toFolder->end() - 1))
         return {Outcome::Outside, EINVAL};
     switch (const int err = at.holder.RenameRegularFile(at.name, into.name)) {
-        case 0: return {Outcome::Changed, 0};
+        case 0:
+            return {Outcome::Changed, 0};
         case ENOENT:
-        case EINVAL: return {Outcome::Left, 0};
-        case ELOOP: return {Outcome::Link, ELOOP};
-        default: return {Outcome::Failed, err};
+        case EINVAL:
+            return {Outcome::Left, 0};
+        case ELOOP:
+            return {Outcome::Link, ELOOP};
+        default:
+            return {Outcome::Failed, err};
     }
 }
 

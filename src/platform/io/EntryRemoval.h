@@ -25,7 +25,9 @@ struct EntryChange {
     int error = 0;  // Failed: errno (EACCES, EROFS, EBUSY, EIO, ...)
 
     // Passed over because of where it lies, not because the disk refused.
-    bool Skipped() const noexcept { return outcome == Outcome::Outside || outcome == Outcome::Link; }
+    bool Skipped() const noexcept {
+        return outcome == Outcome::Outside || outcome == Outcome::Link;
+    }
 };
 
 // Removes the entry at path, below root, when it is of that kind: a file (or a link, or

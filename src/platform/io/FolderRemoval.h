@@ -17,7 +17,6 @@ class FolderItem;
 // false stops at the first entry that cannot be deleted.
 int DeleteEntireFolder(const Ref<FolderItem>& folder, bool keepGoing);
 // The same for the entry `name` of a folder held open: a link or a file there goes alone.
-int DeleteEntireFolderIn(const FolderHandle& parent, const std::string& name,
-                         bool keepGoing);
+int DeleteEntireFolderIn(const FolderHandle& parent, const std::string& name, bool keepGoing);
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 // Removing a folder with everything below it: every level emptied, links gone as links, the
 // first error kept.
-#include "platform/io/FolderRemoval.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/FolderRemoval.h"
 #include "support/AsNobody.h"
 
 namespace {
@@ -61,7 +60,9 @@ TEST_F(FolderRemoval, LinksGoAsLinksAndTheirTargetsStay) {
 
 TEST_F(FolderRemoval, AStubbornEntryKeepsItsFoldersAndTheFirstCodeWins) {
     // Root deletes anything: the removal runs as uid 65534 in a folder it owns.
-    if (::geteuid() == 0) { ASSERT_EQ(::chown(dir_.Path().c_str(), test::kNobody, test::kNobody), 0); }
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.Path().c_str(), test::kNobody, test::kNobody), 0);
+    }
     int code = test::ExitCodeAsNobody([this] {
         fs::create_directories(P("album/locked"));
         fs::create_directories(P("album/open"));
