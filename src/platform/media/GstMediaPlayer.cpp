@@ -1,6 +1,8 @@
-// The movie player over one GStreamer playbin per player. Bus messages and frame reports are
+// The movie player over one GStreamer playbin per movie. Bus messages and frame reports are
 // carried to the main loop tagged with the movie's generation, so reports of a replaced movie
-// are dropped; a replaced pipeline is wound down on the teardown thread.
+// are dropped. The pipeline's state changes and seeks run on a worker of its own (its source
+// opens and reads the file inside them), and a replaced pipeline is wound down on the teardown
+// thread: the main thread never waits on the file.
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -15,13 +17,16 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MediaVolume.h"
 #include "platform/media/internal/GstSupport.h"
+#include "platform/media/internal/PipelineWorker.h"
 
 namespace platform {
 namespace {
 
 using media_internal::BoundDecoderThreads;
 using media_internal::EnsureGStreamer;
+using media_internal::HoldTeardown;
 using media_internal::MakeAudioSink;
+using media_internal::PipelineWorker;
 using media_internal::TearDownLater;
 
 class GstMediaPlayer;
@@ -46,7 +51,8 @@ struct PipelineTag {
     GstElement* audioSink;  // the same
 };
 
-enum class CallKind { Message, Frame, Failed };
+// OpenFailed: the pipeline's first state change failed; SeekDone: the seek of that serial ran.
+enum class CallKind { Message, Frame, Failed, OpenFailed, SeekDone };
 
 // One report travelling to the main loop.
 struct MainCall {
@@ -55,6 +61,7 @@ struct MainCall {
     CallKind kind;
     GstMessage* message;  // owned, for CallKind::Message
     bool fromAudioSink;   // the message came from the audio sink or an element inside it
+    uint64_t serial;      // for CallKind::SeekDone
 };
 
 gboolean RunMainCall(gpointer data);
@@ -68,8 +75,8 @@ void FreeMainCall(gpointer data) {
 // Queues the call on the default main context; never runs it on the spot, even when the
 // poster is the main thread (a report inside Play would surprise its caller).
 void PostToMain(std::weak_ptr<GstMediaPlayer> owner, uint64_t generation, CallKind kind,
-                GstMessage* message, bool fromAudioSink = false) {
-    auto* call = new MainCall{std::move(owner), generation, kind, message, fromAudioSink};
+                GstMessage* message, bool fromAudioSink = false, uint64_t serial = 0) {
+    auto* call = new MainCall{std::move(owner), generation, kind, message, fromAudioSink, serial};
     GSource* source = g_idle_source_new();
     g_source_set_priority(source, G_PRIORITY_DEFAULT);
     g_source_set_callback(source, RunMainCall, call, FreeMainCall);
@@ -202,6 +209,29 @@ constexpr gint64 ToNanoseconds(double seconds) {
     return static_cast<gint64>(seconds * static_cast<double>(GST_SECOND));
 }
 
+double QueryDuration(GstElement* pipeline) {
+    gint64 ns = 0;
+    if (!gst_element_query_duration(pipeline, GST_FORMAT_TIME, &ns) || ns < 0) return 0;
+    return static_cast<double>(ns) / GST_SECOND;
+}
+
+// On the pipeline's worker: a flushing seek waits for the streaming thread, which a stalled
+// read holds.
+void SeekPipeline(GstElement* pipeline, double seconds) {
+    const double duration = QueryDuration(pipeline);
+    gint64 target = ToNanoseconds(seconds);
+    if (duration > 0 && seconds >= duration) {
+        // Run out: an empty segment at the end makes the stream end at once.
+        target = ToNanoseconds(duration);
+        gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME,
+                         GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                         GST_SEEK_TYPE_SET, target, GST_SEEK_TYPE_SET, target);
+        return;
+    }
+    gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), target);
+}
+
 class GstMediaPlayer final : public MediaPlayer,
                              public std::enable_shared_from_this<GstMediaPlayer> {
   public:
@@ -232,14 +262,14 @@ class GstMediaPlayer final : public MediaPlayer,
         if (playing_) return;
         playing_ = true;
         startPending_ = true;
-        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+        SetStateLater(GST_STATE_PLAYING);
     }
 
     void Stop() override {
         if (!pipeline_ || failed_ || !playing_) return;
         playing_ = false;
         startPending_ = false;
-        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+        SetStateLater(GST_STATE_PAUSED);
     }
 
     double Position() const override {
@@ -254,19 +284,14 @@ class GstMediaPlayer final : public MediaPlayer,
     void SetPosition(double seconds) override {
         if (!pipeline_ || failed_ || std::isnan(seconds)) return;
         if (seconds < 0) seconds = 0;
-        if (!prerolled_) {
-            pendingSeek_ = seconds;  // applied once the movie has prerolled
-            return;
-        }
-        Seek(seconds);
+        // Read back as set until the seek has run; before the preroll it waits for it.
+        pendingSeek_ = seconds;
+        if (prerolled_) SeekLater(seconds);
     }
 
     double Duration() const override {
-        gint64 ns = 0;
-        if (!pipeline_ || failed_ || !gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &ns) ||
-            ns < 0)
-            return 0;
-        return static_cast<double>(ns) / GST_SECOND;
+        if (!pipeline_ || failed_) return 0;
+        return QueryDuration(pipeline_);
     }
 
     std::shared_ptr<const VideoFrame> LatestFrame() const override {
@@ -287,6 +312,12 @@ class GstMediaPlayer final : public MediaPlayer,
                 break;
             case CallKind::Failed:
                 RaiseStopped();
+                break;
+            case CallKind::OpenFailed:
+                Fail("the movie cannot be opened");
+                break;
+            case CallKind::SeekDone:
+                if (call.serial == seekSerial_) pendingSeek_.reset();
                 break;
             case CallKind::Message:
                 OnMessage(call);
@@ -324,14 +355,40 @@ class GstMediaPlayer final : public MediaPlayer,
         GstBus* bus = gst_element_get_bus(pipeline_);
         gst_bus_set_sync_handler(bus, OnBusSync, new PipelineTag(tag), FreeTag);
         gst_object_unref(bus);
+        worker_ = std::make_unique<PipelineWorker>();
+        HoldTeardown();
         // Preroll only: the first frame and the duration become known, nothing sounds.
-        if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
-            Fail("the movie cannot be opened");
+        worker_->Post([pipeline = pipeline_, owner = weak_from_this(), generation = generation_] {
+            if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+                PostToMain(owner, generation, CallKind::OpenFailed, nullptr);
+        });
         return true;
     }
 
+    // In order, on the pipeline's worker.
+    void SetStateLater(GstState state) {
+        if (worker_)
+            worker_->Post([pipeline = pipeline_, state] { gst_element_set_state(pipeline, state); });
+    }
+
+    void SeekLater(double seconds) {
+        if (!worker_) return;
+        const uint64_t serial = ++seekSerial_;
+        worker_->Post([pipeline = pipeline_, seconds, owner = weak_from_this(),
+                       generation = generation_, serial] {
+            SeekPipeline(pipeline, seconds);
+            PostToMain(owner, generation, CallKind::SeekDone, nullptr, false, serial);
+        });
+    }
+
     void Unload() {
-        if (pipeline_) TearDownLater(pipeline_);
+        if (worker_) {
+            // The pipeline goes to the teardown once its worker's current job has returned.
+            worker_->Finish([pipeline = pipeline_] { TearDownLater(pipeline, true); });
+            worker_.reset();
+        } else if (pipeline_) {
+            TearDownLater(pipeline_);
+        }
         pipeline_ = nullptr;
         audioSink_ = nullptr;
         autoAudioSink_ = soundLost_ = false;
@@ -358,21 +415,6 @@ class GstMediaPlayer final : public MediaPlayer,
             std::fprintf(stderr, "Zelvora: movie player: %s (%s)\n", why,
                          movie_ ? movie_->NativePath().c_str() : "");
         PostToMain(weak_from_this(), generation_, CallKind::Failed, nullptr);
-    }
-
-    void Seek(double seconds) {
-        double duration = Duration();
-        gint64 target = ToNanoseconds(seconds);
-        if (duration > 0 && seconds >= duration) {
-            // Run out: an empty segment at the end makes the stream end at once.
-            target = ToNanoseconds(duration);
-            gst_element_seek(pipeline_, 1.0, GST_FORMAT_TIME,
-                             GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                             GST_SEEK_TYPE_SET, target, GST_SEEK_TYPE_SET, target);
-            return;
-        }
-        gst_element_seek_simple(pipeline_, GST_FORMAT_TIME,
-                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), target);
     }
 
     // At most once per movie.
@@ -426,18 +468,14 @@ class GstMediaPlayer final : public MediaPlayer,
                     if (autoAudioSink_ && FellBackToFake(audioSink_))
                         LoseSound(sinkWarning_.empty() ? "no sound device or server could be opened"
                                                        : sinkWarning_);
-                    if (pendingSeek_) {
-                        double seconds = *pendingSeek_;
-                        pendingSeek_.reset();
-                        Seek(seconds);
-                    }
+                    if (pendingSeek_) SeekLater(*pendingSeek_);
                 }
                 break;
             case GST_MESSAGE_EOS:
                 // Halt at the end, so a later Play is a real start again.
                 playing_ = false;
                 startPending_ = false;
-                gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+                SetStateLater(GST_STATE_PAUSED);
                 RaiseStopped();
                 break;
             case GST_MESSAGE_ERROR: {
@@ -469,6 +507,8 @@ class GstMediaPlayer final : public MediaPlayer,
     bool startPending_ = false;  // Started is owed when the pipeline reaches playing
     bool failed_ = false;
     std::optional<double> pendingSeek_;
+    uint64_t seekSerial_ = 0;  // of the latest seek handed to the worker
+    std::unique_ptr<PipelineWorker> worker_;  // the current pipeline's
 };
 
 gboolean RunMainCall(gpointer data) {

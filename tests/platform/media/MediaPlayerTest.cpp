@@ -373,6 +373,43 @@ TEST_F(MediaPlayerTest, ASoundOutputThatCannotOpenIsReportedOnceAheadOfTheMovie)
 
 // A catalog's file can be swapped for a FIFO or a link to a device after the scan: opened on
 // the main loop, the FIFO would wait for a writer and hold the window.
+// A source whose open stalls (a share gone away; here a FIFO no one writes) holds no call of
+// the main thread: loading, playing, seeking, reading the position and halting all return while
+// the pipeline still waits in the open, and the main loop runs meanwhile. Then the open is let
+// go; the next movie plays.
+TEST_F(MediaPlayerTest, AMovieWhoseOpenStallsHoldsNoCallOfTheMainThread) {
+    MediaScratch scratch;
+    test::WaitingFifo fifo(scratch.Path("stall.mp3"));
+    std::vector<std::string> log;
+    auto player = NewPlayer(log);
+    player->SetMovie(platform::New<Movie>(fifo.Path()));
+    player->Play();
+    player->SetPosition(1.0);
+    EXPECT_EQ(player->Position(), 1.0);
+    EXPECT_EQ(player->Duration(), 0.0);
+    player->SetVolume(100);
+    player->Stop();
+    player->Play();
+    player->SetPosition(2.0);
+    bool idleRan = false;
+    g_idle_add(
+        [](gpointer ran) -> gboolean {
+            *static_cast<bool*>(ran) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &idleRan);
+    RunMainLoopUntil([&] { return idleRan; }, kTimeoutMs);
+    EXPECT_TRUE(idleRan);
+    EXPECT_FALSE(fifo.LetAReaderGo()) << "a call waited for the FIFO's open";
+
+    // Replaced while its open still stalls: the new movie plays to its end.
+    player->SetMovie(Open("short.mp3"));
+    EXPECT_FALSE(fifo.LetAReaderGo()) << "the replaced pipeline was wound down in the call";
+    player->Play();
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Has(log, "stopped"); }, kTimeoutMs));
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "stopped"}));
+}
+
 TEST(MovieTest, OpenRaisesForNilMissingFolderAndSpecialFiles) {
     MediaScratch scratch;
     test::WaitingFifo fifo(scratch.Path("fifo.mp3"));

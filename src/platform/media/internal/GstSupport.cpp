@@ -35,7 +35,7 @@ class Reaper {
         const bool finished =
             !thread_.joinable() ||
             state_->done.wait_for(lock, kExitWait, [this] { return state_->finished; });
-        if (finished && state_->left.empty()) {
+        if (finished && state_->left.empty() && state_->held == 0) {
             lock.unlock();
             if (thread_.joinable()) thread_.join();
             return;
@@ -53,8 +53,15 @@ class Reaper {
         delete state_;
     }
 
-    void Add(GstElement* pipeline) {
+    void Hold() {
         std::lock_guard lock(state_->mutex);
+        ++state_->held;
+        if (!thread_.joinable()) thread_ = std::thread([state = state_] { Run(*state); });
+    }
+
+    void Add(GstElement* pipeline, bool held) {
+        std::lock_guard lock(state_->mutex);
+        if (held && state_->held > 0) --state_->held;
         state_->queue.push_back(pipeline);
         if (!thread_.joinable()) thread_ = std::thread([state = state_] { Run(*state); });
         state_->wake.notify_one();
@@ -66,6 +73,7 @@ class Reaper {
         std::condition_variable wake, done;
         std::deque<GstElement*> queue;
         std::vector<GstElement*> left;  // still prerolling at exit: never wound down
+        int held = 0;                   // pipelines their worker has not handed over yet
         bool quit = false;              // the program is ending: no more preroll waits
         bool finished = false;          // the thread has returned
     };
@@ -91,7 +99,11 @@ class Reaper {
     static void Run(State& state) {
         std::unique_lock lock(state.mutex);
         for (;;) {
-            state.wake.wait(lock, [&] { return state.quit || !state.queue.empty(); });
+            // At a quit, a pipeline its worker still holds is waited for: its worker may be
+            // about to hand it over.
+            state.wake.wait(lock, [&] {
+                return (state.quit && state.held == 0) || !state.queue.empty();
+            });
             if (state.queue.empty()) break;  // quitting, and done
             GstElement* pipeline = state.queue.front();
             state.queue.pop_front();
@@ -181,10 +193,17 @@ void BoundDecoderThreads(GstElement* playbin) {
     g_signal_connect(playbin, "element-setup", G_CALLBACK(OnElementSetup), nullptr);
 }
 
-void TearDownLater(GstElement* pipeline) noexcept {
+void HoldTeardown() noexcept {
+    try {
+        TheReaper().Hold();
+    } catch (...) {
+    }
+}
+
+void TearDownLater(GstElement* pipeline, bool held) noexcept {
     if (!pipeline) return;
     try {
-        TheReaper().Add(pipeline);
+        TheReaper().Add(pipeline, held);
     } catch (...) {
         // No thread could be started: wind it down here rather than leak it.
         gst_element_set_state(pipeline, GST_STATE_NULL);

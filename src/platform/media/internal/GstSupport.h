@@ -30,6 +30,11 @@ void BoundDecoderThreads(GstElement* playbin);
 // main thread never waits for streaming threads to wind down. Takes over the reference. At exit
 // the thread is waited for 1.5 s at most; if a pipeline is still left then, the process ends
 // at once, before the libraries' own teardown.
-void TearDownLater(GstElement* pipeline) noexcept;
+// held: the pipeline was announced by HoldTeardown.
+void TearDownLater(GstElement* pipeline, bool held = false) noexcept;
+
+// A pipeline whose worker thread still makes its state changes: at exit it counts as one left
+// (the process ends at once) until its worker hands it to TearDownLater.
+void HoldTeardown() noexcept;
 
 }  // namespace platform::media_internal
