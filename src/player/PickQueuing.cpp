@@ -7,11 +7,14 @@
 
 namespace player {
 
-PickResult QueuePick(PlayerCore& player, const std::string& path, const std::string& title,
-                     const std::string& artist, const std::string& id) {
+bool PickFileHoldsAudio(const std::string& path) noexcept {
     platform::Ref<platform::FolderItem> file = platform::FolderItem::TryFromPath(path);
-    if (!file || !file->Exists() || file->IsFolder() || !platform::FileHoldsAudio(file->Path()))
-        return PickResult::TrackNotFound;
+    return file && file->Exists() && !file->IsFolder() && platform::FileHoldsAudio(file->Path());
+}
+
+PickResult QueuePick(PlayerCore& player, bool holdsAudio, const std::string& path,
+                     const std::string& title, const std::string& artist, const std::string& id) {
+    if (!holdsAudio) return PickResult::TrackNotFound;
 
     const bool playing = player.TrackIsPlaying();
     const bool bgmPlays = playing && player.TrackIsBgm();

@@ -29,10 +29,14 @@ constexpr PickPlan PlanPick(bool trackIsPlaying, bool trackIsBgm, bool queueEmpt
 
 enum class PickResult { Queued, TrackNotFound };
 
-// Appends the pick (title, artist and id joined by ",") when its file holds audio and carries out
-// the plan. The caller shows the banner for the result and, for Queued, takes the credit and
-// counts the pick.
-PickResult QueuePick(PlayerCore& player, const std::string& path, const std::string& title,
-                     const std::string& artist, const std::string& id);
+// Whether the pick's file is there, is no folder and holds audio. Blocks on the file (a share
+// that went away stalls it): run it on a worker (Player::CheckAndQueuePick).
+bool PickFileHoldsAudio(const std::string& path) noexcept;
+
+// Appends the pick (title, artist and id joined by ",") when its file was found to hold audio
+// and carries out the plan; touches no file. The caller shows the banner for the result and,
+// for Queued, counts the pick.
+PickResult QueuePick(PlayerCore& player, bool holdsAudio, const std::string& path,
+                     const std::string& title, const std::string& artist, const std::string& id);
 
 }  // namespace player

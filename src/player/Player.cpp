@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -103,7 +104,50 @@ void Player::_CreateControls0() {
 // --- timers ---
 
 void Player::FadeTimer_Action(Timer*) { core().FadeStep(); }
-void Player::WmpTimer_Action(Timer*) { core().QueueTick(); }
+void Player::WmpTimer_Action(Timer*) {
+    core().QueueTick();
+    AgePickChecks();
+}
+
+// --- picks ---
+
+void Player::CheckAndQueuePick(const std::string& path, const std::string& title,
+                               const std::string& artist, const std::string& id,
+                               std::function<void(player::PickResult)> done) {
+    const uint64_t check = ++mLastPickCheck;
+    mPickChecks[check] = {path, title, artist, id, std::move(done), 0};
+    std::weak_ptr<int> alive = mAlive;
+    RunFileWork("Player.CheckPick", [this, alive, check, path]() -> std::function<void()> {
+        const bool holdsAudio = player::PickFileHoldsAudio(path);
+        return [this, alive, check, holdsAudio] {
+            if (alive.lock()) PickChecked(check, holdsAudio);
+        };
+    });
+}
+
+void Player::PickChecked(uint64_t check, bool holdsAudio) {
+    auto it = mPickChecks.find(check);
+    if (it == mPickChecks.end()) return;  // given up already
+    PickCheck pick = std::move(it->second);
+    mPickChecks.erase(it);
+    const player::PickResult result =
+        player::QueuePick(core(), holdsAudio, pick.path, pick.title, pick.artist, pick.id);
+    if (pick.done) pick.done(result);
+}
+
+void Player::AgePickChecks() {
+    for (auto it = mPickChecks.begin(); it != mPickChecks.end();) {
+        if (++it->second.ticks < player::kOpenGiveUpTicks) {
+            ++it;
+            continue;
+        }
+        PickCheck pick = std::move(it->second);
+        it = mPickChecks.erase(it);
+        std::fprintf(stderr, "Zelvora: player: %s did not answer in %d s; not queued\n",
+                     pick.path.c_str(), player::kOpenGiveUpTicks / 2);
+        if (pick.done) pick.done(player::PickResult::TrackNotFound);
+    }
+}
 
 // --- movie players ---
 

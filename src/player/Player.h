@@ -3,6 +3,9 @@
 // The logic lives in PlayerCore; this container gives it the controls, timers and events.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "platform/ui/DesktopMoviePlayer.h"
 #include "platform/ui/Timer.h"
 #include "player/MoviePlayerDeck.h"
+#include "player/PickQueuing.h"
 #include "player/PlayerCore.h"
 #include "player/SoundOutputWatch.h"
 
@@ -62,6 +66,13 @@ class Player : public platform::DesktopContainer {
     // The queue driver on (repeating) or off.
     void Start();
     void Stop();
+    // Looks at the pick's file on a worker (it may stall); then, on the main loop, queues the
+    // pick (QueuePick) and tells done the result. A look that has not answered within the
+    // queue driver's give-up time ends as TrackNotFound, and its late answer is dropped. Picks
+    // are queued in the order their looks answer.
+    void CheckAndQueuePick(const std::string& path, const std::string& title,
+                           const std::string& artist, const std::string& id,
+                           std::function<void(player::PickResult)> done);
 
     // A queue entry has started; the entry still heads TrackList.
     platform::Event<void(Player*)> TrackChanged;
@@ -93,6 +104,18 @@ class Player : public platform::DesktopContainer {
     void PointerOverVideo(bool over);
     void LeaveVideo();
     void MovieStarted(platform::DesktopMoviePlayer& sender, int deck);
+    void PickChecked(uint64_t check, bool holdsAudio);
+    void AgePickChecks();
+
+    struct PickCheck {
+        std::string path, title, artist, id;
+        std::function<void(player::PickResult)> done;
+        int ticks = 0;
+    };
+    std::map<uint64_t, PickCheck> mPickChecks;
+    uint64_t mLastPickCheck = 0;
+    // Lets a late look at a pick's file find out that the player has gone.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 
     platform::Ref<platform::Timer> mFadeTimer;
     platform::Ref<platform::Timer> mWmpTimer;

@@ -1,20 +1,31 @@
 #include "player/PlayerCore.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include "platform/core/Exceptions.h"
-#include "platform/io/FolderItem.h"
 #include "platform/media/Movie.h"
+#include "platform/media/MovieOpening.h"
 #include "player/MovieDeck.h"
 #include "player/VolumeRules.h"
 
 namespace player {
 
-using platform::FolderItem;
 using platform::Movie;
+using platform::MovieOpening;
 using platform::Ref;
 using platform::RuntimeException;
 
 PlayerCore::PlayerCore(MovieDeck& wmp1, MovieDeck& wmp2, PlayerHooks hooks)
     : wmp1_(wmp1), wmp2_(wmp2), hooks_(std::move(hooks)) {
+    if (!hooks_.openMovie) hooks_.openMovie = platform::OpenMovieLater;
+    // Real time, as the media plays in it (a test clock moved on does not move a position).
+    if (!hooks_.nowMs)
+        hooks_.nowMs = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
     wmp1_.SetShown(true);
     wmp2_.SetShown(false);
 }
@@ -23,6 +34,12 @@ PlayerCore::PlayerCore(MovieDeck& wmp1, MovieDeck& wmp2, PlayerHooks hooks)
 
 void PlayerCore::QueueTick() {
     RefreshSecondsLeft();
+    WatchStalls();
+    if (Opening()) {
+        // Nothing else starts while a file opens; one that never does is given up.
+        if (++open_.ticks >= kOpenGiveUpTicks) GiveUpOpen();
+        return;
+    }
     if (fading_) return;
     if (playing_[0] || playing_[1]) {
         trackIsPlaying_ = true;
@@ -49,19 +66,122 @@ void PlayerCore::RefreshSecondsLeft() {
     }
 }
 
+// A deck whose source stopped answering ends as at the end of its media, so the queue goes on.
+void PlayerCore::WatchStalls() {
+    const int64_t now = hooks_.nowMs();
+    for (int i = 0; i < 2; ++i) {
+        const bool playing = playing_[i] && !(paused_ && i == active_);
+        double position = 0;
+        try {
+            position = Deck(i).Position();
+        } catch (RuntimeException&) {
+            continue;
+        }
+        if (!stall_[i].Sample(now, playing, position)) continue;
+        std::fprintf(stderr, "Zelvora: player: %s has not moved for %lld s; skipped\n",
+                     deckTrack_[i].path.c_str(), static_cast<long long>(kStallMilliseconds / 1000));
+        NoteBgmFailed(deckTrack_[i].path, deckTrack_[i].bgm);
+        stall_[i].Reset();
+        try {
+            Deck(i).SetMovie(nullptr);
+        } catch (RuntimeException&) {
+        }
+        MovieStopped(i);
+    }
+}
+
 void PlayerCore::CrossFadeStart(int deck) {
     fading_ = true;
     beforeFade_ = {trackUrl_, titles_};
+    BeginOpen(StartKind::CrossFade, deck);
+}
+
+void PlayerCore::IdleStart(int deck) { BeginOpen(StartKind::Idle, deck); }
+
+void PlayerCore::BeginOpen(StartKind kind, int deck) {
+    open_ = {kind, deck, trackList_[0], ++openSerial_, 0};
+    const std::string path = EntryPath(*open_.entry);
+    std::weak_ptr<int> alive = alive_;
+    const uint64_t serial = open_.serial;
+    // A test's opener may answer at once, inside this call.
+    hooks_.openMovie(path, [this, alive, serial](MovieOpening opening) {
+        if (alive.lock()) OnOpened(serial, opening);
+    });
+}
+
+void PlayerCore::OnOpened(uint64_t serial, const MovieOpening& opening) {
+    if (!Opening() || serial != open_.serial) return;  // cancelled or given up
+    const PendingOpen o = open_;
+    open_ = {};
+    if (trackList_.Count() == 0 || trackList_[0].get() != o.entry.get()) {
+        // Its entry left the queue meanwhile (a pick dropped a waiting background entry).
+        if (o.kind != StartKind::Idle) EndFadelessStart();
+        return;
+    }
+    if (opening.outcome != MovieOpening::Outcome::Opened)
+        NoteBgmFailed(EntryPath(*o.entry), IsBgmEntry(*o.entry));
+    switch (o.kind) {
+        case StartKind::Idle:
+            FinishIdleStart(o.deck, opening);
+            break;
+        case StartKind::CrossFade:
+            FinishCrossFadeStart(o.deck, opening);
+            break;
+        case StartKind::Reject:
+            FinishReject(o.deck, opening);
+            break;
+        case StartKind::None:
+            break;
+    }
+}
+
+bool PlayerCore::LoadOpened(int deck, const MovieOpening& opening, std::string& path) {
+    if (opening.outcome != MovieOpening::Outcome::Opened || !opening.movie) return false;
+    try {
+        Deck(deck).SetMovie(opening.movie);
+    } catch (RuntimeException&) {
+        return false;
+    }
+    path = opening.movie->NativePath();
+    const platform::Pair& entry = *trackList_[0];
+    deckTrack_[deck] = {EntryPath(entry), IsBgmEntry(entry), false};
+    stall_[deck].Reset();
+    return true;
+}
+
+void PlayerCore::FinishIdleStart(int deck, const MovieOpening& opening) {
     std::string path;
-    if (!LoadHead(deck, path)) {
-        fading_ = false;  // the current track plays on
+    if (!LoadOpened(deck, opening, path)) {
+        // A file that is missing or cannot be opened is skipped; the queue goes on next tick.
+        RemoveHead();
+        return;
+    }
+    try {
+        SetShownPage(deck);
+        Deck(deck).Play();
+        playing_[deck] = true;
+        Deck(deck).SetVolume(volume_);
+        trackUrl_ = path;
+        TakeTitles(*trackList_[0]);
+        RaiseTrackChanged();
+    } catch (RuntimeException&) {
+        // Whatever began plays on; the entry is dropped below.
+    }
+    RemoveHead();
+}
+
+void PlayerCore::FinishCrossFadeStart(int deck, const MovieOpening& opening) {
+    std::string path;
+    if (!LoadOpened(deck, opening, path)) {
+        RemoveHead();
+        EndFadelessStart();
         return;
     }
     try {
         Deck(deck).Play();
     } catch (RuntimeException&) {
         DropLoaded(deck);
-        fading_ = false;
+        EndFadelessStart();
         return;
     }
     playing_[deck] = true;
@@ -77,47 +197,43 @@ void PlayerCore::CrossFadeStart(int deck) {
     RemoveHead();
 }
 
-void PlayerCore::IdleStart(int deck) {
-    std::string path;
-    if (!LoadHead(deck, path)) return;
-    try {
-        SetShownPage(deck);
-        Deck(deck).Play();
-        playing_[deck] = true;
-        Deck(deck).SetVolume(volume_);
-        trackUrl_ = path;
-        TakeTitles(*trackList_[0]);
-        RaiseTrackChanged();
-    } catch (RuntimeException&) {
-        // Whatever began plays on; the entry is dropped below.
-    }
-    RemoveHead();
+void PlayerCore::CancelOpen() {
+    if (!Opening()) return;
+    const StartKind kind = open_.kind;
+    open_ = {};
+    if (kind != StartKind::Idle) fading_ = false;
 }
 
-bool PlayerCore::LoadHead(int deck, std::string& path) {
-    Ref<FolderItem> file = FolderItem::TryFromPath(EntryPath(*trackList_[0]));
-    if (!file || !file->Exists()) {
-        RemoveHead();
-        return false;
-    }
-    try {
-        Ref<Movie> movie = Movie::Open(file);
-        Deck(deck).SetMovie(movie);
-        path = movie->NativePath();
-    } catch (RuntimeException&) {
-        // A file that cannot be opened is skipped; the queue goes on at the next tick.
-        RemoveHead();
-        return false;
-    }
-    return true;
+void PlayerCore::GiveUpOpen() {
+    const PendingOpen o = open_;
+    const std::string path = EntryPath(*o.entry);
+    std::fprintf(stderr, "Zelvora: player: %s did not open in %d s; skipped\n", path.c_str(),
+                 kOpenGiveUpTicks / 2);
+    NoteBgmFailed(path, IsBgmEntry(*o.entry));
+    CancelOpen();
+    if (trackList_.Count() > 0 && trackList_[0].get() == o.entry.get()) RemoveHead();
+    if (o.kind != StartKind::Idle) EndFadelessStart();
+}
+
+void PlayerCore::EndFadelessStart() {
+    fading_ = false;  // the current track plays on
+    if (pickSkipPending_) RunPickSkip();
 }
 
 void PlayerCore::DropLoaded(int deck) {
     RemoveHead();
+    deckTrack_[deck] = {};
     try {
         Deck(deck).SetMovie(nullptr);
     } catch (RuntimeException&) {
     }
+}
+
+void PlayerCore::NoteBgmFailed(const std::string& path, bool bgm) {
+    if (!bgm || path.empty() || !bgmLeftOut_.insert(path).second) return;
+    std::fprintf(stderr,
+                 "Zelvora: background music: %s does not play; left out until the next start\n",
+                 path.c_str());
 }
 
 void PlayerCore::TakeTitles(const platform::Pair& entry) {
@@ -229,9 +345,15 @@ void PlayerCore::RunPickSkip() {
 
 // --- deck reports ---
 
-void PlayerCore::MovieStarted(int deck) { playing_[deck] = true; }
+void PlayerCore::MovieStarted(int deck) {
+    playing_[deck] = true;
+    deckTrack_[deck].started = true;
+}
 
 void PlayerCore::MovieStopped(int deck) {
+    // Stopped before it ever started: it could not be played.
+    if (!deckTrack_[deck].started) NoteBgmFailed(deckTrack_[deck].path, deckTrack_[deck].bgm);
+    deckTrack_[deck].started = true;  // told once
     playing_[deck] = false;
     // The track a fade was bringing in cannot be played: keep the current one.
     if (fading_ && fadeInDeck_ == deck) AbandonFade();
@@ -241,6 +363,8 @@ void PlayerCore::MovieStopped(int deck) {
 
 void PlayerCore::Reject() {
     if (!playing_[0] && !playing_[1]) return;
+    // A start still waiting for its file is dropped: the skip starts the head itself.
+    CancelOpen();
     if (paused_) Pause();
     if (fading_) {
         // A second skip must not load over the track fading in: the fade just ends now.
@@ -258,22 +382,28 @@ void PlayerCore::Reject() {
         StartFade();
         return;
     }
-    Ref<FolderItem> file = FolderItem::TryFromPath(EntryPath(*trackList_[0]));
-    if (!file || !file->Exists()) {
+    BeginOpen(StartKind::Reject, o);
+}
+
+void PlayerCore::FinishReject(int o, const MovieOpening& opening) {
+    if (opening.outcome == MovieOpening::Outcome::Missing) {
+        // Into silence.
         RemoveHead();
         fadeInDeck_ = -1;
         StartFade();
         return;
     }
     std::string path;
+    if (!LoadOpened(o, opening, path)) {
+        RemoveHead();
+        EndFadelessStart();
+        return;
+    }
     try {
-        Ref<Movie> movie = Movie::Open(file);
-        Deck(o).SetMovie(movie);
-        path = movie->NativePath();
         Deck(o).Play();
     } catch (RuntimeException&) {
         DropLoaded(o);
-        fading_ = false;  // the current track plays on
+        EndFadelessStart();
         return;
     }
     beforeFade_ = {trackUrl_, titles_};

@@ -4,7 +4,10 @@
 // call it directly.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/Array.h"
@@ -12,6 +15,11 @@
 #include "platform/core/Ref.h"
 #include "player/CrossFade.h"
 #include "player/PlayQueueEntry.h"
+#include "player/StallWatch.h"
+
+namespace platform {
+struct MovieOpening;
+}  // namespace platform
 
 namespace player {
 
@@ -23,7 +31,16 @@ struct PlayerHooks {
     std::function<void(bool run)> runFadeTimer;
     // A queue entry has started; the entry still heads the queue. May throw.
     std::function<void()> trackChanged;
+    // Opens the file at path as a movie and calls done on the main loop (unless the core has
+    // gone). Empty: platform::OpenMovieLater, on a worker.
+    std::function<void(const std::string& path, std::function<void(platform::MovieOpening)> done)>
+        openMovie;
+    // Milliseconds of a monotonic clock, for the stall rule. Empty: the system's steady clock.
+    std::function<int64_t()> nowMs;
 };
+
+// Queue-driver ticks an open may take before its entry is given up (15 s at 500 ms a tick).
+inline constexpr int kOpenGiveUpTicks = 30;
 
 class PlayerCore {
   public:
@@ -70,6 +87,11 @@ class PlayerCore {
     int ShownPage() const noexcept { return page_; }
     // A skip asked for by a pick while a fade ran, carried out when it ends.
     bool PickSkipPending() const noexcept { return pickSkipPending_; }
+    // A start waits for its file to open (nothing else is started meanwhile).
+    bool Opening() const noexcept { return open_.kind != StartKind::None; }
+    // A background track that did not play (missing, unreadable, no media, stalled): it is left
+    // out of the background music until the program starts again.
+    bool BgmLeftOut(const std::string& path) const { return bgmLeftOut_.count(path) > 0; }
 
     // --- what the timers and decks drive ---
     // The queue driver, every 500 ms.
@@ -99,18 +121,44 @@ class PlayerCore {
         std::string url;
         EntryTitles titles;
     };
+    enum class StartKind { None, Idle, CrossFade, Reject };
+    struct PendingOpen {
+        StartKind kind = StartKind::None;
+        int deck = -1;
+        platform::Ref<platform::Pair> entry;  // the head it opens
+        uint64_t serial = 0;
+        int ticks = 0;  // queue-driver ticks it has waited
+    };
+    // What the deck holds, for the background music's record of tracks that did not play.
+    struct DeckTrack {
+        std::string path;
+        bool bgm = false;
+        bool started = false;
+    };
 
     MovieDeck& Deck(int i) const { return i == 0 ? wmp1_ : wmp2_; }
     static int Other(int i) noexcept { return 1 - i; }
 
     void RefreshSecondsLeft();
+    void WatchStalls();
     void CrossFadeStart(int deck);
     void IdleStart(int deck);
-    // Opens the head entry's file and gives it to the deck (path: the file's native path);
-    // false when the file is missing or cannot be opened (the head is then dropped).
-    bool LoadHead(int deck, std::string& path);
+    // Asks for the head entry's file to be opened for a start of that kind on the deck.
+    void BeginOpen(StartKind kind, int deck);
+    void OnOpened(uint64_t serial, const platform::MovieOpening& opening);
+    void FinishIdleStart(int deck, const platform::MovieOpening& opening);
+    void FinishCrossFadeStart(int deck, const platform::MovieOpening& opening);
+    void FinishReject(int deck, const platform::MovieOpening& opening);
+    // Gives the opened movie to the deck; false when it cannot be given.
+    bool LoadOpened(int deck, const platform::MovieOpening& opening, std::string& path);
+    // The pending open is forgotten (its result will be dropped); a start it held up is off.
+    void CancelOpen();
+    void GiveUpOpen();
+    // A start that held Fading without a fade is off: the current track plays on.
+    void EndFadelessStart();
     // Drops the head whose movie the deck could not play, and unloads the deck.
     void DropLoaded(int deck);
+    void NoteBgmFailed(const std::string& path, bool bgm);
     void TakeTitles(const platform::Pair& entry);
     void RaiseTrackChanged();
     void RemoveHead();
@@ -150,6 +198,14 @@ class PlayerCore {
     // What played before that track began, for a fade that has to be given up.
     TrackSnapshot beforeFade_;
     bool pickSkipPending_ = false;
+
+    PendingOpen open_;
+    uint64_t openSerial_ = 0;
+    DeckTrack deckTrack_[2];
+    StallWatch stall_[2];
+    std::set<std::string> bgmLeftOut_;
+    // Lets a late open result find out that the core has gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace player

@@ -1,9 +1,12 @@
 // The window's player members: queuing the chosen track, the now-playing display handed to the
 // spinning CD, and the CD page's backdrop and tap.
 #include "app/NamedPictures.h"
+#include "app/Prefs.h"
 #include "catalog/CatalogFolder.h"
 #include "controls/CdSpinner.h"
 #include "controls/MessageContainer.h"
+#include "credits/CreditArithmetic.h"
+#include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -15,22 +18,30 @@
 
 using platform::Ref;
 
+// The pick's file is looked at on a worker. The credit goes at once, so that a second tap before
+// the answer cannot spend it again; a pick that is not found gives it back.
 void MainWindow::AddTrack() {
-    Player& player = *Player1();
-    const player::PickResult result =
-        player::QueuePick(player.Core(), TrackPath, TrackTitle, TrackArtist, TrackId);
-    MessageContainer& banner = *MessageContainer1();
-    if (result == player::PickResult::TrackNotFound) {
-        // Nothing to play: no credit taken, nothing counted.
-        banner.SetMessage(player::kTrackNotFoundMessage);
-        banner.ShowMessage();
-        return;
-    }
-    banner.SetMessage(player::kPickQueuedMessage);
-    banner.ShowMessage();
-    // Counted first, so that the credit's at-once save writes the count with it.
-    AddToPopular(TrackId);
+    PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
+    const bool taken = credits::RemoveCredits(prefs.Get(credits::kCreditKey).Int64Value(), 1).taken;
     RemoveCredit(1);
+    const std::string trackId = TrackId;
+    Player1()->CheckAndQueuePick(
+        TrackPath, TrackTitle, TrackArtist, TrackId,
+        [this, taken, trackId](player::PickResult result) {
+            MessageContainer& banner = *MessageContainer1();
+            if (result == player::PickResult::TrackNotFound) {
+                // Nothing to play: the credit comes back, nothing is counted.
+                if (taken) credits::AddCredit(*this, 1);
+                banner.SetMessage(player::kTrackNotFoundMessage);
+                banner.ShowMessage();
+                return;
+            }
+            banner.SetMessage(player::kPickQueuedMessage);
+            banner.ShowMessage();
+            AddToPopular(trackId);
+            // On disk with the credit it cost, as the credit's own save was.
+            if (taken) PreferencesModule::Preferences()->Save();
+        });
 }
 
 void MainWindow::Player1_TrackChanged(Player*) {

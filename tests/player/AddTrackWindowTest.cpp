@@ -12,6 +12,7 @@ TEST_F(PlayerWindowTest, APickIsQueuedAnnouncedAndPaidFor) {
     window_->Popular = platform::New<platform::Dictionary>();
     Choose(Music("a.mp3"), "5");
     window_->AddTrack();
+    driver_->RunPending();  // the look at the file answers
     ASSERT_EQ(player_->TrackList().Count(), 1);
     EXPECT_EQ(player::EntryRight(*player_->TrackList()[0]), "Title5,Artist5,5");
     MessageContainer& banner = *window_->MessageContainer1();
@@ -28,6 +29,7 @@ TEST_F(PlayerWindowTest, APickWhoseFileIsGoneCostsNothing) {
     window_->Popular = platform::New<platform::Dictionary>();
     Choose((root_ / "music" / "gone.mp3").string(), "6");
     window_->AddTrack();
+    driver_->RunPending();  // the look at the file answers
     EXPECT_EQ(player_->TrackList().Count(), 0);
     EXPECT_EQ(window_->MessageContainer1()->Message(), "Track not found");
     EXPECT_EQ(Credit(), 2);
@@ -41,6 +43,7 @@ TEST_F(PlayerWindowTest, APickThatHoldsNoAudioCostsNothing) {
     support::media::WriteTextFile(path, "not a song");
     Choose(path, "7");
     window_->AddTrack();
+    driver_->RunPending();  // the look at the file answers
     EXPECT_EQ(player_->TrackList().Count(), 0);
     EXPECT_EQ(window_->MessageContainer1()->Message(), "Track not found");
     EXPECT_EQ(Credit(), 2);

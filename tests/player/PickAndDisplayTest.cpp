@@ -22,8 +22,13 @@ using platform::New;
 using platform::Picture;
 using platform::Ref;
 using player::PickResult;
-using player::QueuePick;
 using playertest::FakeRig;
+
+// The pick's check (a worker's) and its queuing, one after the other.
+PickResult QueuePick(player::PlayerCore& core, const std::string& path, const std::string& title,
+                     const std::string& artist, const std::string& id) {
+    return player::QueuePick(core, player::PickFileHoldsAudio(path), path, title, artist, id);
+}
 
 std::string HeadRight(FakeRig& r) { return player::EntryRight(*r.core.TrackList()[0]); }
 

@@ -1,13 +1,19 @@
 // A player's logic over two fake media engines, with files on disk for its queue entries
-// (the fake engine plays whatever file it is given).
+// (the fake engine plays whatever file it is given). Files open at once, inside the call that
+// asks, unless deferOpens holds them until the test answers (Answer); the stall rule reads
+// nowMs.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/media/FakeMediaPlayer.h"
 #include "platform/media/Movie.h"
+#include "platform/media/MovieOpening.h"
 #include "player/MovieDeck.h"
 #include "player/PlayQueueEntry.h"
 #include "player/PlayerCore.h"
@@ -24,7 +30,20 @@ struct FakeRig {
     // Per TrackChanged: the queue's length and head path at that moment.
     std::vector<int> queueAtChange;
     std::vector<std::string> headAtChange;
-    player::PlayerCore core{d1, d2, {[this](bool on) { fadeTimerOn = on; }, [this] { Changed(); }}};
+    // Opens asked for and not answered yet (with deferOpens).
+    bool deferOpens = false;
+    std::vector<std::pair<std::string, std::function<void(platform::MovieOpening)>>> opens;
+    int64_t nowMs = 0;
+    player::PlayerCore core{d1, d2,
+                            {[this](bool on) { fadeTimerOn = on; }, [this] { Changed(); },
+                             [this](const std::string& path,
+                                    std::function<void(platform::MovieOpening)> done) {
+                                 if (deferOpens)
+                                     opens.emplace_back(path, std::move(done));
+                                 else
+                                     done(platform::OpenMovieAt(path));
+                             },
+                             [this] { return nowMs; }}};
 
     FakeRig() {
         for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
@@ -34,6 +53,12 @@ struct FakeRig {
     }
 
     std::string Path(const std::string& name) const { return scratch.Path(name); }
+    // Answers the oldest open asked for, as its worker would (opening the file now).
+    void Answer() {
+        auto [path, done] = std::move(opens.front());
+        opens.erase(opens.begin());
+        done(platform::OpenMovieAt(path));
+    }
     void Pick(const std::string& name, const std::string& id = "1") {
         core.TrackList().Add(player::MakePickEntry(Path(name), "T" + id, "A" + id, id));
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "PlayerCoreRig.h"
+#include "platform/media/MovieOpening.h"
 
 namespace {
 
@@ -172,7 +173,12 @@ TEST(PlayerCore, AnIdleStartWhoseAnnouncementFailsDropsTheEntry) {
     auto e1 = std::make_shared<platform::FakeMediaPlayer>();
     auto e2 = std::make_shared<platform::FakeMediaPlayer>();
     player::EngineDeck d1{e1}, d2{e2};
-    player::PlayerCore core{d1, d2, {nullptr, [] { throw platform::NilObjectException("gone"); }}};
+    player::PlayerCore core{d1, d2,
+                            {nullptr, [] { throw platform::NilObjectException("gone"); },
+                             [](const std::string& path, auto done) {
+                                 done(platform::OpenMovieAt(path));
+                             },
+                             nullptr}};
     core.TrackList().Add(player::MakePickEntry(scratch.Path("a.mp3"), "t", "a", "1"));
     EXPECT_NO_THROW(core.QueueTick());
     EXPECT_EQ(core.TrackList().Count(), 0);

@@ -44,7 +44,8 @@ class PlayerMediaTest : public ::testing::Test {
         d2_ = std::make_unique<player::EngineDeck>(e2_);
         core_ = std::make_unique<player::PlayerCore>(
             *d1_, *d2_,
-            player::PlayerHooks{[this](bool on) { FadeTimer(on); }, [this] { ++changes_; }});
+            player::PlayerHooks{[this](bool on) { FadeTimer(on); }, [this] { ++changes_; },
+                                nullptr, nullptr});
         e1_->Started.Bind([this] { core_->MovieStarted(0); });
         e1_->Stopped.Bind([this] { core_->MovieStopped(0); });
         e2_->Started.Bind([this] { core_->MovieStarted(1); });
@@ -100,7 +101,8 @@ TEST_F(PlayerMediaTest, ASecondPickCrossFadesInInsideTheLead) {
     core_->SetCrossFadeSeconds(5);
     Pick("six.mp3", "1");
     Pick("four.mp3", "2");
-    ASSERT_TRUE(RunMainLoopUntil([&] { return core_->Fading(); }, kTimeoutMs));
+    // Fading is set while the file opens on its worker already; the fade begins after.
+    ASSERT_TRUE(RunMainLoopUntil([&] { return !fadeStartLeft_.empty(); }, kTimeoutMs));
     ASSERT_EQ(fadeStartLeft_.size(), 1u);
     EXPECT_GE(fadeStartLeft_[0], 1);
     EXPECT_LT(fadeStartLeft_[0], 5);

@@ -3,12 +3,33 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/Dispatch.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/backend/offscreen/Offscreen.h"
 
 namespace test {
 
 using namespace platform;
+
+namespace {
+
+// File work older than this is taken as stalled (a test's held file) and not waited for.
+constexpr std::chrono::milliseconds kFreshFileWork{2000};
+
+// What the program handed to file workers has answered (or is taken as stalled): a step then
+// returns with what it set off done.
+void SettleFileWork() {
+    offscreen::RunPending();
+    while (FreshFileWork(kFreshFileWork) > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        offscreen::RunPending();
+    }
+}
+
+}  // namespace
 
 OffscreenDriver::OffscreenDriver(bool registerApp) : clock_(std::make_shared<ManualClock>()) {
     DesktopApplication::UseBackend(DesktopApplication::Backend::Offscreen);
@@ -61,8 +82,12 @@ void OffscreenDriver::Type(DesktopWindow& w, const std::string& text) {
     offscreen::KeyUp(w, text);
 }
 void OffscreenDriver::CloseButton(DesktopWindow& w) { offscreen::CloseButton(w); }
-void OffscreenDriver::RunPending() { offscreen::RunPending(); }
-void OffscreenDriver::Advance(int ms) { offscreen::Advance(ms); }
+void OffscreenDriver::RunPending() { SettleFileWork(); }
+void OffscreenDriver::Advance(int ms) {
+    SettleFileWork();
+    offscreen::Advance(ms);
+    SettleFileWork();
+}
 Ref<Picture> OffscreenDriver::Render(DesktopWindow& w) { return offscreen::Render(w); }
 
 bool OffscreenDriver::SavePng(DesktopWindow& w, const std::string& path) {

@@ -19,7 +19,7 @@ Ref<Movie> Movie::Open(const Ref<FolderItem>& file) {
     if (::stat(path.c_str(), &st) != 0)
         throw IOException("The movie file cannot be found: " + path, errno);
     if (S_ISDIR(st.st_mode)) throw IOException("The movie file is a folder: " + path, EISDIR);
-    // Opened on the main loop: a FIFO (or a device behind a link) is refused, never waited on.
+    // A FIFO (or a device behind a link) is refused, never waited on.
     try {
         OpenRegularFile(path);
     } catch (const IOException& e) {

@@ -15,7 +15,8 @@ class FolderItem;
 class Movie : public Object {
   public:
     // Nil file: NilObjectException. Missing, a folder, no regular file (a FIFO, a device) or
-    // unreadable: IOException with errno. Never waits.
+    // unreadable: IOException with errno. Never waits for a writer, but its stat and open wait
+    // for a share that stalls: call it off the main thread (OpenMovieLater).
     static Ref<Movie> Open(const Ref<FolderItem>& file);
 
     // Use Open; public only so that New<Movie> can build one.
