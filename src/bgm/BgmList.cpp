@@ -91,4 +91,13 @@ void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::s
     }
 }
 
+int FirstPlayable(int count, int drawn, const std::function<bool(int index)>& leftOut) {
+    if (count <= 0) return -1;
+    for (int step = 0; step < count; ++step) {
+        const int i = (drawn + step) % count;
+        if (!leftOut(i)) return i;
+    }
+    return -1;
+}
+
 }  // namespace bgm

@@ -2,6 +2,7 @@
 // their tracks in the catalog document.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ std::string GenreTracksQuery(const std::string& genre);
 // and no document.
 void AppendGenrePaths(const platform::XmlDocument* doc, const std::vector<std::string>& genres,
                       platform::Array<std::string>& paths);
+
+// The drawn index of a list of count tracks, or the first after it (going round) that is not
+// left out; -1 when every track is.
+int FirstPlayable(int count, int drawn, const std::function<bool(int index)>& leftOut);
 
 }  // namespace bgm

@@ -2,7 +2,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BgmFixture.h"
+#include "bgm/BgmList.h"
 #include "bgm/BgmClock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
@@ -21,6 +26,11 @@ class DriverTest : public bgmtest::BgmWindowTest {
         Window().BgmClock1()->SetItsBgmTime(true);
     }
     void Tick() { Window().Gx0nSFauaN_Action(nullptr); }
+    // The player's queue driver alone (the schedule's clock stays as set), its open answered.
+    void PlayerTick() {
+        Window().Player1()->Core().QueueTick();
+        Driver().RunPending();
+    }
     player::PlayerCore::Queue& Queue() { return Window().Player1()->TrackList(); }
     void Draws(std::vector<int64_t> v) {
         platform::SetRandomSource(std::make_shared<platform::ScriptedRandomSource>(std::move(v)));
@@ -69,7 +79,6 @@ TEST_F(DriverTest, QueuesNothingWhenAConditionFails) {
         {"a list of one", true, {a}, false},
         {"an empty list", true, {}, false},
         {"a pick waits", true, {a, b}, true},
-        {"the drawn file is gone", true, {a, "/no/such/file.mp3"}, false},
     };
     for (const Case& c : cases) {
         Draws({1});
@@ -83,15 +92,59 @@ TEST_F(DriverTest, QueuesNothingWhenAConditionFails) {
     }
 }
 
-TEST_F(DriverTest, ALaterTickDrawsAnExistingFile) {
-    std::string a = Music("a.mp3");
-    Window().BgmList = platform::Array<std::string>{"/no/such/file.mp3", a};
-    Draws({0, 1});
-    Tick();
-    EXPECT_EQ(Queue().Count(), 0);
-    Tick();
-    ASSERT_EQ(Queue().Count(), 1);
-    EXPECT_EQ(player::EntryPath(*Queue()[0]), a);
+// A background track that does not play (its file is gone, or it is no media: it stops before
+// it ever starts, as /etc/passwd does) is left out for the rest of the run, named once on
+// standard error: later draws of it take the next track. The file is never looked at on the
+// main thread: the player's open finds it gone.
+TEST_F(DriverTest, ATrackThatDoesNotPlayIsLeftOutOfTheRotation) {
+    const std::string a = Music("a.mp3");
+    struct Case {
+        const char* what;
+        std::string path;
+        bool stopsBeforeItStarts;
+    };
+    const Case cases[] = {{"gone", (root_ / "music" / "gone.mp3").string(), false},
+                          {"no media", Music("passwd.mp3"), true}};
+    platform::FakeMediaPlayer& wmp1 = *engines_[1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window().BgmList = platform::Array<std::string>{a, c.path};
+        Draws({1, 1, 1, 1, 1, 1, 1, 1});
+        testing::internal::CaptureStderr();
+        for (int round = 0; round < 3; ++round) {
+            Tick();
+            ASSERT_EQ(Queue().Count(), 1);
+            const std::string drawn = player::EntryPath(*Queue()[0]);
+            EXPECT_EQ(drawn, round == 0 ? c.path : a) << round;
+            PlayerTick();  // the player starts it, or drops it
+            if (wmp1.Movie() && wmp1.Movie()->NativePath() == c.path && c.stopsBeforeItStarts)
+                wmp1.FireStopped();
+            if (wmp1.Movie() && wmp1.Movie()->NativePath() == a) {
+                // a plays to its end; the queue is empty again.
+                wmp1.FireStarted();
+                wmp1.FireStopped();
+            }
+            PlayerTick();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string told = c.path + " does not play; left out until the next start";
+        const size_t first = said.find(told);
+        EXPECT_NE(first, std::string::npos) << said;
+        EXPECT_EQ(said.find(told, first + 1), std::string::npos) << said;
+        EXPECT_FALSE(Window().Player1()->Core().BgmLeftOut(a));
+    }
+}
+
+TEST(FirstPlayable, TheDrawnTrackOrTheFirstPlayableAfterItGoingRound) {
+    auto outOf = [](std::vector<int> out) {
+        return [out](int i) { return std::find(out.begin(), out.end(), i) != out.end(); };
+    };
+    EXPECT_EQ(bgm::FirstPlayable(4, 2, outOf({})), 2);
+    EXPECT_EQ(bgm::FirstPlayable(4, 2, outOf({2})), 3);
+    EXPECT_EQ(bgm::FirstPlayable(4, 3, outOf({3})), 0);
+    EXPECT_EQ(bgm::FirstPlayable(4, 1, outOf({1, 2, 3})), 0);
+    EXPECT_EQ(bgm::FirstPlayable(3, 0, outOf({0, 1, 2})), -1);
+    EXPECT_EQ(bgm::FirstPlayable(0, 0, outOf({})), -1);
 }
 
 TEST_F(DriverTest, NowPlayingLinesShowOnlyAPick) {

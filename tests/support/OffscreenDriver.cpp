@@ -84,9 +84,16 @@ void OffscreenDriver::Type(DesktopWindow& w, const std::string& text) {
 void OffscreenDriver::CloseButton(DesktopWindow& w) { offscreen::CloseButton(w); }
 void OffscreenDriver::RunPending() { SettleFileWork(); }
 void OffscreenDriver::Advance(int ms) {
+    // In strides shorter than the queue driver's tick, so that what a timer handed to a file
+    // worker has answered before the next tick, as it does in real time.
+    constexpr int kStride = 250;
     SettleFileWork();
-    offscreen::Advance(ms);
-    SettleFileWork();
+    while (ms > 0) {
+        const int step = ms < kStride ? ms : kStride;
+        offscreen::Advance(step);
+        ms -= step;
+        SettleFileWork();
+    }
 }
 Ref<Picture> OffscreenDriver::Render(DesktopWindow& w) { return offscreen::Render(w); }
 
