@@ -51,7 +51,7 @@ struct Rig {
     Clock::time_point fadeStart, fadeEnd;
     int steps = 0;
     bool started = false;
-    player::PlayerCore core{d1, d2, {[this](bool on) { RunFade(on); }, nullptr}};
+    player::PlayerCore core{d1, d2, {[this](bool on) { RunFade(on); }, nullptr, nullptr, nullptr}};
 
     Rig() {
         e1->Started.Bind([this] {
@@ -96,7 +96,7 @@ void PickToFirstSound(benchmark::State& state, bool tickAtOnce) {
             support::media::RunMainLoopFor(++round * 45 % 500);
         }
         const Clock::time_point t0 = Clock::now();
-        player::QueuePick(rig.core, media.song, "Title", "Artist", "1");
+        player::QueuePick(rig.core, true, media.song, "Title", "Artist", "1");
         if (tickAtOnce) rig.core.QueueTick();
         Clock::time_point startedAt{};
         bool ok = RunMainLoopUntil(
@@ -146,13 +146,13 @@ void FadeSteps(benchmark::State& state, bool repaintLoad) {
     double worst = 0;
     for (auto _ : state) {
         Rig rig;
-        player::QueuePick(rig.core, media.song, "A", "B", "1");
+        player::QueuePick(rig.core, true, media.song, "A", "B", "1");
         rig.core.QueueTick();
         if (!RunMainLoopUntil([&] { return rig.core.Wmp1Playing(); }, 10000)) {
             state.SkipWithError("no start");
             break;
         }
-        player::QueuePick(rig.core, media.song, "C", "D", "2");
+        player::QueuePick(rig.core, true, media.song, "C", "D", "2");
         if (repaintLoad) paint->SetRunMode(Timer::Multiple);
         rig.core.Reject();
         RunMainLoopUntil([&] { return !rig.core.Fading(); }, 10000);

@@ -444,6 +444,7 @@ TEST_F(BrowseJourney, ConfirmedPickIsQueuedPaidAndCounted) {
     TapTile(0);
     ASSERT_EQ(Page(), 16);
     EXPECT_TRUE(w.ConfirmYesButton_MouseDown(nullptr, 0, 0));
+    Driver().RunPending();  // the pick's look at its file answers
     EXPECT_EQ(w.Player1()->TrackList().Count(), 1);
     EXPECT_EQ(Prefs()["Credit"].IntegerValue(), 1);
     EXPECT_TRUE(w.Popular->HasKey(w.TrackId));

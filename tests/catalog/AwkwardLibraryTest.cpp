@@ -381,6 +381,7 @@ TEST_F(AwkwardLibrary, PicksPlayWithTheirTitlesOnTheCd) {
         const bool coverStored =
             fs::exists(program_ + "Catalog/" + W().Tiles[0]->TrackId() + ".jpg");
         TapTile(0);
+        driver_->RunPending();  // the pick's look at its file answers
         EXPECT_EQ(W().MessageContainer1()->Message(), player::kPickQueuedMessage);
         EXPECT_EQ(Prefs()["Credit"].IntegerValue(), --credit);
         driver_->Advance(500);  // the player starts it

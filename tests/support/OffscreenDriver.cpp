@@ -86,13 +86,18 @@ void OffscreenDriver::RunPending() { SettleFileWork(); }
 void OffscreenDriver::Advance(int ms) {
     // In strides shorter than the queue driver's tick, so that what a timer handed to a file
     // worker has answered before the next tick, as it does in real time.
-    constexpr int kStride = 250;
+    // The end is fixed at the start, as one Advance has it, whatever the actions do to the clock.
+    constexpr int64_t kStrideUs = 250 * 1000;
+    const int64_t end = CurrentClock().MonotonicMicroseconds() + int64_t(ms) * 1000;
     SettleFileWork();
-    while (ms > 0) {
-        const int step = ms < kStride ? ms : kStride;
-        offscreen::Advance(step);
-        ms -= step;
+    for (;;) {
+        const int64_t now = CurrentClock().MonotonicMicroseconds();
+        const int64_t left = end - now;
+        if (left <= 0) break;
+        const int64_t step = left < kStrideUs ? left : kStrideUs;
+        offscreen::Advance(int((step + 999) / 1000));
         SettleFileWork();
+        if (CurrentClock().MonotonicMicroseconds() == now) break;  // a clock no Advance moves
     }
 }
 Ref<Picture> OffscreenDriver::Render(DesktopWindow& w) { return offscreen::Render(w); }

@@ -117,7 +117,11 @@ void OffscreenSurface::Press(int x, int y) {
     driver_.Press(*window_, x, y);
 }
 void OffscreenSurface::Drag(int x, int y) { driver_.Drag(*window_, x, y); }
-void OffscreenSurface::Release(int x, int y) { driver_.Release(*window_, x, y); }
+void OffscreenSurface::Release(int x, int y) {
+    driver_.Release(*window_, x, y);
+    // What the finger set off on a worker (a pick's look at its file) has answered.
+    driver_.RunPending();
+}
 void OffscreenSurface::Key(const std::string& text) { driver_.Type(*window_, text); }
 void OffscreenSurface::Advance(int ms) { driver_.Advance(ms); }
 
