@@ -34,36 +34,42 @@ Ref<Picture> BuiltIn(const std::function<Ref<Picture>()>& builtIn) {
     }
 }
 
-// The cover file named by the first Track whose Path is path; "" when none. The paths are
-// compared here rather than in a query, since a path may hold any quote.
-std::string CoverPathOf(const platform::XmlDocument& doc, const std::string& path) {
-    if (path.empty()) return "";
-    Ref<platform::XmlNodeList> tracks = doc.Xql("//Track");
-    for (int i = 0; i < tracks->Length(); ++i) {
-        Ref<platform::XmlNode> track = tracks->Item(i);
-        if (catalog::TrackFilePath(*track) == path) return track->GetAttribute("TrackImage");
+}  // namespace
+
+// The paths are compared here rather than in a query, since a path may hold any quote.
+std::string CoverPathFor(const platform::XmlDocument& doc, const std::string& path) noexcept {
+    try {
+        if (path.empty()) return "";
+        Ref<platform::XmlNodeList> tracks = doc.Xql("//Track");
+        for (int i = 0; i < tracks->Length(); ++i) {
+            Ref<platform::XmlNode> track = tracks->Item(i);
+            if (catalog::TrackFilePath(*track) == path) return track->GetAttribute("TrackImage");
+        }
+    } catch (...) {
+        // An unreadable catalog: no cover of its own.
     }
     return "";
 }
 
-}  // namespace
+CoverLoad LoadCover(const std::string& coverPath, const Ref<FolderItem>& fallbackFile) noexcept {
+    try {
+        if (!coverPath.empty())
+            if (Ref<Picture> cover = OpenIfThere(FolderItem::TryFromPath(coverPath)))
+                return {cover, false};
+        if (fallbackFile && fallbackFile->Exists()) return {OpenIfThere(fallbackFile), false};
+    } catch (...) {
+        // An unreadable fallback: the built-in picture.
+    }
+    return {nullptr, true};
+}
 
 NowPlaying LookUpNowPlaying(const Ref<platform::XmlDocument>& doc, const std::string& path,
                             const std::string& title, const std::string& artist,
                             const Ref<FolderItem>& fallbackFile,
                             const std::function<Ref<Picture>()>& builtIn) {
-    try {
-        if (!doc) return {BuiltIn(builtIn), title, artist};  // no catalog loaded yet
-        const std::string coverPath = CoverPathOf(*doc, path);
-        if (!coverPath.empty())
-            if (Ref<Picture> cover = OpenIfThere(FolderItem::TryFromPath(coverPath)))
-                return {cover, title, artist};
-        if (fallbackFile && fallbackFile->Exists())
-            return {OpenIfThere(fallbackFile), title, artist};
-    } catch (platform::RuntimeException&) {
-        // An unreadable catalog or fallback: the built-in picture.
-    }
-    return {BuiltIn(builtIn), title, artist};
+    if (!doc) return {BuiltIn(builtIn), title, artist};  // no catalog loaded yet
+    const CoverLoad load = LoadCover(CoverPathFor(*doc, path), fallbackFile);
+    return {load.builtIn ? BuiltIn(builtIn) : load.cover, title, artist};
 }
 
 }  // namespace player

@@ -22,8 +22,23 @@ struct NowPlaying {
     std::string title, artist;
 };
 
-// doc: the catalog (Nil before it was loaded); path: the pick's file as queued; fallbackFile:
-// "Catalog/zvc.jpg"; builtIn: the named picture zvc. Never raises.
+// The catalog's part, in memory (the main thread's): the cover file named by the first Track
+// whose Path is path; "" when there is none. Never raises.
+std::string CoverPathFor(const platform::XmlDocument& doc, const std::string& path) noexcept;
+
+struct CoverLoad {
+    platform::Ref<platform::Picture> cover;
+    bool builtIn = false;  // neither file is there: the built-in picture
+};
+
+// The files' part, which reads them (a share that stalls holds it): on a worker. The cover at
+// coverPath, else the fallback file (a fallback that is no picture gives no cover), else the
+// built-in picture. Never raises.
+CoverLoad LoadCover(const std::string& coverPath,
+                    const platform::Ref<platform::FolderItem>& fallbackFile) noexcept;
+
+// Both parts at once. doc: the catalog (Nil before it was loaded); path: the pick's file as
+// queued; fallbackFile: "Catalog/zvc.jpg"; builtIn: the named picture zvc. Never raises.
 NowPlaying LookUpNowPlaying(const platform::Ref<platform::XmlDocument>& doc,
                             const std::string& path, const std::string& title,
                             const std::string& artist,

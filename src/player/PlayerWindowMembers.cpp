@@ -9,6 +9,7 @@
 #include "credits/CreditCount.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/FolderItem.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/DesktopPagePanel.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
@@ -44,17 +45,40 @@ void MainWindow::AddTrack() {
         });
 }
 
+// Title and artist at once; the cover is read on a worker (a cover file may lie on a share
+// that stalls) and shown when it answers, unless a later track has started meanwhile.
 void MainWindow::Player1_TrackChanged(Player*) {
+    static uint64_t latest = 0;
+    const uint64_t change = ++latest;
     Player& player = *Player1();
+    CdSpinner& spinner = *CdSpinner1();
+    spinner.SetTrackTitle(player.TrackTitle());
+    spinner.SetTrackArtist(player.TrackArtist());
+    if (!Doc) {
+        spinner.SetCoverImage(player::LookUpNowPlaying(nullptr, "", "", "", nullptr, [] {
+                                  return Pictures::zvc();
+                              }).cover);
+        return;
+    }
+    const std::string coverPath = player::CoverPathFor(*Doc, player.TrackTitlesPath());
     const std::string fallback =
         std::string(catalog::kCatalogFolderName) + "/" + catalog::kFallbackCoverName;
-    player::NowPlaying now = player::LookUpNowPlaying(
-        Doc, player.TrackTitlesPath(), player.TrackTitle(), player.TrackArtist(),
-        platform::FolderItem::TryFromPath(fallback), [] { return Pictures::zvc(); });
-    CdSpinner& spinner = *CdSpinner1();
-    spinner.SetCoverImage(now.cover);
-    spinner.SetTrackTitle(now.title);
-    spinner.SetTrackArtist(now.artist);
+    platform::WeakRef<MainWindow> window = SelfAs<MainWindow>();
+    platform::RunFileWork(
+        "MainWindow.Player1_TrackChanged", [coverPath, fallback, window, change] {
+            const player::CoverLoad load =
+                player::LoadCover(coverPath, platform::FolderItem::TryFromPath(fallback));
+            return std::function<void()>([load, window, change] {
+                Ref<MainWindow> w = window.Lock();
+                if (!w || change != latest) return;
+                Ref<platform::Picture> cover = load.cover;
+                if (load.builtIn)
+                    cover = player::LookUpNowPlaying(nullptr, "", "", "", nullptr, [] {
+                                return Pictures::zvc();
+                            }).cover;
+                w->CdSpinner1()->SetCoverImage(cover);
+            });
+        });
 }
 
 void MainWindow::CdBackCanvas_Paint(platform::DesktopCanvas*, platform::Graphics& g,

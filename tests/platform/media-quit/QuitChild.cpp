@@ -23,6 +23,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/Movie.h"
 #include "support/MediaFixtures.h"
+#include "support/ProcessCounts.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         start.resize(kStarvedBytes);
     }
 
+    const int threadsBefore = support::Threads();
     std::vector<std::shared_ptr<platform::MediaPlayer>> players;
     std::vector<int> writers;  // held open to the end: a reader waits, never sees the end
     for (int i = 0; i < 3; ++i) {
@@ -74,6 +76,18 @@ int main(int argc, char** argv) {
         player->SetMovie(platform::New<platform::Movie>(fifo));
         players.push_back(player);
     }
+
+    // Their state changes run on workers of their own: each is stuck once its source's
+    // streaming thread has started, a worker and a streaming thread a movie at least.
+    if (!support::media::RunMainLoopUntil(
+            [&] { return support::Threads() >= threadsBefore + 6; }, kTimeoutMs))
+        return Fail("the movies did not start prerolling");
+
+    // Their state changes run on workers of their own: each is stuck once its source's
+    // streaming thread has started, a worker and a streaming thread a movie at least.
+    if (!support::media::RunMainLoopUntil(
+            [&] { return support::Threads() >= threadsBefore + 6; }, kTimeoutMs))
+        return Fail("the movies did not start prerolling");
 
     if (mode == "starved") {
         // Played until each has read all there is and sounded it: its next read never returns.
