@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/Dispatch.h"
@@ -16,14 +17,21 @@ using namespace platform;
 
 namespace {
 
-// File work older than this is taken as stalled (a test's held file) and not waited for.
-constexpr std::chrono::milliseconds kFreshFileWork{2000};
+// File work older than this is taken as stalled (a test's held file) and not waited for;
+// ZELVORA_FRESH_FILE_WORK_MS sets another bound (a benchmark's 0 waits for none).
+std::chrono::milliseconds FreshBound() {
+    static const std::chrono::milliseconds bound = [] {
+        const char* v = std::getenv("ZELVORA_FRESH_FILE_WORK_MS");
+        return std::chrono::milliseconds(v && *v ? std::atoi(v) : 2000);
+    }();
+    return bound;
+}
 
 // What the program handed to file workers has answered (or is taken as stalled): a step then
 // returns with what it set off done.
 void SettleFileWork() {
     offscreen::RunPending();
-    while (FreshFileWork(kFreshFileWork) > 0) {
+    while (FreshFileWork(FreshBound()) > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         offscreen::RunPending();
     }
