@@ -1,7 +1,8 @@
 // MediaPlayer: the engine behind one movie player control. The real one runs a GStreamer
 // playbin; tests of other layers can put a fake in its place (SetMediaPlayerFactory).
-// Every member is used on the main thread; events arrive on the GLib main loop, each inside
-// the exception barrier.
+// Every member is used on the main thread and returns without waiting on the movie's file (the
+// real engine changes its pipeline's state and seeks on a worker); events arrive on the GLib
+// main loop, each inside the exception barrier.
 #pragma once
 
 #include <functional>
