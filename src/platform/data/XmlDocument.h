@@ -4,6 +4,7 @@
 // the old content alive and stay valid.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Ref.h"
@@ -19,10 +20,15 @@ public:
     XmlDocument();
     ~XmlDocument() override;
 
-    // Parses the whole file. Text that is not well-formed XML (an empty file included) raises
-    // XmlException and leaves the document as it was; a file that cannot be read raises
-    // IOException, a Nil file NilObjectException. Any root element is accepted.
-    void LoadXml(const Ref<FolderItem>& file);
+    // The most bytes a file may hold to be loaded: a document is kept whole in memory.
+    static constexpr std::size_t kLoadLimit = std::size_t(512) << 20;
+
+    // Parses the whole file. Text that is not well-formed XML as a whole (an empty file, a NUL
+    // anywhere, text or anything but comments and processing instructions before or after the
+    // root element) raises XmlException and leaves the document as it was; a file that cannot
+    // be read, or that holds more than limit bytes, raises IOException (EFBIG for the size),
+    // a Nil file NilObjectException. Any root element is accepted.
+    void LoadXml(const Ref<FolderItem>& file, std::size_t limit = kLoadLimit);
     // The same from text.
     void LoadXml(const std::string& text);
 

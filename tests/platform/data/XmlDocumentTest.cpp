@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,88 @@ TEST(XmlDocument, RejectsTextThatIsNotWellFormedAndKeepsItsContent) {
     EXPECT_EQ(doc->DocumentElement()->Name(), "Other");
     EXPECT_EQ(doc->ChildCount(), 1);
     EXPECT_EQ(doc->DocumentElement()->ChildCount(), 3);
+}
+
+// Only markup may stand around the root: pugixml skips text there and stops at a NUL, so a
+// good document with garbage or a run of NULs after it would pass as good.
+TEST(XmlDocument, RejectsAnythingButMarkupAroundTheRootAndAnyNul) {
+    using namespace std::string_literals;
+    ScratchFolder dir;
+    auto doc = Parse(kTwoTracks);
+    const std::string good = "<Catalog><Track Genre=\"Jazz\"/></Catalog>";
+    const std::string bad[] = {
+        good + "garbage",
+        "garbage" + good,
+        good + "\n\0\0\0\0"s,
+        good + "\0garbage"s,
+        "<Catalog><Track Genre=\"Ja\0zz\"/></Catalog>"s,
+        good + "<![CDATA[x]]>",
+        good + "&amp;",
+        good + "\x01\x02\x7F",
+        std::string(4, '\0') + good,
+    };
+    for (const std::string& text : bad) {
+        EXPECT_THROW(doc->LoadXml(text), XmlException) << '"' << text << '"';
+        EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("bad.xml", text))),
+                     XmlException)
+            << '"' << text << '"';
+        EXPECT_EQ(doc->Xql("//Track")->Length(), 2) << text;
+    }
+    const std::string fine[] = {
+        good + "  \n<!-- after -->\n<?pi after?>\n\t\r\n",
+        "<?xml version=\"1.0\"?>\n<!-- before --><!DOCTYPE Catalog>\n" + good,
+    };
+    for (const std::string& text : fine) {
+        doc->LoadXml(FolderItem::FromPath(dir.Write("fine.xml", text)));
+        EXPECT_EQ(doc->Xql("//Track[@Genre='Jazz']")->Length(), 1) << text;
+    }
+
+    // In UTF-16 a NUL is a zero unit, not a zero byte.
+    auto utf16 = [](const std::string& ascii) {
+        std::string out = "\xFF\xFE";
+        for (char c : ascii) out += std::string{c, '\0'};
+        return out;
+    };
+    doc->LoadXml(FolderItem::FromPath(dir.Write("utf16.xml", utf16(good))));
+    EXPECT_EQ(doc->Xql("//Track[@Genre='Jazz']")->Length(), 1);
+    EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(dir.Write("utf16.xml", utf16(good + "\0"s)))),
+                 XmlException);
+
+    // A good document that a sparse tail of NULs made a megabyte long.
+    const std::string tail = dir.Write("tail.xml", good);
+    std::filesystem::resize_file(tail, 1 << 20);
+    doc = Parse(kTwoTracks);
+    EXPECT_THROW(doc->LoadXml(FolderItem::FromPath(tail)), XmlException);
+    EXPECT_EQ(doc->Xql("//Track")->Length(), 2);
+}
+
+// A file over the bound is refused by its size, before a byte is read; one of exactly the bound
+// loads.
+TEST(XmlDocument, RefusesAFileLargerThanTheBound) {
+    ScratchFolder dir;
+    auto doc = Parse(kTwoTracks);
+    auto refused = [&](const std::string& path, std::size_t limit) {
+        try {
+            doc->LoadXml(FolderItem::FromPath(path), limit);
+        } catch (const IOException& e) {
+            EXPECT_EQ(e.ErrorNumber(), EFBIG) << path;
+            EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+            return true;
+        }
+        return false;
+    };
+    for (std::uintmax_t size : {std::uintmax_t(XmlDocument::kLoadLimit) + 1, std::uintmax_t(2) << 30}) {
+        const std::string big = dir / "big.xml";
+        { std::ofstream(big) << "<Catalog/>"; }
+        std::filesystem::resize_file(big, size);  // sparse: costs no disk
+        EXPECT_TRUE(refused(big, XmlDocument::kLoadLimit)) << size;
+    }
+    const std::string text = "<Catalog><Track/></Catalog>   \n";
+    const std::string exact = dir.Write("exact.xml", text);
+    EXPECT_TRUE(refused(exact, text.size() - 1));
+    EXPECT_EQ(doc->Xql("//Track")->Length(), 2);
+    EXPECT_FALSE(refused(exact, text.size()));
+    EXPECT_EQ(doc->Xql("//Track")->Length(), 1);
 }
 
 TEST(XmlDocument, LoadsFilesAndTellsBadXmlFromUnreadableFiles) {
