@@ -2,14 +2,17 @@
 
 #include <cctype>
 #include <optional>
+#include <vector>
 
 #include "catalog/CatalogFolder.h"
 #include "catalog/Filter.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/Text.h"
 #include "platform/core/Utf8.h"
-#include "platform/data/XmlNode.h"
 #include "platform/data/XmlDocument.h"
+#include "platform/data/XmlNode.h"
+#include "platform/data/XmlNodeList.h"
+#include "platform/tags/TagReader.h"
 
 namespace catalog {
 
@@ -66,6 +69,50 @@ std::string TrackFilePath(std::string_view path, std::string_view pathBytes) {
 
 std::string TrackFilePath(const platform::XmlNode& track) {
     return TrackFilePath(track.GetAttribute("Path"), track.GetAttribute(kPathBytesAttribute));
+}
+
+namespace {
+
+// In the order a scan sets them, which makes the walk quickest.
+const std::vector<std::string> kTagTextAttributes = {"SubGenre", "Genre", "AlbumArtist",
+                                                     "Album",    "Artist", "Title"};
+
+bool LongerThanATagText(std::string_view text) {
+    if (text.size() <= platform::kTagTextLimit) return false;  // a code point is a byte or more
+    std::size_t pos = 0;
+    for (std::size_t n = 0; pos < text.size(); ++n) {
+        if (n == platform::kTagTextLimit) return true;
+        platform::NextCodePoint(text, pos);
+    }
+    return false;
+}
+
+}  // namespace
+
+void CutTagTexts(platform::XmlDocument& doc) {
+    // One walk without nodes finds the few tracks to cut, if any: most catalogs hold none.
+    std::vector<int> longer;
+    int index = 0;
+    doc.ForEachElement(kTrackElement, kTagTextAttributes, [&](const std::string_view* values) {
+        for (std::size_t i = 0; i < kTagTextAttributes.size(); ++i) {
+            if (LongerThanATagText(values[i])) {
+                longer.push_back(index);
+                break;
+            }
+        }
+        ++index;
+    });
+    if (longer.empty()) return;
+    platform::Ref<platform::XmlNodeList> tracks =
+        doc.Xql(std::string("//") + kTrackElement)->Subset(longer);
+    for (int i = 0; i < tracks->Length(); ++i) {
+        platform::Ref<platform::XmlNode> track = tracks->Item(i);
+        for (const std::string& name : kTagTextAttributes) {
+            const std::string value = track->GetAttribute(name);
+            if (LongerThanATagText(value))
+                track->SetAttribute(name, platform::FirstCodePoints(value, platform::kTagTextLimit));
+        }
+    }
 }
 
 platform::Ref<platform::XmlDocument> NewCatalogDocument() {

@@ -50,6 +50,11 @@ std::string TrackFilePath(std::string_view path, std::string_view pathBytes);
 // A text as the document can hold it: invalid bytes and characters XML forbids become U+FFFD.
 std::string XmlSafeText(std::string_view text);
 
+// Cuts the tag texts of every Track (Title, Artist, Album, AlbumArtist, Genre, SubGenre) that
+// are longer than a scan keeps a tag text to what a scan keeps of them; Path, TrackImage and
+// the rest stay whole. A catalog written by an earlier scan, or by hand, may hold far longer.
+void CutTagTexts(platform::XmlDocument& doc);
+
 // A new document whose root is an empty Catalog element.
 platform::Ref<platform::XmlDocument> NewCatalogDocument();
 // Appends a Track element with every attribute set, in the given order, to the document's

@@ -1,11 +1,13 @@
 #include "catalog/CatalogLoad.h"
 
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
+#include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -35,6 +37,7 @@ void ParseWatched(platform::XmlDocument& doc, const platform::Ref<platform::Fold
     }
     if (watch) watch();
     doc.LoadXml(file);
+    CutTagTexts(doc);
 }
 
 struct ReadDocument {
@@ -91,6 +94,13 @@ ReadDocument TakeReadAhead(const std::string& path) {
     ahead->Wait();
     if (!ahead->read->doc || platform::VersionOfFile(path) != ahead->read->version) return {};
     return std::move(*ahead->read);
+}
+
+// The message box says only that the catalog could not be read; the cause goes to standard
+// error for whoever looks after the jukebox.
+LoadOutcome Unreadable(const std::string& cause) {
+    std::fprintf(stderr, "Zelvora: music catalog: %s\n", cause.c_str());
+    return {LoadStatus::Unreadable, kCatalogUnreadableMessage, cause};
 }
 
 }  // namespace
@@ -153,7 +163,7 @@ LoadOutcome LoadCatalogDocument(
     const std::function<void(platform::Ref<platform::XmlDocument>, const GenreFirstTracks*)>&
         install) {
     platform::Ref<platform::FolderItem> file = programFolder->Child(kCatalogFilePath);
-    if (!file->Exists()) return {LoadStatus::NotFound, kCatalogNotFoundMessage};
+    if (!file->Exists()) return {LoadStatus::NotFound, kCatalogNotFoundMessage, {}};
     ReadDocument ahead = TakeReadAhead(file->Path());
     platform::Ref<platform::XmlDocument> doc = ahead.doc;
     try {
@@ -162,13 +172,14 @@ LoadOutcome LoadCatalogDocument(
                 doc = platform::New<platform::XmlDocument>();
                 ParseWatched(*doc, file);
             }
-        } catch (const platform::IOException&) {
-            // A file there that cannot be read (a folder, no permission) is unreadable too.
-            return {LoadStatus::Unreadable, kCatalogUnreadableMessage};
+        } catch (const platform::IOException& e) {
+            // A file there that cannot be read (a folder, no permission, far too large) is
+            // unreadable too.
+            return Unreadable(e.Message());
         }
         install(doc, ahead.doc && ahead.genres ? &*ahead.genres : nullptr);
-    } catch (const platform::XmlException&) {
-        return {LoadStatus::Unreadable, kCatalogUnreadableMessage};
+    } catch (const platform::XmlException& e) {
+        return Unreadable(e.Message());
     }
     return {};
 }

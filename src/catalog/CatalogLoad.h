@@ -26,14 +26,16 @@ enum class LoadStatus { Loaded, NotFound, Unreadable };
 struct LoadOutcome {
     LoadStatus status = LoadStatus::Loaded;
     std::string message;  // what the window shows; empty when loaded
+    std::string cause;    // Unreadable: why, as it goes to standard error
     bool Loaded() const noexcept { return status == LoadStatus::Loaded; }
 };
 
 // Reads "Catalog/Catalog.xml" of the program folder into a new document and hands it to
 // install, which takes it as the catalog and rebuilds what hangs off it (Doc, the genre list,
-// the background-music list, the genre tiles). A file that cannot be parsed or read, or an XML
-// error raised by install, gives Unreadable; a missing file gives NotFound. install is called
-// only with a parsed document. Other errors pass on.
+// the background-music list, the genre tiles). A file that cannot be parsed or read (or holds
+// more than XmlDocument::kLoadLimit bytes), or an XML error raised by install, gives
+// Unreadable; a missing file gives NotFound. install is called only with a parsed document,
+// its tag texts cut as a scan cuts them (CutTagTexts). Other errors pass on.
 // install gets the document read ahead (below) when it is of this file and the file is still
 // the version that was read; the file is read again otherwise.
 LoadOutcome LoadCatalogDocument(

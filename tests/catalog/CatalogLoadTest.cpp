@@ -4,16 +4,20 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "catalog/CatalogLoad.h"
+#include "catalog/ImportRemoval.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"
 #include "platform/io/FolderItem.h"
+#include "platform/tags/TagReader.h"
 #include "support/MediaFixtures.h"
 
 namespace {
@@ -201,5 +205,112 @@ TEST_F(CatalogLoad, WhatCouldNotBeReadAheadIsFoundOutByTheLoad) {
     }
 }
 
-}  // namespace
+// A catalog over the bound is refused by its size (a sparse file: nothing is read), and one
+// with anything but markup after its root, NULs or garbage, counts as damaged: both are told
+// as unreadable, with the cause, and nothing is installed.
+TEST_F(CatalogLoad, ACatalogTooLargeOrWithAnythingAfterItsRootIsUnreadable) {
+    const std::string good = "<Catalog><Track Genre='Pop' TrackId='0'/></Catalog>\n";
+    const std::string file = scratch_.Path("Catalog/Catalog.xml");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"2 GB of NULs after it",
+         [&] { std::filesystem::resize_file(file, std::uintmax_t(2) << 30); }, "bytes"},
+        {"1 MB of NULs after it", [&] { std::filesystem::resize_file(file, 1 << 20); }, "NUL"},
+        {"garbage after it", [&] { WriteTextFile(file, good + "garbage"); }, "outside the root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithCatalog(good);
+        c.make();
+        for (bool ahead : {false, true}) {
+            if (ahead) catalog::ReadCatalogAhead(Folder());
+            auto outcome = Load();
+            EXPECT_EQ(outcome.status, LoadStatus::Unreadable);
+            EXPECT_EQ(outcome.message, catalog::kCatalogUnreadableMessage);
+            EXPECT_NE(outcome.cause.find(c.cause), std::string::npos) << outcome.cause;
+            EXPECT_FALSE(installed_);
+        }
+    }
+}
 
+// Tag texts longer than a scan keeps are cut as the scan cuts them, whether the catalog was
+// read ahead or not; the paths stay whole, and the next save keeps the cut texts.
+TEST_F(CatalogLoad, TagTextsAreCutAsTheScanCutsThemAndTheNextSaveKeepsThem) {
+    auto text = [](const std::string& piece, std::size_t count) {
+        std::string t;
+        for (std::size_t i = 0; i < count; ++i) t += piece;
+        return t;
+    };
+    const std::string title = text("\xC3\xA9t\xC3\xA9 ", 700);        // 2,100 code points
+    const std::string artist = text("a", platform::kTagTextLimit + 1);
+    const std::string album = text("\xE6\x97\xA5", platform::kTagTextLimit);  // kept whole
+    const std::string genre = text("\xF0\x9F\x8E\xB8", 5000);
+    const std::string other = text("b", 300000);
+    const std::string path = "/m/" + text("p", 3000) + ".mp3";
+    const std::string image = "/p/Catalog/" + text("i", 3000) + ".jpg";
+    auto track = [&](int id) {
+        return "<Track TrackImage='" + image + "' Path='" + path + "' Format='mp3' Year='0' "
+               "SubGenre='" + other + "' Genre='" + genre + "' AlbumArtist='" + other +
+               "' Album='" + album + "' Artist='" + artist + "' Title='" + title +
+               "' TrackId='" + std::to_string(id) + "'/>";
+    };
+    WithCatalog("<Catalog><Track Genre='Pop' Title='Short' TrackId='0'/>" + track(1) +
+                "<Track Genre='Pop' Title='Also short' TrackId='2'/>" + track(3) + "</Catalog>");
+    auto cut = [](const std::string& t) { return platform::FirstCodePoints(t, platform::kTagTextLimit); };
+    // Compared whole, told by their lengths: the texts are too long to print.
+    auto expectCut = [&](const Ref<XmlDocument>& doc) {
+        auto tracks = doc->Xql("//Track");
+        ASSERT_EQ(tracks->Length(), 4);
+        EXPECT_EQ(tracks->Item(0)->GetAttribute("Title"), "Short");
+        EXPECT_EQ(tracks->Item(2)->GetAttribute("Title"), "Also short");
+        for (int i : {1, 3}) {
+            auto t = tracks->Item(i);
+            auto expect = [&](const char* name, const std::string& want) {
+                const std::string got = t->GetAttribute(name);
+                EXPECT_TRUE(got == want) << name << " of track " << i << ": "
+                                         << platform::DecodeUtf8(got).size()
+                                         << " code points, not " << platform::DecodeUtf8(want).size();
+            };
+            expect("Title", cut(title));
+            expect("Artist", cut(artist));
+            expect("Album", album);
+            expect("Genre", cut(genre));
+            expect("SubGenre", cut(other));
+            expect("AlbumArtist", cut(other));
+            expect("Path", path);
+            expect("TrackImage", image);
+            expect("TrackId", std::to_string(i));
+        }
+    };
+    ASSERT_TRUE(Load().Loaded());
+    expectCut(installed_);
+
+    std::optional<catalog::GenreFirstTracks> handed;
+    catalog::ReadCatalogAhead(Folder());
+    ASSERT_TRUE(catalog::LoadCatalogDocument(
+                    Folder(), [&](Ref<XmlDocument> doc, const catalog::GenreFirstTracks* genres) {
+                        installed_ = doc;
+                        if (genres) handed = *genres;
+                    })
+                    .Loaded());
+    expectCut(installed_);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(*handed, (catalog::GenreFirstTracks{{"Pop", ""}, {cut(genre), path}}));
+
+    // A removal that finds nothing imported still saves the catalog: the texts it holds now.
+    std::filesystem::create_directory(scratch_.Path("music"));
+    auto saved = catalog::RemoveImportedAlbums(
+        *installed_, "New", scratch_.Path("music"),
+        platform::FolderItem::FromPath(scratch_.Path("Catalog/Catalog.xml")));
+    ASSERT_TRUE(saved.saved);
+    auto onDisk = platform::New<XmlDocument>();
+    onDisk->LoadXml(platform::FolderItem::FromPath(scratch_.Path("Catalog/Catalog.xml")));
+    expectCut(onDisk);
+    EXPECT_EQ(onDisk->Xql("//Track")->Item(1)->AttributeCount(), 11);
+}
+
+}  // namespace
