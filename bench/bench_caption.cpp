@@ -45,16 +45,31 @@ std::string OneAtATime(const std::string& text, double room,
 
 void BM_ShortenWithEllipsis(benchmark::State& state) {
     const std::string title = Title(std::size_t(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(platform::ShortenWithEllipsis(title, kRoom, Width));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::ShortenWithEllipsis(title, kRoom, Width));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ShortenWithEllipsis)->Arg(16)->Arg(30)->Arg(64)->Arg(256)->Arg(1024)->Arg(4096)->Arg(16384)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortenWithEllipsis)
+    ->Arg(16)
+    ->Arg(30)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Arg(16384)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ShortenOneAtATime(benchmark::State& state) {
     const std::string title = Title(std::size_t(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(OneAtATime(title, kRoom, Width));
 }
-BENCHMARK(BM_ShortenOneAtATime)->Arg(16)->Arg(30)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortenOneAtATime)
+    ->Arg(16)
+    ->Arg(30)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -74,7 +74,7 @@ std::string TrackFilePath(const platform::XmlNode& track) {
 namespace {
 
 // In the order a scan sets them, which makes the walk quickest.
-const std::vector<std::string> kTagTextAttributes = {"SubGenre", "Genre", "AlbumArtist",
+const std::vector<std::string> kTagTextAttributes = {"SubGenre", "Genre",  "AlbumArtist",
                                                      "Album",    "Artist", "Title"};
 
 bool LongerThanATagText(std::string_view text) {
@@ -110,7 +110,8 @@ void CutTagTexts(platform::XmlDocument& doc) {
         for (const std::string& name : kTagTextAttributes) {
             const std::string value = track->GetAttribute(name);
             if (LongerThanATagText(value))
-                track->SetAttribute(name, platform::FirstCodePoints(value, platform::kTagTextLimit));
+                track->SetAttribute(name,
+                                    platform::FirstCodePoints(value, platform::kTagTextLimit));
         }
     }
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -245,7 +245,7 @@ TEST_F(CatalogLoad, TagTextsAreCutAsTheScanCutsThemAndTheNextSaveKeepsThem) {
         for (std::size_t i = 0; i < count; ++i) t += piece;
         return t;
     };
-    const std::string title = text("\xC3\xA9t\xC3\xA9 ", 700);        // 2,100 code points
+    const std::string title = text("\xC3\xA9t\xC3\xA9 ", 700);  // 2,100 code points
     const std::string artist = text("a", platform::kTagTextLimit + 1);
     const std::string album = text("\xE6\x97\xA5", platform::kTagTextLimit);  // kept whole
     const std::string genre = text("\xF0\x9F\x8E\xB8", 5000);
@@ -260,7 +260,9 @@ TEST_F(CatalogLoad, TagTextsAreCutAsTheScanCutsThemAndTheNextSaveKeepsThem) {
     };
     WithCatalog("<Catalog><Track Genre='Pop' Title='Short' TrackId='0'/>" + track(1) +
                 "<Track Genre='Pop' Title='Also short' TrackId='2'/>" + track(3) + "</Catalog>");
-    auto cut = [](const std::string& t) { return platform::FirstCodePoints(t, platform::kTagTextLimit); };
+    auto cut = [](const std::string& t) {
+        return platform::FirstCodePoints(t, platform::kTagTextLimit);
+    };
     // Compared whole, told by their lengths: the texts are too long to print.
     auto expectCut = [&](const Ref<XmlDocument>& doc) {
         auto tracks = doc->Xql("//Track");
@@ -271,9 +273,9 @@ TEST_F(CatalogLoad, TagTextsAreCutAsTheScanCutsThemAndTheNextSaveKeepsThem) {
             auto t = tracks->Item(i);
             auto expect = [&](const char* name, const std::string& want) {
                 const std::string got = t->GetAttribute(name);
-                EXPECT_TRUE(got == want) << name << " of track " << i << ": "
-                                         << platform::DecodeUtf8(got).size()
-                                         << " code points, not " << platform::DecodeUtf8(want).size();
+                EXPECT_TRUE(got == want)
+                    << name << " of track " << i << ": " << platform::DecodeUtf8(got).size()
+                    << " code points, not " << platform::DecodeUtf8(want).size();
             };
             expect("Title", cut(title));
             expect("Artist", cut(artist));

@@ -167,8 +167,7 @@ std::shared_ptr<internal::XmlStore> Parsed(pugi::xml_parse_result result,
     // pugixml lets these through; they are not well-formed, and saving would keep them.
     const char* fault = TopLevelFault(fresh->main->doc);
     if (!fault) fault = internal::WellFormednessFault(fresh->main->doc, *fresh);
-    if (fault)
-        throw XmlException("Cannot read XML from " + source + ": " + fault + ".");
+    if (fault) throw XmlException("Cannot read XML from " + source + ": " + fault + ".");
     return fresh;
 }
 
@@ -194,8 +193,8 @@ void XmlDocument::LoadXml(const Ref<FolderItem>& file, std::size_t limit) {
 void XmlDocument::LoadXml(const std::string& text) {
     CheckNoNul(text.data(), text.size(), "the text");
     auto fresh = std::make_shared<internal::XmlStore>();
-    pugi::xml_parse_result result = fresh->main->doc.load_buffer(
-        text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    pugi::xml_parse_result result =
+        fresh->main->doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
     handle_ = DocumentHandle(Parsed(result, std::move(fresh), "the text"));
 }
 

@@ -98,9 +98,8 @@ std::string ShortenWithEllipsis(const std::string& text, double room,
     if (n > 0) {
         double guess = double(points.size()) * room / whole;
         guess = !(guess >= 1) ? 1 : guess > double(n) ? double(n) : guess;
-        const std::size_t at = std::min(
-            n, std::size_t(std::lower_bound(cuts.begin(), cuts.end(), std::size_t(guess)) -
-                           cuts.begin()) + 1);
+        const auto first = std::lower_bound(cuts.begin(), cuts.end(), std::size_t(guess));
+        const std::size_t at = std::min(n, std::size_t(first - cuts.begin()) + 1);
         if (fits(at)) {
             lo = at;
             climb();

@@ -130,7 +130,8 @@ TEST(XmlDocument, RefusesAFileLargerThanTheBound) {
         }
         return false;
     };
-    for (std::uintmax_t size : {std::uintmax_t(XmlDocument::kLoadLimit) + 1, std::uintmax_t(2) << 30}) {
+    for (std::uintmax_t size :
+         {std::uintmax_t(XmlDocument::kLoadLimit) + 1, std::uintmax_t(2) << 30}) {
         const std::string big = dir / "big.xml";
         { std::ofstream(big) << "<Catalog/>"; }
         std::filesystem::resize_file(big, size);  // sparse: costs no disk
