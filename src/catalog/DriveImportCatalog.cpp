@@ -1,5 +1,6 @@
 #include "catalog/DriveImportCatalog.h"
 
+#include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"
@@ -11,6 +12,8 @@ ParsedCatalog ReadCatalogForSwap(const platform::Ref<platform::FolderItem>& prog
     try {
         auto doc = platform::New<platform::XmlDocument>();
         doc->LoadXml(programFolder->Child(kCatalogFilePath));
+        // As every load of the catalog does: the window never gets a text a scan would cut.
+        CutTagTexts(*doc);
         read.doc = doc;
         read.genres = FirstTrackOfEachGenre(*doc);
     } catch (...) {
