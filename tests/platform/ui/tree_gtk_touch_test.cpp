@@ -1,8 +1,7 @@
 // Fingers and the mouse on the real backend (Xvfb in the test run) when a press opens a modal
 // dialog: the input's end goes to the dialog, as GTK hands it over, and the next finger or
-// click still reaches the window. Xvfb has no touch device, so the touch events are made here
-// and given to GTK's own dispatch, as it receives them from the X server. Skipped without a
-// display.
+// click still reaches the window. The touches are made as GTK receives them
+// (gtk_input_support.h). Skipped without a display.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -15,12 +14,15 @@
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/backend/gtk/GtkTesting.h"
-#include "platform/ui/backend/gtk/GtkWindows.h"
+#include "gtk_input_support.h"
 #include "gtk_support.h"
 #include "tree_support.h"
 
 using namespace platform;
 using namespace treetest;
+using gtktest::Button;
+using gtktest::Poll;
+using gtktest::Touch;
 
 namespace {
 
@@ -30,79 +32,6 @@ bool WaitFor(const std::function<bool()>& done) {
         DesktopApplication::DoEvents(10);
     }
     return done();
-}
-
-// The GDK window of w's drawing surface, where its pointer and touch events arrive.
-GdkWindow* SurfaceOf(DesktopWindow& w) {
-    GtkWindow* top = gtkbackend::NativeWindowOf(w);
-    GtkWidget* area = top ? gtk_bin_get_child(GTK_BIN(top)) : nullptr;
-    return area ? gtk_widget_get_window(area) : nullptr;
-}
-
-GdkDevice* Pointer() {
-    return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-}
-
-// Handed to GTK as the X server's events are: GTK finds the widget and any grab itself.
-void Dispatch(GdkEvent* e) {
-    gdk_event_set_device(e, Pointer());
-    gdk_event_set_source_device(e, Pointer());
-    gtk_main_do_event(e);
-    gdk_event_free(e);
-}
-
-// One finger's event at x, y of w's surface; finger names the touch sequence.
-void Touch(DesktopWindow& w, GdkEventType type, uintptr_t finger, double x, double y) {
-    GdkWindow* at = SurfaceOf(w);
-    ASSERT_NE(at, nullptr);
-    GdkEvent* e = gdk_event_new(type);
-    e->touch.window = GDK_WINDOW(g_object_ref(at));
-    e->touch.time = GDK_CURRENT_TIME;
-    e->touch.x = x;
-    e->touch.y = y;
-    e->touch.x_root = x;
-    e->touch.y_root = y;
-    e->touch.sequence = reinterpret_cast<GdkEventSequence*>(finger);
-    e->touch.emulating_pointer = finger == 1;  // the first finger of a touch screen
-    Dispatch(e);
-}
-
-// The first mouse button going down or up at x, y of w's surface.
-void Button(DesktopWindow& w, GdkEventType type, double x, double y) {
-    GdkWindow* at = SurfaceOf(w);
-    ASSERT_NE(at, nullptr);
-    GdkEvent* e = gdk_event_new(type);
-    e->button.window = GDK_WINDOW(g_object_ref(at));
-    e->button.time = GDK_CURRENT_TIME;
-    e->button.x = x;
-    e->button.y = y;
-    e->button.x_root = x;
-    e->button.y_root = y;
-    e->button.button = 1;
-    if (type == GDK_BUTTON_RELEASE) e->button.state = GDK_BUTTON1_MASK;
-    Dispatch(e);
-}
-
-// Runs done every 20 ms on the main loop until it returns true.
-void PollUntil(std::function<bool()> done) {
-    g_timeout_add(20,
-                  [](gpointer data) -> gboolean {
-                      auto* f = static_cast<std::function<bool()>*>(data);
-                      if (!(*f)()) return G_SOURCE_CONTINUE;
-                      delete f;
-                      return G_SOURCE_REMOVE;
-                  },
-                  new std::function<bool()>(std::move(done)));
-}
-
-GtkDialog* ShownMessageDialog() {
-    GtkDialog* found = nullptr;
-    GList* all = gtk_window_list_toplevels();
-    for (GList* l = all; l; l = l->next)
-        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data)))
-            found = GTK_DIALOG(l->data);
-    g_list_free(all);
-    return found;
 }
 
 // What opens from the press: a system dialog or a modal window of the program's own.
@@ -144,12 +73,12 @@ TEST_F(TouchDialogTest, AnInputEndedInsideADialogOpenedByThePressLeavesTheWindow
 
         // While the dialog is up: the first input ends (at the window; GTK routes it to the
         // dialog, which holds the grab), then the dialog closes.
-        bool endedInside = false;
+        bool closed = false;
         auto endThenClose = [&](const std::function<void()>& close) {
             if (c.input == Input::Finger) Touch(*win, GDK_TOUCH_END, 1, 40, 40);
             if (c.input == Input::Mouse) Button(*win, GDK_BUTTON_RELEASE, 40, 40);
-            endedInside = c.input != Input::FingerLiftedAfterTheDialog;
             close();
+            closed = true;
         };
         opener->MouseDown.Bind([&](DesktopUIControl*, int x, int y) {
             log.Add("Opener", "Down", x, y);
@@ -157,8 +86,8 @@ TEST_F(TouchDialogTest, AnInputEndedInsideADialogOpenedByThePressLeavesTheWindow
             if (c.dialog == Dialog::System) {
                 Ref<MessageDialog> d = New<MessageDialog>();
                 d->SetMessage("Touch check");
-                PollUntil([&] {
-                    GtkDialog* shown = ShownMessageDialog();
+                Poll poll([&] {
+                    GtkDialog* shown = gtktest::ShownDialog();
                     if (!shown || ++polls < 5) return false;
                     endThenClose([shown] { gtk_dialog_response(shown, GTK_RESPONSE_DELETE_EVENT); });
                     return true;
@@ -166,7 +95,7 @@ TEST_F(TouchDialogTest, AnInputEndedInsideADialogOpenedByThePressLeavesTheWindow
                 d->ShowModal();
             } else {
                 auto modal = OpenWindow([](TestWindow& w) { w.SetTitle("Zelvora modal check"); }, 120, 80);
-                PollUntil([&] {
+                Poll poll([&] {
                     if (!gtkbackend::IsMapped(*modal) || ++polls < 5) return false;
                     endThenClose([&] { modal->Close(); });
                     return true;
@@ -184,7 +113,7 @@ TEST_F(TouchDialogTest, AnInputEndedInsideADialogOpenedByThePressLeavesTheWindow
 
         if (finger) Touch(*win, GDK_TOUCH_BEGIN, 1, 40, 40);
         else Button(*win, GDK_BUTTON_PRESS, 40, 40);
-        EXPECT_EQ(endedInside, c.input != Input::FingerLiftedAfterTheDialog);
+        EXPECT_TRUE(closed) << "the dialog never showed";
         DesktopApplication::DoEvents(10);
         if (c.input == Input::FingerLiftedAfterTheDialog) Touch(*win, GDK_TOUCH_END, 1, 40, 40);
 
