@@ -27,6 +27,16 @@ class ScaledCopies {
     // drawn into. The caller destroys the reference.
     cairo_surface_t* Get(cairo_surface_t* source, double dw, double dh);
 
+    // A new reference to the copy kept for dw × dh, or null when there is none (or the
+    // picture is being drawn into).
+    cairo_surface_t* Find(double dw, double dh);
+    // Keeps made (taken over) as the copy for dw × dh unless one is kept already or the
+    // picture is being drawn into, and returns a new reference to the copy to draw: the kept
+    // one, or made itself when it cannot be kept.
+    cairo_surface_t* Keep(double dw, double dh, cairo_surface_t* made);
+    // The pixels of every copy kept now.
+    long long Pixels();
+
     // A token held by each Graphics drawing into the picture; the copies are dropped now and
     // not made again until every token is gone.
     static std::shared_ptr<void> Writer(const std::shared_ptr<ScaledCopies>& copies);
@@ -34,6 +44,9 @@ class ScaledCopies {
     void Drop();
 
   private:
+    cairo_surface_t* FindLocked(double dw, double dh);
+    void Add(double dw, double dh, cairo_surface_t* copy);
+
     struct Entry {
         double dw, dh;
         cairo_surface_t* surface;
