@@ -6,6 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/WorkerJob.h"
 #include "player/Player.h"
 
 using platform::Color;
@@ -46,6 +47,7 @@ void MainWindow::CreateControls() {
     _CreateControls6();
     _CreateControls7();
     SetWorkingTimerPeriods();
+    PrepareMenuFaces();
 }
 
 void MainWindow::SetWorkingTimerPeriods() {
