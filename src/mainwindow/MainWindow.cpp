@@ -6,7 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/Timer.h"
-#include "platform/ui/WorkerJob.h"
+#include "platform/ui/WorkerJob.h"  // for the destructor of the menu face jobs
 #include "player/Player.h"
 
 using platform::Color;
@@ -47,7 +47,6 @@ void MainWindow::CreateControls() {
     _CreateControls6();
     _CreateControls7();
     SetWorkingTimerPeriods();
-    PrepareMenuFaces();
 }
 
 void MainWindow::SetWorkingTimerPeriods() {

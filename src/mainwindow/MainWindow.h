@@ -328,7 +328,7 @@ class MainWindow : public platform::DesktopWindow {
     void WindowResized();     // Main window resizing
     void SetMenuButtons();    // Settings pages
     // The settings menu's faces decoded at their buttons' sizes on a worker, ahead of the
-    // menu's first opening; started once the controls are made.
+    // menu's first opening; started each time the menu is laid out.
     void PrepareMenuFaces();
     bool PreparingMenuFaces() const;
     void AddTrack();          // Play queue and player
@@ -822,5 +822,5 @@ class MainWindow : public platform::DesktopWindow {
     mainwindow::OperatorPictureCache mLogoPictures;
     // The exit button's shutdown, made on its first use.
     std::shared_ptr<settings::PowerOff> mPowerOff;
-    std::unique_ptr<platform::WorkerJob> mMenuFaces;
+    std::vector<std::unique_ptr<platform::WorkerJob>> mMenuFaceJobs;
 };

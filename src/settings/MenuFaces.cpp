@@ -1,6 +1,7 @@
 // The settings menu's faces made ahead: each picture is decoded at its button's size on a
-// worker once the window is built, so the menu's first opening only draws them (decoded on the
-// main thread at that first paint, they held it a third of a second).
+// worker whenever the menu is laid out, so the menu's first opening only draws them (decoded
+// on the main thread at that first paint, they held it a third of a second).
+#include <algorithm>
 #include <vector>
 
 #include "app/NamedPictures.h"
@@ -43,6 +44,12 @@ struct Prepared {
 }  // namespace
 
 void MainWindow::PrepareMenuFaces() {
+    // A job still making faces for sizes now gone stops at its next face; jobs that have ended
+    // are let go (their threads have returned, so nothing waits here).
+    std::erase_if(mMenuFaceJobs, [](const std::unique_ptr<platform::WorkerJob>& job) {
+        if (job->Running()) job->RequestStop();
+        return !job->Running();
+    });
     // The pictures are looked up here, where a missing resources folder may be reported; the
     // worker only decodes.
     std::vector<Prepared> faces;
@@ -56,9 +63,9 @@ void MainWindow::PrepareMenuFaces() {
         }
     }
     if (faces.empty()) return;
-    mMenuFaces = std::make_unique<platform::WorkerJob>("menu faces");
-    const std::atomic<bool>& stop = mMenuFaces->StopFlag();
-    mMenuFaces->Start(
+    auto job = std::make_unique<platform::WorkerJob>("menu faces");
+    const std::atomic<bool>& stop = job->StopFlag();
+    job->Start(
         [faces = std::move(faces), &stop] {
             for (const Prepared& f : faces) {
                 if (stop) return;
@@ -66,6 +73,10 @@ void MainWindow::PrepareMenuFaces() {
             }
         },
         [](std::exception_ptr) {});
+    mMenuFaceJobs.push_back(std::move(job));
 }
 
-bool MainWindow::PreparingMenuFaces() const { return mMenuFaces && mMenuFaces->Running(); }
+bool MainWindow::PreparingMenuFaces() const {
+    return std::any_of(mMenuFaceJobs.begin(), mMenuFaceJobs.end(),
+                       [](const std::unique_ptr<platform::WorkerJob>& job) { return job->Running(); });
+}

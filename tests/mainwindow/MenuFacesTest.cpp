@@ -1,5 +1,5 @@
 // The settings menu's faces: large pictures are decoded at their buttons' sizes on a worker
-// once the window is built, so the menu's first paint only draws them, and no face is ever
+// when the menu is laid out, so the menu's first paint only draws them, and no face is ever
 // decoded whole.
 #include <string>
 
@@ -25,15 +25,22 @@ TEST_F(MenuFacesTest, FacesAreMadeAheadAtTheirButtonsSizesAndTheFirstPaintOnlyDr
     for (const char* name : names) WritePicture(resources_ / (std::string(name) + ".png"), 800, 800, face);
     MakePrefs();
     MainWindow& w = Window();
+    w.RefreshMenu1();  // the menu laid out, as at the start and at each resize
     test::RunMainLoopUntil([&] { return !w.PreparingMenuFaces(); });
 
-    // Each is kept at its button's size only: 120 x 120 in the grid, 80 x 80 in the corners.
+    // Each is kept at its button's size only, as the grid has laid it out.
+    auto sideOf = [&w](const char* button) {
+        return platform::RefCast<platform::DesktopCanvas>(w.Registry().Find(button))->Width();
+    };
     const struct {
         platform::Ref<platform::Picture> picture;
         int side;
-    } faces[] = {{Pictures::FolderMusic800(), 120}, {Pictures::CoinOp800(), 120},
-                 {Pictures::Back800(), 80},         {Pictures::Language800(), 80},
-                 {Pictures::menu800(), 80},         {Pictures::power800(), 80}};
+    } faces[] = {{Pictures::FolderMusic800(), sideOf("ScanButton")},
+                 {Pictures::CoinOp800(), sideOf("CoinOpButton")},
+                 {Pictures::Back800(), 80},
+                 {Pictures::Language800(), 80},
+                 {Pictures::menu800(), 80},
+                 {Pictures::power800(), 80}};
     for (const auto& f : faces) {
         EXPECT_FALSE(f.picture->Decoded());
         EXPECT_EQ(f.picture->KeptPixels(), f.side * f.side);
