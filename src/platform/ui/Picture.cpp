@@ -140,7 +140,9 @@ cairo_surface_t* Picture::DrawnCopy(double dw, double dh) const {
     if (DecodedAtDrawnSize(width_, height_, dw, dh)) {
         if (std::shared_ptr<const std::string> bytes = UndecodedBytes()) {
             if (cairo_surface_t* kept = scaled_->Find(dw, dh)) return kept;
-            return scaled_->Keep(dw, dh, DecodeAt(*bytes, int(dw), int(dh)));
+            // Drawn at ever new sizes (a window being resized), it is decoded whole once rather
+            // than again at each.
+            if (!scaled_->Full()) return scaled_->Keep(dw, dh, DecodeAt(*bytes, int(dw), int(dh)));
         }
     }
     if (!internal::ScaledCopies::Worthwhile(width_, height_, dw, dh)) return nullptr;
@@ -155,6 +157,7 @@ void Picture::PrepareDrawnAt(int width, int height) const {
         cairo_surface_destroy(kept);
         return;
     }
+    if (scaled_->Full()) return;
     cairo_surface_destroy(scaled_->Keep(width, height, DecodeAt(*bytes, width, height)));
 }
 

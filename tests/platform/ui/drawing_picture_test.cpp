@@ -447,7 +447,8 @@ TEST_F(DrawingPictureFiles, AStretchedPictureIsTheSameDecodedWholeOrAtItsSize) {
 
 // Opened for later and drawn whole and smaller (as a button's face), a picture is decoded at
 // the size drawn and keeps only that copy, never its own pixels; a copy made ahead on a worker
-// is the one the draw takes. Drawn no smaller, or only a part of it, it is decoded whole.
+// is the one the draw takes. Drawn no smaller, or at more sizes than it keeps copies of, it is
+// decoded whole.
 TEST_F(DrawingPictureFiles, APictureDrawnSmallerIsDecodedAtTheSizeDrawnOnly) {
     for (Picture::Formats f : {Picture::Formats::PNG, Picture::Formats::JPEG}) {
         const bool jpeg = f == Picture::Formats::JPEG;
@@ -478,13 +479,25 @@ TEST_F(DrawingPictureFiles, APictureDrawnSmallerIsDecodedAtTheSizeDrawnOnly) {
         EXPECT_TRUE(Near(small->PixelAt(75, 25), Argb(kGreen), jpeg ? 12 : 2));
         EXPECT_FALSE(face->Decoded());
 
-        // Wider than itself: decoded whole, as before.
-        auto wide = New<Picture>(520, 90);
-        wide->Graphics()->DrawPicture(face, 0, 0, 520, 90, 0, 0, 400, 400);
+        // At a fifth size while four copies are kept (a window being resized), it is decoded
+        // whole once instead of again at each size; the least used copy gives way.
+        auto drawAt = [&face](int side) {
+            New<Picture>(side, side)->Graphics()->DrawPicture(face, 0, 0, side, side, 0, 0, 400, 400);
+        };
+        drawAt(90);
+        drawAt(80);
+        EXPECT_FALSE(face->Decoded());
+        drawAt(70);
         EXPECT_TRUE(face->Decoded());
-        EXPECT_TRUE(Near(wide->PixelAt(390, 22), Argb(kGreen), jpeg ? 12 : 2));
         face->PrepareDrawnAt(50, 50);  // decoded now: nothing is made ahead
-        EXPECT_EQ(face->KeptPixels(), 400 * 400 + 150 * 135 + 100 * 100 + 520 * 90);
+        EXPECT_EQ(face->KeptPixels(), 400 * 400 + 100 * 100 + 90 * 90 + 80 * 80 + 70 * 70);
+
+        // Wider than itself: decoded whole, as before.
+        auto other = Picture::OpenWhenUsed(Item(name));
+        auto wide = New<Picture>(520, 90);
+        wide->Graphics()->DrawPicture(other, 0, 0, 520, 90, 0, 0, 400, 400);
+        EXPECT_TRUE(other->Decoded());
+        EXPECT_TRUE(Near(wide->PixelAt(390, 22), Argb(kGreen), jpeg ? 12 : 2));
     }
     // Damaged past its header: a transparent face, at the size drawn.
     WriteFile("cut.png", PngOfSize(60, 40).substr(0, 40));

@@ -58,6 +58,11 @@ long long ScaledCopies::Pixels() {
     return n;
 }
 
+bool ScaledCopies::Full() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.size() >= kMaxEntries;
+}
+
 cairo_surface_t* ScaledCopies::Get(cairo_surface_t* source, double dw, double dh) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (writers_ > 0) return nullptr;

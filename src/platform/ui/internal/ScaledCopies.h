@@ -36,6 +36,8 @@ class ScaledCopies {
     cairo_surface_t* Keep(double dw, double dh, cairo_surface_t* made);
     // The pixels of every copy kept now.
     long long Pixels();
+    // As many copies are kept as may be: a new one takes the place of the least used.
+    bool Full();
 
     // A token held by each Graphics drawing into the picture; the copies are dropped now and
     // not made again until every token is gone.
