@@ -102,9 +102,10 @@ class Picture : public Object {
     bool Decoded() const { return surface_ != nullptr; }
     // A picture opened for later and not yet decoded is drawn whole and smaller straight from
     // its bytes, decoded at the size drawn and kept as its copy for that size; it stays
-    // undecoded (up to a few sizes: drawn at one more, it is decoded whole). This makes that copy now for width x height, so the first draw at that size
-    // finds it; any other picture, or a size that is no smaller, is left as it is. Any thread,
-    // also while the main thread draws the picture.
+    // undecoded (up to a few sizes: drawn at one more, it is decoded whole). This makes that
+    // copy now for width x height, so the first draw at that size finds it; any other
+    // picture, or a size that is no smaller, is left as it is. Any thread, also while the main
+    // thread draws the picture.
     void PrepareDrawnAt(int width, int height) const;
     // The pixels the picture holds now: its own once decoded, and its copies kept at the
     // sizes it was drawn at.
