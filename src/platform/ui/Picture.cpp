@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -121,36 +120,38 @@ std::shared_ptr<const std::string> Picture::UndecodedBytes() const {
 
 namespace {
 
-// Drawn whole at dw x dh, an undecoded picture of w x h is decoded at that size instead: a
-// whole pixel size, no larger on either side and smaller on one.
-bool DecodedAtDrawnSize(int w, int h, double dw, double dh) {
-    return dw >= 1 && dh >= 1 && dw == std::floor(dw) && dh == std::floor(dh) && dw <= w &&
-           dh <= h && (dw < w || dh < h);
-}
-
-// The bytes decoded at w x h; damaged past their header, transparent as the picture would be.
-cairo_surface_t* DecodeAt(const std::string& bytes, int w, int h) {
-    if (cairo_surface_t* s = internal::DecodePictureStretched(bytes, w, h)) return s;
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+// The copy at dw x dh of the picture in bytes, decoded whole only for the while it takes to
+// scale it, as a decoded picture's copy is scaled (the same pixels); damaged past its header
+// (or not of the size w x h its header gave), transparent, as the picture itself would be.
+cairo_surface_t* DecodedCopy(const std::string& bytes, int w, int h, double dw, double dh) {
+    cairo_surface_t* whole = internal::DecodePicture(bytes);
+    if (whole && (cairo_image_surface_get_width(whole) != w ||
+                  cairo_image_surface_get_height(whole) != h)) {
+        cairo_surface_destroy(whole);
+        whole = nullptr;
+    }
+    if (!whole) whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* copy = internal::ScaledCopies::Scale(whole, dw, dh);
+    cairo_surface_destroy(whole);
+    return copy;
 }
 
 }  // namespace
 
 cairo_surface_t* Picture::DrawnCopy(double dw, double dh) const {
-    if (DecodedAtDrawnSize(width_, height_, dw, dh)) {
-        if (std::shared_ptr<const std::string> bytes = UndecodedBytes()) {
-            if (cairo_surface_t* kept = scaled_->Find(dw, dh)) return kept;
-            // Drawn at ever new sizes (a window being resized), it is decoded whole once rather
-            // than again at each.
-            if (!scaled_->Full()) return scaled_->Keep(dw, dh, DecodeAt(*bytes, int(dw), int(dh)));
-        }
-    }
     if (!internal::ScaledCopies::Worthwhile(width_, height_, dw, dh)) return nullptr;
+    // Drawn at ever new sizes (a window being resized), it is decoded whole once rather than
+    // again at each.
+    if (std::shared_ptr<const std::string> bytes = UndecodedBytes(); bytes && !scaled_->Full()) {
+        if (cairo_surface_t* kept = scaled_->Find(dw, dh)) return kept;
+        cairo_surface_t* copy = DecodedCopy(*bytes, width_, height_, dw, dh);
+        return copy ? scaled_->Keep(dw, dh, copy) : nullptr;
+    }
     return scaled_->Get(Surface(), dw, dh);
 }
 
 void Picture::PrepareDrawnAt(int width, int height) const {
-    if (!DecodedAtDrawnSize(width_, height_, width, height)) return;
+    if (!internal::ScaledCopies::Worthwhile(width_, height_, width, height)) return;
     std::shared_ptr<const std::string> bytes = UndecodedBytes();
     if (!bytes) return;
     if (cairo_surface_t* kept = scaled_->Find(width, height)) {
@@ -158,7 +159,8 @@ void Picture::PrepareDrawnAt(int width, int height) const {
         return;
     }
     if (scaled_->Full()) return;
-    cairo_surface_destroy(scaled_->Keep(width, height, DecodeAt(*bytes, width, height)));
+    if (cairo_surface_t* copy = DecodedCopy(*bytes, width_, height_, width, height))
+        cairo_surface_destroy(scaled_->Keep(width, height, copy));
 }
 
 long long Picture::KeptPixels() const {

@@ -100,12 +100,12 @@ class Picture : public Object {
     cairo_surface_t* Surface() const;
     // False only while a picture opened for later was not yet needed.
     bool Decoded() const { return surface_ != nullptr; }
-    // A picture opened for later and not yet decoded is drawn whole and smaller straight from
-    // its bytes, decoded at the size drawn and kept as its copy for that size; it stays
-    // undecoded (up to a few sizes: drawn at one more, it is decoded whole). This makes that
-    // copy now for width x height, so the first draw at that size finds it; any other
-    // picture, or a size that is no smaller, is left as it is. Any thread, also while the main
-    // thread draws the picture.
+    // A picture opened for later and not yet decoded, drawn whole and shrunk into a control,
+    // keeps only its copy at the size drawn: its bytes are decoded for the while it takes to
+    // make that copy, and it stays undecoded (up to a few sizes: drawn at one more, it is
+    // decoded whole). This makes that copy now for width x height, so the first draw at that
+    // size finds it; any other picture, or a size no copy is made for, is left as it is. Any
+    // thread, also while the main thread draws the picture.
     void PrepareDrawnAt(int width, int height) const;
     // The pixels the picture holds now: its own once decoded, and its copies kept at the
     // sizes it was drawn at.

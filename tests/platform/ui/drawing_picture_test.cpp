@@ -445,11 +445,11 @@ TEST_F(DrawingPictureFiles, AStretchedPictureIsTheSameDecodedWholeOrAtItsSize) {
     EXPECT_EQ(cut->PixelAt(15, 10), 0u);
 }
 
-// Opened for later and drawn whole and smaller (as a button's face), a picture is decoded at
-// the size drawn and keeps only that copy, never its own pixels; a copy made ahead on a worker
-// is the one the draw takes. Drawn no smaller, or at more sizes than it keeps copies of, it is
-// decoded whole.
-TEST_F(DrawingPictureFiles, APictureDrawnSmallerIsDecodedAtTheSizeDrawnOnly) {
+// Opened for later and drawn whole and shrunk (as a button's face), a picture keeps only its
+// copy at the size drawn, never its own pixels, and looks as it does decoded whole; a copy made
+// ahead on a worker is the one the draw takes. Barely shrunk, or drawn at more sizes than it
+// keeps copies of, it is decoded whole.
+TEST_F(DrawingPictureFiles, APictureDrawnShrunkKeepsOnlyItsCopyAtTheSizeDrawn) {
     for (Picture::Formats f : {Picture::Formats::PNG, Picture::Formats::JPEG}) {
         const bool jpeg = f == Picture::Formats::JPEG;
         const std::string name = jpeg ? "face.jpg" : "face.png";
@@ -469,6 +469,14 @@ TEST_F(DrawingPictureFiles, APictureDrawnSmallerIsDecodedAtTheSizeDrawnOnly) {
         EXPECT_TRUE(Near(button->PixelAt(112, 33), Argb(kGreen), jpeg ? 12 : 2));
         EXPECT_TRUE(Near(button->PixelAt(37, 101), Argb(kBlue), jpeg ? 12 : 2));
         EXPECT_TRUE(Near(button->PixelAt(112, 101), white, jpeg ? 12 : 2));
+        // Pixel for pixel what the picture decoded whole draws.
+        auto reference = New<Picture>(150, 135);
+        reference->Graphics()->DrawPicture(Picture::Open(Item(name)), 0, 0, 150, 135, 0, 0, 400,
+                                           400);
+        int differing = 0;
+        for (int y = 0; y < 135; ++y)
+            for (int x = 0; x < 150; ++x) differing += button->PixelAt(x, y) != reference->PixelAt(x, y);
+        EXPECT_EQ(differing, 0);
 
         // Made ahead on another thread, then drawn.
         std::thread([&] { face->PrepareDrawnAt(100, 100); }).join();
@@ -492,12 +500,12 @@ TEST_F(DrawingPictureFiles, APictureDrawnSmallerIsDecodedAtTheSizeDrawnOnly) {
         face->PrepareDrawnAt(50, 50);  // decoded now: nothing is made ahead
         EXPECT_EQ(face->KeptPixels(), 400 * 400 + 100 * 100 + 90 * 90 + 80 * 80 + 70 * 70);
 
-        // Wider than itself: decoded whole, as before.
+        // Barely smaller: drawn from the whole picture, as before.
         auto other = Picture::OpenWhenUsed(Item(name));
-        auto wide = New<Picture>(520, 90);
-        wide->Graphics()->DrawPicture(other, 0, 0, 520, 90, 0, 0, 400, 400);
+        auto near = New<Picture>(390, 380);
+        near->Graphics()->DrawPicture(other, 0, 0, 390, 380, 0, 0, 400, 400);
         EXPECT_TRUE(other->Decoded());
-        EXPECT_TRUE(Near(wide->PixelAt(390, 22), Argb(kGreen), jpeg ? 12 : 2));
+        EXPECT_TRUE(Near(near->PixelAt(290, 95), Argb(kGreen), jpeg ? 12 : 2));
     }
     // Damaged past its header: a transparent face, at the size drawn.
     WriteFile("cut.png", PngOfSize(60, 40).substr(0, 40));

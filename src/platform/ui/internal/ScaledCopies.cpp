@@ -67,6 +67,13 @@ cairo_surface_t* ScaledCopies::Get(cairo_surface_t* source, double dw, double dh
     std::lock_guard<std::mutex> lock(mutex_);
     if (writers_ > 0) return nullptr;
     if (cairo_surface_t* kept = FindLocked(dw, dh)) return kept;
+    cairo_surface_t* copy = Scale(source, dw, dh);
+    if (!copy) return nullptr;
+    Add(dw, dh, copy);
+    return cairo_surface_reference(copy);
+}
+
+cairo_surface_t* ScaledCopies::Scale(cairo_surface_t* source, double dw, double dh) {
     int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
     cairo_surface_t* copy =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::ceil(dw)), int(std::ceil(dh)));
@@ -83,9 +90,7 @@ cairo_surface_t* ScaledCopies::Get(cairo_surface_t* source, double dw, double dh
     cairo_paint(cr);  // the whole copy, so its last partial row and column are full pixels
     cairo_destroy(cr);
     cairo_surface_flush(copy);
-
-    Add(dw, dh, copy);
-    return cairo_surface_reference(copy);
+    return copy;
 }
 
 std::shared_ptr<void> ScaledCopies::Writer(const std::shared_ptr<ScaledCopies>& copies) {

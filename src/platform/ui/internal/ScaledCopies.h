@@ -21,6 +21,9 @@ class ScaledCopies {
 
     // Whether drawing the whole picture (w × h) at dw × dh is worth a scaled copy.
     static bool Worthwhile(int w, int h, double dw, double dh);
+    // The whole of source scaled to dw × dh as a copy has it (its pixel size rounded up, the
+    // content padded past dw and dh); null when no surface can be made.
+    static cairo_surface_t* Scale(cairo_surface_t* source, double dw, double dh);
 
     // A new reference to the whole of source scaled to dw × dh (its pixel size rounded up,
     // the content padded past dw and dh), made on first use; null while the picture is being
