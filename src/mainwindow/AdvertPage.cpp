@@ -1,5 +1,7 @@
 // Adverts: the operator's advert pictures, the choice of the advert shown on page 5, its
 // rotation, its paint and the tap that leaves the page.
+#include <algorithm>
+
 #include "app/NamedPictures.h"
 #include "mainwindow/Adverts.h"
 #include "mainwindow/MainWindow.h"
@@ -26,6 +28,17 @@ Ref<Picture> BuiltInAdvert(int r) {
         default:
             return Pictures::Advert3();
     }
+}
+
+// The operator's advert as the canvas keeps it: the paint stretches it over the canvas, so a
+// picture larger than the canvas is decoded at the canvas's size (on the side it is larger)
+// and its own pixels are never kept. Nil, and raises, as opening the file does.
+Ref<Picture> OpenAdvert(const Ref<FolderItem>& file, int width, int height) {
+    Ref<Picture> p = Picture::OpenWhenUsed(file);
+    if (!p) return nullptr;
+    const int w = std::clamp(width, 1, p->Width()), h = std::clamp(height, 1, p->Height());
+    if (w == p->Width() && h == p->Height()) return p;
+    return Picture::Stretched(p, w, h);
 }
 
 void DrawStretched(platform::Graphics& g, const Ref<Picture>& p) {
@@ -65,7 +78,7 @@ void MainWindow::GetAdImage() {
         if (shown < 0) return showBuiltIn();
         Ref<FolderItem> file = AdList[shown];
         if (!file->Exists()) return;  // a deleted file leaves the current advert
-        canvas.SetBackdrop(Picture::Open(file));
+        canvas.SetBackdrop(OpenAdvert(file, canvas.Width(), canvas.Height()));
     } catch (const platform::RuntimeException&) {
         showBuiltIn();
     }

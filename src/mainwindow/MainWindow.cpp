@@ -6,6 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/WorkerJob.h"  // for the destructor of the menu face jobs
 #include "player/Player.h"
 
 using platform::Color;

@@ -28,6 +28,7 @@ class FolderItem;
 class Graphics;
 class Picture;
 class Timer;
+class WorkerJob;
 class XmlDocument;
 class XmlNodeList;
 }  // namespace platform
@@ -326,6 +327,10 @@ class MainWindow : public platform::DesktopWindow {
     void RefreshMenu1();      // Settings pages
     void WindowResized();     // Main window resizing
     void SetMenuButtons();    // Settings pages
+    // The settings menu's faces decoded at their buttons' sizes on a worker, ahead of the
+    // menu's first opening; started each time the menu is laid out.
+    void PrepareMenuFaces();
+    bool PreparingMenuFaces() const;
     void AddTrack();          // Play queue and player
     void SetMenuSwitches();   // Settings pages
     void SetPercentLabels();  // Credits and coin-op
@@ -817,4 +822,5 @@ class MainWindow : public platform::DesktopWindow {
     mainwindow::OperatorPictureCache mLogoPictures;
     // The exit button's shutdown, made on its first use.
     std::shared_ptr<settings::PowerOff> mPowerOff;
+    std::vector<std::unique_ptr<platform::WorkerJob>> mMenuFaceJobs;
 };

@@ -66,4 +66,5 @@ void MainWindow::RefreshMenu1() {
     for (const settings::MenuEntry& e : settings::MenuGrid())
         buttons.push_back(Lookup<platform::DesktopCanvas>(e.button));
     LayoutCanvas1()->ArrangeButtons(buttons);
+    PrepareMenuFaces();  // at the sizes the buttons now have
 }

@@ -143,6 +143,39 @@ TEST_F(AdvertTest, AnOversizedAdvertIsSkipped) {
         EXPECT_EQ(e.find("AdCanvas"), std::string::npos) << e;
 }
 
+// A picture larger than the canvas is kept at most at the canvas's size, on each side on its
+// own, and shows stretched over the canvas as it would whole.
+TEST_F(AdvertTest, AnAdvertLargerThanTheCanvasIsKeptAtTheCanvasSize) {
+    WritePicture(Folder() / "photo.png", 2400, 1600, kAdvert2);
+    WritePicture(Folder() / "strip.png", 3000, 40, kAdvert3);
+    MainWindow& w = Window();
+    w.GetAdlist();
+    ShowPage(5);
+    const int cw = w.AdCanvas()->Width(), ch = w.AdCanvas()->Height();
+    ASSERT_LT(cw, 2400);
+    ASSERT_LT(ch, 1600);
+    const struct {
+        const char* name;
+        int width, height;
+        Color colour;
+    } cases[] = {{"photo.png", cw, ch, kAdvert2}, {"strip.png", cw, 40, kAdvert3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int index = -1;
+        for (int i = 0; i < w.AdList.Count(); ++i)
+            if (w.AdList[i]->Name() == c.name) index = i;
+        ASSERT_GE(index, 0);
+        Script({index});
+        w.GetAdImage();
+        ASSERT_TRUE(Backdrop());
+        EXPECT_EQ(Backdrop()->Width(), c.width);
+        EXPECT_EQ(Backdrop()->Height(), c.height);
+        for (auto [x, y] : {std::pair{2, 2}, {cw - 3, ch - 3}, {cw / 2, ch / 2}})
+            EXPECT_TRUE(SameColour(PixelAt(x, y), c.colour)) << x << "," << y;
+        EXPECT_LE(Backdrop()->KeptPixels(), static_cast<long long>(cw) * ch);
+    }
+}
+
 TEST_F(AdvertTest, TheAdvertIsStretchedOverTheCanvas) {
     WritePicture(Folder() / "wide.png", 100, 10, kAdvert2);
     MainWindow& w = Window();

@@ -219,10 +219,9 @@ void Graphics::DrawPicture(const Ref<Picture>& p, double dx, double dy, double d
                            double sx, double sy, double sw, double sh) {
     Picture& picture = p.Get();
     int w = picture.Width(), h = picture.Height();
-    if (sx == 0 && sy == 0 && sw == w && sh == h &&
-        internal::ScaledCopies::Worthwhile(w, h, dw, dh)) {
-        // A whole picture shrunk into a control: draw its copy already scaled to this size.
-        if (cairo_surface_t* copy = picture.scaled_->Get(picture.Surface(), dw, dh)) {
+    if (sx == 0 && sy == 0 && sw == w && sh == h) {
+        // A whole picture shrunk into a control: draw its copy already at this size.
+        if (cairo_surface_t* copy = picture.DrawnCopy(dw, dh)) {
             internal::DrawScaledSurface(cr_, copy, cairo_image_surface_get_width(copy),
                                         cairo_image_surface_get_height(copy), dx, dy, dw, dh, 0, 0,
                                         dw, dh);

@@ -46,7 +46,8 @@ int WriteReplacing(const std::string& target, const std::string& bytes) {
 
 struct Picture::Deferred {
     std::once_flag once;
-    std::string bytes;
+    std::mutex lock;  // the bytes may be read on a worker while the main thread decodes
+    std::shared_ptr<const std::string> bytes;
 };
 
 Picture::Picture(int width, int height)
@@ -84,7 +85,7 @@ Picture::Picture(Encoded encoded)
       height_(encoded.height) {
     if (width_ < 1 || width_ > kMaxSide || height_ < 1 || height_ > kMaxSide)
         throw InvalidArgumentException("A picture's width and height must be 1 to 32767.");
-    deferred_->bytes = std::move(encoded.bytes);
+    deferred_->bytes = std::make_shared<const std::string>(std::move(encoded.bytes));
 }
 
 Picture::~Picture() {
@@ -94,7 +95,8 @@ Picture::~Picture() {
 cairo_surface_t* Picture::Surface() const {
     if (deferred_) {
         std::call_once(deferred_->once, [this] {
-            cairo_surface_t* s = internal::DecodePicture(deferred_->bytes);
+            std::shared_ptr<const std::string> bytes = UndecodedBytes();
+            cairo_surface_t* s = internal::DecodePicture(*bytes);
             if (s && (cairo_image_surface_get_width(s) != width_ ||
                       cairo_image_surface_get_height(s) != height_)) {
                 cairo_surface_destroy(s);
@@ -102,11 +104,68 @@ cairo_surface_t* Picture::Surface() const {
             }
             // Damaged past its header: nothing to show, at the size it promised.
             if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
-            std::string().swap(deferred_->bytes);
             surface_ = s;
+            std::lock_guard<std::mutex> guard(deferred_->lock);
+            deferred_->bytes.reset();
         });
     }
     return surface_;
+}
+
+std::shared_ptr<const std::string> Picture::UndecodedBytes() const {
+    if (!deferred_) return nullptr;
+    std::lock_guard<std::mutex> guard(deferred_->lock);
+    return deferred_->bytes;
+}
+
+namespace {
+
+// The copy at dw x dh of the picture in bytes, decoded whole only for the while it takes to
+// scale it, as a decoded picture's copy is scaled (the same pixels); damaged past its header
+// (or not of the size w x h its header gave), transparent, as the picture itself would be.
+cairo_surface_t* DecodedCopy(const std::string& bytes, int w, int h, double dw, double dh) {
+    cairo_surface_t* whole = internal::DecodePicture(bytes);
+    if (whole && (cairo_image_surface_get_width(whole) != w ||
+                  cairo_image_surface_get_height(whole) != h)) {
+        cairo_surface_destroy(whole);
+        whole = nullptr;
+    }
+    if (!whole) whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* copy = internal::ScaledCopies::Scale(whole, dw, dh);
+    cairo_surface_destroy(whole);
+    return copy;
+}
+
+}  // namespace
+
+cairo_surface_t* Picture::DrawnCopy(double dw, double dh) const {
+    if (!internal::ScaledCopies::Worthwhile(width_, height_, dw, dh)) return nullptr;
+    // Drawn at ever new sizes (a window being resized), it is decoded whole once rather than
+    // again at each.
+    if (std::shared_ptr<const std::string> bytes = UndecodedBytes(); bytes && !scaled_->Full()) {
+        if (cairo_surface_t* kept = scaled_->Find(dw, dh)) return kept;
+        cairo_surface_t* copy = DecodedCopy(*bytes, width_, height_, dw, dh);
+        return copy ? scaled_->Keep(dw, dh, copy) : nullptr;
+    }
+    return scaled_->Get(Surface(), dw, dh);
+}
+
+void Picture::PrepareDrawnAt(int width, int height) const {
+    if (!internal::ScaledCopies::Worthwhile(width_, height_, width, height)) return;
+    std::shared_ptr<const std::string> bytes = UndecodedBytes();
+    if (!bytes) return;
+    if (cairo_surface_t* kept = scaled_->Find(width, height)) {
+        cairo_surface_destroy(kept);
+        return;
+    }
+    if (scaled_->Full()) return;
+    if (cairo_surface_t* copy = DecodedCopy(*bytes, width_, height_, width, height))
+        cairo_surface_destroy(scaled_->Keep(width, height, copy));
+}
+
+long long Picture::KeptPixels() const {
+    long long own = UndecodedBytes() || !surface_ ? 0 : static_cast<long long>(width_) * height_;
+    return own + scaled_->Pixels();
 }
 
 int Picture::Width() const { return width_; }
@@ -156,10 +215,9 @@ std::string Picture::StretchedJpeg(const std::string& bytes, int width, int heig
 Ref<Picture> Picture::Stretched(const Ref<Picture>& source, int width, int height) {
     if (!source) return nullptr;
     auto fitted = New<Picture>(width, height);  // refuses a size no picture may have
-    if (source->deferred_ && !source->surface_) {
+    if (std::shared_ptr<const std::string> bytes = source->UndecodedBytes()) {
         // Decoding at the size shown costs a fraction of decoding whole and drawing it smaller.
-        if (cairo_surface_t* s =
-                internal::DecodePictureStretched(source->deferred_->bytes, width, height))
+        if (cairo_surface_t* s = internal::DecodePictureStretched(*bytes, width, height))
             return New<Picture>(s);
         return fitted;  // damaged past its header: transparent, as the picture itself would be
     }

@@ -100,6 +100,16 @@ class Picture : public Object {
     cairo_surface_t* Surface() const;
     // False only while a picture opened for later was not yet needed.
     bool Decoded() const { return surface_ != nullptr; }
+    // A picture opened for later and not yet decoded, drawn whole and shrunk into a control,
+    // keeps only its copy at the size drawn: its bytes are decoded for the while it takes to
+    // make that copy, and it stays undecoded (up to a few sizes: drawn at one more, it is
+    // decoded whole). This makes that copy now for width x height, so the first draw at that
+    // size finds it; any other picture, or a size no copy is made for, is left as it is. Any
+    // thread, also while the main thread draws the picture.
+    void PrepareDrawnAt(int width, int height) const;
+    // The pixels the picture holds now: its own once decoded, and its copies kept at the
+    // sizes it was drawn at.
+    long long KeptPixels() const;
     // Call after drawing into Surface() other than through Graphics(), so that no copy
     // scaled before the change is drawn again.
     void Changed();
@@ -108,6 +118,12 @@ class Picture : public Object {
     friend class platform::Graphics;
 
     struct Deferred;
+
+    // The encoded bytes while the picture is not decoded; null once it is.
+    std::shared_ptr<const std::string> UndecodedBytes() const;
+    // A new reference to the pixels to draw for the whole picture at dw x dh, already at that
+    // size (decoded at it, or scaled once and kept); null to draw the picture itself.
+    cairo_surface_t* DrawnCopy(double dw, double dh) const;
 
     mutable cairo_surface_t* surface_;
     std::shared_ptr<internal::ScaledCopies> scaled_;

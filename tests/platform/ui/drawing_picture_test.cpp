@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "drawing_support.h"
@@ -442,6 +443,77 @@ TEST_F(DrawingPictureFiles, AStretchedPictureIsTheSameDecodedWholeOrAtItsSize) {
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->Width(), 30);
     EXPECT_EQ(cut->PixelAt(15, 10), 0u);
+}
+
+// Opened for later and drawn whole and shrunk (as a button's face), a picture keeps only its
+// copy at the size drawn, never its own pixels, and looks as it does decoded whole; a copy made
+// ahead on a worker is the one the draw takes. Barely shrunk, or drawn at more sizes than it
+// keeps copies of, it is decoded whole.
+TEST_F(DrawingPictureFiles, APictureDrawnShrunkKeepsOnlyItsCopyAtTheSizeDrawn) {
+    for (Picture::Formats f : {Picture::Formats::PNG, Picture::Formats::JPEG}) {
+        const bool jpeg = f == Picture::Formats::JPEG;
+        const std::string name = jpeg ? "face.jpg" : "face.png";
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Quadrants()->Save(Item(name), f, 95));
+        auto face = Picture::OpenWhenUsed(Item(name));
+        ASSERT_TRUE(face);
+        Ref<Picture> button;
+        for (int draw = 0; draw < 2; ++draw) {  // the second draw takes the kept copy
+            button = New<Picture>(150, 135);
+            button->Graphics()->DrawPicture(face, 0, 0, 150, 135, 0, 0, 400, 400);
+        }
+        EXPECT_FALSE(face->Decoded());
+        EXPECT_EQ(face->KeptPixels(), 150 * 135);
+        const uint32_t white = jpeg ? Argb(Color::RGB(127, 127, 127)) : 0x7FFFFFFFu;
+        EXPECT_TRUE(Near(button->PixelAt(37, 33), Argb(kRed), jpeg ? 12 : 2));
+        EXPECT_TRUE(Near(button->PixelAt(112, 33), Argb(kGreen), jpeg ? 12 : 2));
+        EXPECT_TRUE(Near(button->PixelAt(37, 101), Argb(kBlue), jpeg ? 12 : 2));
+        EXPECT_TRUE(Near(button->PixelAt(112, 101), white, jpeg ? 12 : 2));
+        // Pixel for pixel what the picture decoded whole draws.
+        auto reference = New<Picture>(150, 135);
+        reference->Graphics()->DrawPicture(Picture::Open(Item(name)), 0, 0, 150, 135, 0, 0, 400,
+                                           400);
+        int differing = 0;
+        for (int y = 0; y < 135; ++y)
+            for (int x = 0; x < 150; ++x) differing += button->PixelAt(x, y) != reference->PixelAt(x, y);
+        EXPECT_EQ(differing, 0);
+
+        // Made ahead on another thread, then drawn.
+        std::thread([&] { face->PrepareDrawnAt(100, 100); }).join();
+        EXPECT_EQ(face->KeptPixels(), 150 * 135 + 100 * 100);
+        auto small = New<Picture>(100, 100);
+        small->Graphics()->DrawPicture(face, 0, 0, 100, 100, 0, 0, 400, 400);
+        EXPECT_EQ(face->KeptPixels(), 150 * 135 + 100 * 100);
+        EXPECT_TRUE(Near(small->PixelAt(75, 25), Argb(kGreen), jpeg ? 12 : 2));
+        EXPECT_FALSE(face->Decoded());
+
+        // At a fifth size while four copies are kept (a window being resized), it is decoded
+        // whole once instead of again at each size; the least used copy gives way.
+        auto drawAt = [&face](int side) {
+            New<Picture>(side, side)->Graphics()->DrawPicture(face, 0, 0, side, side, 0, 0, 400, 400);
+        };
+        drawAt(90);
+        drawAt(80);
+        EXPECT_FALSE(face->Decoded());
+        drawAt(70);
+        EXPECT_TRUE(face->Decoded());
+        face->PrepareDrawnAt(50, 50);  // decoded now: nothing is made ahead
+        EXPECT_EQ(face->KeptPixels(), 400 * 400 + 100 * 100 + 90 * 90 + 80 * 80 + 70 * 70);
+
+        // Barely smaller: drawn from the whole picture, as before.
+        auto other = Picture::OpenWhenUsed(Item(name));
+        auto near = New<Picture>(390, 380);
+        near->Graphics()->DrawPicture(other, 0, 0, 390, 380, 0, 0, 400, 400);
+        EXPECT_TRUE(other->Decoded());
+        EXPECT_TRUE(Near(near->PixelAt(290, 95), Argb(kGreen), jpeg ? 12 : 2));
+    }
+    // Damaged past its header: a transparent face, at the size drawn.
+    WriteFile("cut.png", PngOfSize(60, 40).substr(0, 40));
+    auto cut = Picture::OpenWhenUsed(Item("cut.png"));
+    auto button = New<Picture>(30, 20);
+    button->Graphics()->DrawPicture(cut, 0, 0, 30, 20, 0, 0, 60, 40);
+    EXPECT_EQ(button->PixelAt(15, 10), 0u);
+    EXPECT_EQ(cut->KeptPixels(), 30 * 20);
 }
 
 TEST_F(DrawingPictureFiles, OpenFailuresRaiseButUndecodableFilesGiveNil) {

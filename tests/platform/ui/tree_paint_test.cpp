@@ -128,13 +128,20 @@ TEST(TreePaint, APacedWindowHoldsAChangeForItsIntervalUnlessAFrameIsAskedForNow)
     EXPECT_EQ(s.child->paints, child + 1);
     driver.Advance(1);
     EXPECT_EQ(s.child->paints, child + 2);
+    // A change 60 ms after a frame waits the 40 ms left of the interval, not a whole one.
+    driver.Advance(60);
+    s.child->Refresh();
+    driver.Advance(39);
+    EXPECT_EQ(s.child->paints, child + 2);
+    driver.Advance(1);
+    EXPECT_EQ(s.child->paints, child + 3);
     // Pacing turned off: what waits goes at once.
     s.child->Refresh();
     driver.RunPending();
-    EXPECT_EQ(s.child->paints, child + 2);
+    EXPECT_EQ(s.child->paints, child + 3);
     s.win->SetPaintInterval(0);
     driver.RunPending();
-    EXPECT_EQ(s.child->paints, child + 3);
+    EXPECT_EQ(s.child->paints, child + 4);
 }
 
 TEST(TreePaint, AThrowingPaintKeepsWhatItDrewAndTheRestOfTheWindowPaints) {

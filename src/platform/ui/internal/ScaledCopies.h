@@ -21,11 +21,26 @@ class ScaledCopies {
 
     // Whether drawing the whole picture (w × h) at dw × dh is worth a scaled copy.
     static bool Worthwhile(int w, int h, double dw, double dh);
+    // The whole of source scaled to dw × dh as a copy has it (its pixel size rounded up, the
+    // content padded past dw and dh); null when no surface can be made.
+    static cairo_surface_t* Scale(cairo_surface_t* source, double dw, double dh);
 
     // A new reference to the whole of source scaled to dw × dh (its pixel size rounded up,
     // the content padded past dw and dh), made on first use; null while the picture is being
     // drawn into. The caller destroys the reference.
     cairo_surface_t* Get(cairo_surface_t* source, double dw, double dh);
+
+    // A new reference to the copy kept for dw × dh, or null when there is none (or the
+    // picture is being drawn into).
+    cairo_surface_t* Find(double dw, double dh);
+    // Keeps made (taken over) as the copy for dw × dh unless one is kept already or the
+    // picture is being drawn into, and returns a new reference to the copy to draw: the kept
+    // one, or made itself when it cannot be kept.
+    cairo_surface_t* Keep(double dw, double dh, cairo_surface_t* made);
+    // The pixels of every copy kept now.
+    long long Pixels();
+    // As many copies are kept as may be: a new one takes the place of the least used.
+    bool Full();
 
     // A token held by each Graphics drawing into the picture; the copies are dropped now and
     // not made again until every token is gone.
@@ -34,6 +49,9 @@ class ScaledCopies {
     void Drop();
 
   private:
+    cairo_surface_t* FindLocked(double dw, double dh);
+    void Add(double dw, double dh, cairo_surface_t* copy);
+
     struct Entry {
         double dw, dh;
         cairo_surface_t* surface;

@@ -50,6 +50,7 @@ public:
         g_signal_connect(area_, "touch-event", G_CALLBACK(&GtkNative::OnTouch), this);
         g_signal_connect(area_, "leave-notify-event", G_CALLBACK(&GtkNative::OnLeave), this);
         g_signal_connect(area_, "grab-broken-event", G_CALLBACK(&GtkNative::OnGrabBroken), this);
+        g_signal_connect(area_, "grab-notify", G_CALLBACK(&GtkNative::OnGrabNotify), this);
         g_signal_connect(top_, "key-press-event", G_CALLBACK(&GtkNative::OnKey), this);
         g_signal_connect(top_, "key-release-event", G_CALLBACK(&GtkNative::OnKey), this);
         g_signal_connect(top_, "delete-event", G_CALLBACK(&GtkNative::OnDelete), this);
@@ -317,9 +318,23 @@ private:
         return FALSE;
     }
 
+    // A dialog or menu that takes the input gets the end of a touch begun here: the touch is
+    // forgotten now, or every later finger would wait for an end that never comes.
+    void InputTaken() {
+        touch_ = nullptr;
+        WindowAccess::CaptureBroken(window_);
+    }
+
     static gboolean OnGrabBroken(GtkWidget*, GdkEvent*, gpointer data) {
-        WindowAccess::CaptureBroken(static_cast<GtkNative*>(data)->window_);
+        static_cast<GtkNative*>(data)->InputTaken();
         return FALSE;
+    }
+
+    // A modal window or dialog shown over this one, which GTK now routes this window's input
+    // to (false: shadowed by that grab; true: the grab has gone).
+    static void OnGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data) {
+        if (wasGrabbed) return;
+        static_cast<GtkNative*>(data)->InputTaken();
     }
 
     static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
@@ -342,7 +357,7 @@ private:
     }
 
     static gboolean OnFocusOut(GtkWidget*, GdkEvent*, gpointer data) {
-        WindowAccess::CaptureBroken(static_cast<GtkNative*>(data)->window_);
+        static_cast<GtkNative*>(data)->InputTaken();
         return FALSE;
     }
 
