@@ -1,6 +1,6 @@
 #include "app/ResourcesReport.h"
 
-#include <atomic>
+#include <thread>
 
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/MainLoop.h"
@@ -8,6 +8,8 @@
 #include "platform/ui/Picture.h"
 
 namespace {
+
+std::thread::id g_mainThread;
 
 void ShowReport(const std::string& text) {
     platform::MessageDialog d;
@@ -24,9 +26,14 @@ void ShowReport(const std::string& text) {
 }  // namespace
 
 void InstallMissingResourcesReport() {
+    g_mainThread = std::this_thread::get_id();
+    // The framework reports once per install.
     platform::Picture::SetMissingResourcesReporter([](const std::string& text) {
-        static std::atomic<bool> shown{false};
-        if (shown.exchange(true)) return;
-        platform::PostToMainLoop("missing resources report", [text] { ShowReport(text); });
+        // Asked at the picture's call, so that it is answered before the start goes on and
+        // nothing opens above it; the spinning CD's thread hands it to the main loop.
+        if (std::this_thread::get_id() == g_mainThread)
+            ShowReport(text);
+        else
+            platform::PostToMainLoop("missing resources report", [text] { ShowReport(text); });
     });
 }
