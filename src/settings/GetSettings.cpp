@@ -43,18 +43,27 @@ void MainWindow::GetSettings() {
                              "\nZelvora runs on its default settings and will not change the "
                              "file in this run.");
     }
+    // Kept aside, or not (a folder that cannot be written in): then nothing is saved this run.
+    const std::string kept = prefs.DamagedCopyFailure().empty()
+                                 ? "was kept as " + prefs.DamagedCopyName()
+                                 : "could not be kept aside (" + prefs.DamagedCopyFailure() + ")";
     if (prefs.WasDamaged())
-        platform::MessageBox("The settings file was damaged\nIt was kept as " +
-                             prefs.DamagedCopyName() +
-                             "; the settings are back to their defaults.");
+        platform::MessageBox(
+            "The settings file was damaged\n" +
+            (prefs.WasTooLarge() ? "It is too large to be a settings file and " + kept
+                                 : "It " + kept) +
+            (prefs.SaveBlocked() ? "; Zelvora runs on its default settings and will not change "
+                                   "the file in this run."
+                                 : "; the settings are back to their defaults."));
     // A file with no setting in it (empty, "{}", nothing left after damage was dropped) would
     // run without coin values or PIN: it gets the defaults as on a first run.
     const bool firstRun = !loaded || prefs.IsEmpty();
     if (!prefs.DroppedKeys().empty())
         platform::MessageBox("Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
-                             "\nThe file was kept as " + prefs.DamagedCopyName() +
-                             (firstRun ? "; the settings are back to their defaults."
-                                       : "; these settings now read as not set."));
+                             (prefs.SaveBlocked() ? "\nIt " : "\nThe file ") + kept +
+                             (firstRun ? "; the settings are back to their defaults"
+                                       : "; these settings now read as not set") +
+                             (prefs.SaveBlocked() ? ", and no setting is saved in this run." : "."));
     if (firstRun) {
         // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);
