@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/MessageDialog.h"
 #include "player/Player.h"
 #include "settings/PreferenceDefaults.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// The names of dropped settings for a box: the first few, each on the heading's one line.
+// The names of dropped settings for a box: the first few, each on the heading's one line and
+// cut to a few dozen characters, so that the box fits the screen.
 std::string DroppedNames(const std::vector<std::string>& keys) {
-    constexpr size_t kNamed = 5;
+    constexpr size_t kNamed = 5, kKeyCharacters = 32;
     std::string names;
     for (size_t i = 0; i < keys.size() && i < kNamed; ++i) {
-        std::string key = keys[i];
+        std::string key = platform::FirstCodePoints(keys[i], kKeyCharacters);
+        if (key.size() < keys[i].size()) key += "\u2026";
         for (char& c : key)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         names += (i ? ", " : "") + key;

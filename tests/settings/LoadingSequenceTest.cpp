@@ -196,6 +196,23 @@ TEST_F(LoadingSequenceTest, ManyDroppedSettingsAreNamedFiveAtMost) {
               "Some settings were damaged: A, B, C, D E, F and 2 more");
 }
 
+// A key of any length is named by its first few dozen characters, so the box fits the screen;
+// a character of several bytes is never split.
+TEST_F(LoadingSequenceTest, ALongDroppedKeyIsCutInTheBox) {
+    std::string accents;
+    for (int i = 0; i < 50; ++i) accents += "\xc3\xa9";
+    std::string first32;
+    for (int i = 0; i < 32; ++i) first32 += "\xc3\xa9";
+    WritePrefFile("{\"GameState\": true, \"" + std::string(2000, 'k') + "\": [], \"" + accents +
+                  "\": {}, \"" + std::string(32, 'w') + "\": []}");
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_EQ(Driver().DialogRequests()[0].message,
+              "Some settings were damaged: " + std::string(32, 'k') + "\u2026, " + first32 +
+                  "\u2026, " + std::string(32, 'w'));
+}
+
 TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {
     const std::string text = "{\"NavStyle\": \"jukebox\", \"Credit\": 7, \"GameState\": true}";
     WritePrefFile(text);
