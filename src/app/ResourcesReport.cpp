@@ -10,6 +10,8 @@
 namespace {
 
 std::thread::id g_mainThread;
+bool g_holdQuit = false;
+bool g_quitHeld = false;
 
 void ShowReport(const std::string& text) {
     platform::MessageDialog d;
@@ -20,7 +22,11 @@ void ShowReport(const std::string& text) {
     d.ActionButton()->SetCaption("Quit");
     d.CancelButton()->SetCaption("Continue");
     d.CancelButton()->SetVisible(true);
-    if (d.ShowModal() == d.ActionButton()) platform::DesktopApplication::Quit();
+    if (d.ShowModal() != d.ActionButton()) return;
+    if (g_holdQuit)
+        g_quitHeld = true;
+    else
+        platform::DesktopApplication::Quit();
 }
 
 }  // namespace
@@ -36,4 +42,14 @@ void InstallMissingResourcesReport() {
         else
             platform::PostToMainLoop("missing resources report", [text] { ShowReport(text); });
     });
+}
+
+void HoldResourcesQuit() { g_holdQuit = true; }
+
+bool ReleaseResourcesQuit() {
+    g_holdQuit = false;
+    if (!g_quitHeld) return false;
+    g_quitHeld = false;
+    platform::DesktopApplication::Quit();
+    return true;
 }

@@ -10,6 +10,7 @@
 #include "app/GameForm.h"
 #include "app/NamedPictures.h"
 #include "app/ResourcesReport.h"
+#include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/ui/DesktopApplication.h"
@@ -47,7 +48,8 @@ TEST(ResourcesReportTest, ShownOnceOnTheMainThreadAndQuitQuits) {
 
 // The whole start with no resources folder: the question comes at the first picture the window
 // asks for, while it is made, and is answered before anything else opens. Quit ends the start
-// there; Continue lets it go on, its boxes coming after.
+// there, once the window is made (its closing reads its controls); Continue lets it go on, its
+// boxes coming after.
 TEST(ResourcesReportTest, TheQuestionIsAnsweredBeforeTheStartGoesOn) {
     for (bool quit : {false, true}) {  // Quit last: it stays for the process
         SCOPED_TRACE(quit ? "Quit" : "Continue");
@@ -68,24 +70,27 @@ TEST(ResourcesReportTest, TheQuestionIsAnsweredBeforeTheStartGoesOn) {
         });
         driver.QueueDialogReply({quit ? 0 : 1, ""});
         for (int i = 0; i < 3; ++i) driver.QueueDialogReply({0, ""});
-        auto window = platform::DesktopWindow::Make<MainWindow>();
+        ::testing::internal::CaptureStderr();
+        Startup::_LateStartup();
         ASSERT_EQ(driver.DialogRequests().size(), 1u) << "asked while the window is made";
         EXPECT_EQ(driver.DialogRequests()[0].message, "The resources folder is missing.");
         driver.RunPending();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.find("NilObjectException in Window.Closing"), std::string::npos) << told;
         const auto& asked = driver.DialogRequests();
         if (quit) {
             EXPECT_TRUE(platform::DesktopApplication::Quitting());
             EXPECT_EQ(asked.size(), 1u) << "nothing opens after Quit: " << asked.back().message;
             EXPECT_EQ(termsShown, 0);
-            EXPECT_FALSE(window->DoneLoading) << "the start does not go on";
+            EXPECT_TRUE(platform::DesktopApplication::Windows().empty()) << "the window is closed";
         } else {
             EXPECT_FALSE(platform::DesktopApplication::Quitting());
             ASSERT_GE(asked.size(), 2u);
             EXPECT_EQ(asked[0].message, "The resources folder is missing.");
             EXPECT_EQ(termsShown, 1) << "the start goes on, after the question";
+            EXPECT_TRUE(MainWindow::Instance()->DoneLoading);
+            MainWindow::Instance()->Close();
         }
-        window->Close();
-        window = nullptr;
         test::ForgetWindowState();
         platform::SetProgramFolder("");
     }
