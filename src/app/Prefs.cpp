@@ -127,7 +127,8 @@ void Prefs::KeepDamagedCopy(const std::string* bytes) {
     for (long long n = plan.number + 1;
          folder->Child(plan.name)->Exists() || folder->Child(plan.name)->IsLink(); ++n)
         plan.name = PreferencesModule::DamagedCopyName(file_->Name(), n);
-    if (failure.empty()) failure = KeepFileAs(file_->Path(), folder->Child(plan.name)->Path(), bytes);
+    if (failure.empty())
+        failure = KeepFileAs(file_->Path(), folder->Child(plan.name)->Path(), bytes);
     if (!failure.empty()) {
         copyFailure_ = failure;
         Block("its damaged original could not be kept as " + plan.name + " (" + failure + ")");

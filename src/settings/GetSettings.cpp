@@ -62,11 +62,12 @@ void MainWindow::GetSettings() {
     // run without coin values or PIN: it gets the defaults as on a first run.
     const bool firstRun = !loaded || prefs.IsEmpty();
     if (!prefs.DroppedKeys().empty())
-        platform::MessageBox("Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
-                             (prefs.SaveBlocked() ? "\nIt " : "\nThe file ") + kept +
-                             (firstRun ? "; the settings are back to their defaults"
-                                       : "; these settings now read as not set") +
-                             (prefs.SaveBlocked() ? ", and no setting is saved in this run." : "."));
+        platform::MessageBox(
+            "Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
+            (prefs.SaveBlocked() ? "\nIt " : "\nThe file ") + kept +
+            (firstRun ? "; the settings are back to their defaults"
+                      : "; these settings now read as not set") +
+            (prefs.SaveBlocked() ? ", and no setting is saved in this run." : "."));
     if (firstRun) {
         // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);

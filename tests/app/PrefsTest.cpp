@@ -337,8 +337,8 @@ TEST_F(PrefsTest, AFolderOrALinkUnderAnOldCopysNameStays) {
 // aside as a second name of the same file, so nothing is written again and every byte stays;
 // the defaults then fit.
 TEST_F(PrefsTest, ADamagedFileIsKeptAsALinkByteForByte) {
-    const std::string damaged =
-        "{\"Credit\": 5, \"TrackSource\": \"/music/caf\xe9\", \"Pin\": \"" + std::string(20000, '1');
+    const std::string damaged = "{\"Credit\": 5, \"TrackSource\": \"/music/caf\xe9\", \"Pin\": \"" +
+                                std::string(20000, '1');
     WritePref(damaged);
     const fs::path bad = Folder() / "Zelvora.pref.bad";
     int code = test::ExitCodeInChild([&] {
@@ -369,7 +369,8 @@ TEST_F(PrefsTest, ADamagedFileThatCannotBeLinkedIsCopiedByteForByte) {
     if (::stat(home_.c_str(), &ours) != 0 || ::stat("/dev/shm", &shm) != 0 ||
         ours.st_dev == shm.st_dev || ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "no writable folder on another file system";
-    const fs::path elsewhere = fs::path("/dev/shm") / ("zelvora-prefs-" + std::to_string(::getpid()));
+    const fs::path elsewhere =
+        fs::path("/dev/shm") / ("zelvora-prefs-" + std::to_string(::getpid()));
     const std::string damaged = "{\"TrackSource\": \"/music/caf\xe9\", \"Credit\": {\"x\": 1}}";
     std::ofstream(elsewhere, std::ios::binary) << damaged;
     fs::create_directories(Folder());
@@ -420,7 +421,9 @@ TEST_F(PrefsTest, ADamagedFileInAFolderThatCannotBeWrittenIsUsedAndNeverOverwrit
         SetUp();
         WritePref(c.text);
         fs::permissions(Folder(), fs::perms(0555));
-        if (::geteuid() == 0) { ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0); }
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0);
+        }
         int code = test::ExitCodeAsNobody([&] {
             Prefs prefs("Zelvora");
             try {

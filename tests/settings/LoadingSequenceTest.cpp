@@ -82,12 +82,15 @@ TEST_F(LoadingSequenceTest, ADamagedFileInAFolderThatCannotBeWrittenIsUsedToldAn
         const char* message;
         const char* after;  // the explanation's end, after the cause
     };
-    const std::string pin = "0123456789ABCDEF0123456789ABCDEF", pin2 = "FEDCBA9876543210FEDCBA9876543210";
+    const std::string pin = "0123456789ABCDEF0123456789ABCDEF",
+                      pin2 = "FEDCBA9876543210FEDCBA9876543210";
     const Case cases[] = {
         {"a damaged value",
          "{\"GameState\": true, \"FreePlay\": false, \"CoinVal1\": 2, \"CoinVal6\": 25, "
-         "\"Pin\": \"" + pin + "\", \"Pin2\": \"" + pin2 + "\", \"Popular\": \"5,2\", "
-         "\"Credit\": {\"x\": 1}}",
+         "\"Pin\": \"" +
+             pin + "\", \"Pin2\": \"" + pin2 +
+             "\", \"Popular\": \"5,2\", "
+             "\"Credit\": {\"x\": 1}}",
          "Some settings were damaged: Credit",
          "); these settings now read as not set, and no setting is saved in this run."},
         {"cut short", "{\"GameState\": true, \"FreePlay\": false, \"Credit\": 7",
@@ -116,20 +119,22 @@ TEST_F(LoadingSequenceTest, ADamagedFileInAFolderThatCannotBeWrittenIsUsedToldAn
                 asked[0].explanation.find("Zelvora.pref.bad") == std::string::npos ||
                 !asked[0].explanation.ends_with(c.after))
                 return 1;
-            if (parsed && (Stored("FreePlay").BooleanValue() || Stored("CoinVal1").IntegerValue() != 2 ||
-                           Stored("CoinVal6").IntegerValue() != 25 || Stored("Pin").StringValue() != pin ||
-                           Stored("Pin2").StringValue() != pin2 ||
-                           Stored("Popular").StringValue() != "5,2" || !Stored("GameState").BooleanValue() ||
-                           Stored("Credit").IntegerValue() != 0))
+            if (parsed &&
+                (Stored("FreePlay").BooleanValue() || Stored("CoinVal1").IntegerValue() != 2 ||
+                 Stored("CoinVal6").IntegerValue() != 25 || Stored("Pin").StringValue() != pin ||
+                 Stored("Pin2").StringValue() != pin2 || Stored("Popular").StringValue() != "5,2" ||
+                 !Stored("GameState").BooleanValue() || Stored("Credit").IntegerValue() != 0))
                 return 2;
-            if (!parsed && (!Stored("FreePlay").BooleanValue() || Stored("GameState").BooleanValue()))
-                return 3;  // the defaults
+            if (!parsed &&
+                (!Stored("FreePlay").BooleanValue() || Stored("GameState").BooleanValue()))
+                return 3;                             // the defaults
             if (!Store().LastSaveFailed()) return 4;  // the settings menu's banner
             Store()["Credit"] = 2;
             Driver().Advance(App::kSaveDelayMs * 2);
             return 0;
         });
-        EXPECT_EQ(code, 0) << "1: not told, 2: not as in the file, 3: not the defaults, 4: no banner";
+        EXPECT_EQ(code, 0)
+            << "1: not told, 2: not as in the file, 3: not the defaults, 4: no banner";
         EXPECT_EQ(OnDisk(), c.text);
         EXPECT_FALSE(fs::exists(folder / "Zelvora.pref.bad"));
     }
