@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/Prefs.h"
 #include "platform/ui/DesktopApplication.h"
 #include "platform/ui/MainLoop.h"
 #include "platform/ui/MessageDialog.h"
@@ -50,6 +51,9 @@ bool ReleaseResourcesQuit() {
     g_holdQuit = false;
     if (!g_quitHeld) return false;
     g_quitHeld = false;
+    // Before the settings load: an empty store that knows no file, for the window's closing to
+    // set the volume in; nothing is written.
+    if (!PreferencesModule::Preferences()) PreferencesModule::Initialize("Zelvora");
     platform::DesktopApplication::Quit();
     return true;
 }

@@ -60,7 +60,6 @@ bool MainWindow::Event_MouseDown(int, int) { return false; }
 
 void MainWindow::Event_Closing() {
     credits::ReleaseCoinKeys();
-    if (!PreferencesModule::Preferences()) return;  // closed before the settings loaded
     PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
     Player& player = *Player1();
     prefs["Volume"] = player.Volume();
