@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FolderItem.h"
 
 namespace PreferencesModule {
 namespace {
@@ -45,6 +51,23 @@ DamagedCopyPlan PlanDamagedCopy(const std::string& fileName,
     const size_t stay = kDamagedCopiesKept - 1;
     for (size_t i = 0; i + stay < copies.size(); ++i) plan.older.push_back(copies[i].second);
     return plan;
+}
+
+std::string KeepFileAs(const std::string& path, const std::string& target,
+                       const std::string* bytes) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // The owner's file itself: a link to the store's own file would follow its next save.
+    const fs::path file = fs::canonical(path, error);
+    if (!error) fs::create_hard_link(file, target, error);
+    if (!error) return {};
+    if (!bytes) return "Cannot link \"" + target + "\": " + error.message();
+    try {
+        platform::WriteFileAtomically(platform::FolderItem::FromPath(target), *bytes, 0600);
+    } catch (platform::IOException& e) {
+        return e.Message();
+    }
+    return {};
 }
 
 }  // namespace PreferencesModule

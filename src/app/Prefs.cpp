@@ -1,16 +1,18 @@
 #include "app/Prefs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "app/DamagedCopies.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf8.h"
 #include "platform/data/JSONItem.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/RegularFile.h"
 #include "platform/io/SpecialFolder.h"
-#include "platform/io/TextInputStream.h"
 
 using platform::JSONItem;
 using platform::Variant;
@@ -72,29 +74,35 @@ bool Prefs::Load() {
     platform::RemoveLeftoverTemporaries(file_);
     if (!file_->Exists()) return false;
 
-    std::string text;
+    // The owner's bytes, as they are: the text parsed is made of them, the copy kept aside is
+    // them. A file past the bound is no settings file and is not read.
+    std::string bytes;
     try {
-        auto in = platform::TextInputStream::Open(file_);
-        text = in->ReadAll();
-        in->Close();
+        bytes = platform::ReadRegularFile(file_->Path(), kMaxFileBytes);
     } catch (platform::IOException& e) {
-        Block(e.Message());
-        throw;
+        if (e.ErrorNumber() != EFBIG) {
+            Block("it could not be read at start (" + e.Message() + ")");
+            throw;
+        }
+        tooLarge_ = true;
     }
 
     // Every setting is a scalar. An object or array could only come from a damaged or edited
     // file; kept, it could nest deeper than the writer goes or grow at every save.
-    auto parsed = platform::New<JSONItem>();
+    platform::Ref<JSONItem> parsed;
     int skipped = 0;
     std::vector<std::string> dropped;
-    try {
-        skipped = parsed->LoadScalarMembers(text, &dropped);
-    } catch (platform::JSONException&) {
-        parsed = nullptr;
+    if (!tooLarge_) {
+        parsed = platform::New<JSONItem>();
+        try {
+            skipped = parsed->LoadScalarMembers(platform::SanitizeUtf8(bytes), &dropped);
+        } catch (platform::JSONException&) {
+            parsed = nullptr;
+        }
     }
     // Keep what the owner had before the defaults or the drop replace it; without a copy the
-    // original is the only one and must not be written over.
-    if (!parsed || skipped > 0) KeepDamagedCopy(text);
+    // original is the only one and is not written over in this run.
+    if (!parsed || skipped > 0) KeepDamagedCopy(tooLarge_ ? nullptr : &bytes);
     dropped_ = std::move(dropped);
     if (!parsed) {
         damaged_ = true;
@@ -105,22 +113,26 @@ bool Prefs::Load() {
     return true;
 }
 
-void Prefs::KeepDamagedCopy(const std::string& text) {
+void Prefs::KeepDamagedCopy(const std::string* bytes) {
     auto folder = file_->Parent();
     std::vector<std::string> beside;
-    for (const auto& item : folder->Children()) beside.push_back(item->Name());
+    std::string failure;
+    try {
+        for (const auto& item : folder->Children()) beside.push_back(item->Name());
+    } catch (platform::IOException& e) {
+        failure = e.Message();
+    }
     DamagedCopyPlan plan = PlanDamagedCopy(file_->Name(), beside);
     // A name the listing missed is still never written over.
     for (long long n = plan.number + 1;
          folder->Child(plan.name)->Exists() || folder->Child(plan.name)->IsLink(); ++n)
         plan.name = PreferencesModule::DamagedCopyName(file_->Name(), n);
-    try {
-        platform::WriteFileAtomically(folder->Child(plan.name), text, 0600);
-    } catch (platform::IOException& e) {
-        const std::string why = "The damaged file could not be kept as " + plan.name + ": " +
-                                e.Message();
-        Block(why);
-        throw platform::IOException(why, e.ErrorNumber());
+    if (failure.empty())
+        failure = KeepFileAs(file_->Path(), folder->Child(plan.name)->Path(), bytes);
+    if (!failure.empty()) {
+        copyFailure_ = failure;
+        Block("its damaged original could not be kept as " + plan.name + " (" + failure + ")");
+        return;
     }
     damagedCopy_ = plan.name;
     // Only the store's own copies go: never a folder or a link that took one of their names.
@@ -131,8 +143,7 @@ void Prefs::KeepDamagedCopy(const std::string& text) {
 bool Prefs::Save() {
     if (!file_) return false;
     if (saveBlocked_) {
-        Failed("the file is kept as it was, since it could not be read at start (" + blockedBy_ +
-               ")");
+        Failed("the file is kept as it was, since " + blockedBy_);
         return false;
     }
     if (folderError_ != 0 && (folderError_ = MakeFolder(*file_->Parent())) != 0) {

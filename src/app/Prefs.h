@@ -3,6 +3,7 @@
 // are Booleans, whole numbers and texts; an absent key reads as Nil.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ namespace PreferencesModule {
 
 class Prefs : public platform::Object {
 public:
+    // A preference file is a few kilobytes; a longer one is not read and counts as damaged.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
     // The lookup operator's handle: reads convert to Variant, assignments call Set.
     class Entry {
     public:
@@ -49,18 +53,24 @@ public:
     platform::Variant operator[](const std::string& key) const { return Get(key); }
 
     // Reads the file. True when it existed and held a JSON object. A file that is not valid
-    // JSON (or whose top level is not an object) gives False, leaves the store as it was, is
-    // kept aside and counts as damaged. Members whose value is an object or an array are
-    // dropped (the original text kept aside too) and the rest loads. A copy kept aside never
-    // replaces an earlier one ("<app>.pref.bad", "<app>.pref.bad.2", ..., the newest five
-    // stay). An I/O error while reading, or a damaged file that cannot be kept aside,
-    // propagates (IOException) and blocks every later Save of this run, so the file is never
-    // overwritten. Temporary files that a killed save left beside the file go first.
+    // JSON (or whose top level is not an object), or is longer than kMaxFileBytes (not read
+    // then), gives False, leaves the store as it was, is kept aside and counts as damaged.
+    // Members whose value is an object or an array are dropped (the original kept aside too)
+    // and the rest loads. The copy kept aside is the owner's file byte for byte, a second name
+    // of it where one can be given, and never replaces an earlier one ("<app>.pref.bad",
+    // "<app>.pref.bad.2", ..., the newest five stay). A damaged file that cannot be kept aside
+    // blocks every later Save of this run, so it is never overwritten; what parsed loads all
+    // the same. An I/O error while reading propagates (IOException) and blocks every Save too.
+    // Temporary files that a killed save left beside the file go first.
     bool Load();
-    // Whether Load found a file that is not a JSON object (and kept it aside).
+    // Whether Load found a file that is not a JSON object, or one too long to read.
     bool WasDamaged() const noexcept { return damaged_; }
+    // Whether that file was longer than kMaxFileBytes.
+    bool WasTooLarge() const noexcept { return tooLarge_; }
     // The name of the copy Load kept the file as ("" when it kept none).
     const std::string& DamagedCopyName() const noexcept { return damagedCopy_; }
+    // Why a damaged file could not be kept aside ("" when it was, or was not damaged).
+    const std::string& DamagedCopyFailure() const noexcept { return copyFailure_; }
     // The members Load dropped, which now read as absent, in file order.
     const std::vector<std::string>& DroppedKeys() const noexcept { return dropped_; }
     // Whether the store holds no key at all.
@@ -74,7 +84,8 @@ public:
 
     // Whether the store changed since the last successful Save.
     bool IsDirty() const noexcept { return dirty_; }
-    // Whether Load met an unreadable file, so that nothing is written this run.
+    // Whether Load met an unreadable file, or a damaged one it could not keep aside, so that
+    // nothing is written this run.
     bool SaveBlocked() const noexcept { return saveBlocked_; }
     // Runs after every Set (the application arms its debounced save with it).
     void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
@@ -84,7 +95,8 @@ public:
 private:
     void Block(const std::string& why);
     void Failed(const std::string& reason);
-    void KeepDamagedCopy(const std::string& text);
+    // Keeps the file aside; bytes: what it holds (nullptr when it was too long to read).
+    void KeepDamagedCopy(const std::string* bytes);
 
     platform::Ref<platform::JSONItem> mPreferences;
     platform::Ref<platform::FolderItem> file_;
@@ -93,10 +105,12 @@ private:
     bool saveBlocked_ = false;
     bool saveFailed_ = false;
     bool damaged_ = false;
+    bool tooLarge_ = false;
     std::string damagedCopy_;
+    std::string copyFailure_;
     std::vector<std::string> dropped_;
     int folderError_ = 0;  // errno of making the file's folder, 0 when it is there
-    std::string blockedBy_;  // why the file could not be read
+    std::string blockedBy_;  // why the file is kept as it was, after "since"
     std::string toldCause_;  // the failure last told, until a save succeeds
     std::function<void()> changed_;
 };

@@ -60,7 +60,18 @@ void _EarlyStartup() {
     InstallMissingResourcesReport();
 }
 
-void _LateStartup() { _MakeDefaultView(); }
+void _LateStartup() {
+    // The resources question is asked while the window is made; its Quit is carried out once
+    // the window is whole, and the loop then never runs.
+    HoldResourcesQuit();
+    try {
+        _MakeDefaultView();
+    } catch (...) {
+        ReleaseResourcesQuit();
+        throw;
+    }
+    ReleaseResourcesQuit();
+}
 
 void _Main() {
     app::BoundAllocatorArenas();

@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/MessageDialog.h"
 #include "player/Player.h"
 #include "settings/PreferenceDefaults.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// The names of dropped settings for a box: the first few, each on the heading's one line.
+// The names of dropped settings for a box: the first few, each on the heading's one line and
+// cut to a few dozen characters, so that the box fits the screen.
 std::string DroppedNames(const std::vector<std::string>& keys) {
-    constexpr size_t kNamed = 5;
+    constexpr size_t kNamed = 5, kKeyCharacters = 32;
     std::string names;
     for (size_t i = 0; i < keys.size() && i < kNamed; ++i) {
-        std::string key = keys[i];
+        std::string key = platform::FirstCodePoints(keys[i], kKeyCharacters);
+        if (key.size() < keys[i].size()) key += "\u2026";
         for (char& c : key)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         names += (i ? ", " : "") + key;
@@ -43,18 +46,28 @@ void MainWindow::GetSettings() {
                              "\nZelvora runs on its default settings and will not change the "
                              "file in this run.");
     }
+    // Kept aside, or not (a folder that cannot be written in): then nothing is saved this run.
+    const std::string kept = prefs.DamagedCopyFailure().empty()
+                                 ? "was kept as " + prefs.DamagedCopyName()
+                                 : "could not be kept aside (" + prefs.DamagedCopyFailure() + ")";
     if (prefs.WasDamaged())
-        platform::MessageBox("The settings file was damaged\nIt was kept as " +
-                             prefs.DamagedCopyName() +
-                             "; the settings are back to their defaults.");
+        platform::MessageBox(
+            "The settings file was damaged\n" +
+            (prefs.WasTooLarge() ? "It is too large to be a settings file and " + kept
+                                 : "It " + kept) +
+            (prefs.SaveBlocked() ? "; Zelvora runs on its default settings and will not change "
+                                   "the file in this run."
+                                 : "; the settings are back to their defaults."));
     // A file with no setting in it (empty, "{}", nothing left after damage was dropped) would
     // run without coin values or PIN: it gets the defaults as on a first run.
     const bool firstRun = !loaded || prefs.IsEmpty();
     if (!prefs.DroppedKeys().empty())
-        platform::MessageBox("Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
-                             "\nThe file was kept as " + prefs.DamagedCopyName() +
-                             (firstRun ? "; the settings are back to their defaults."
-                                       : "; these settings now read as not set."));
+        platform::MessageBox(
+            "Some settings were damaged: " + DroppedNames(prefs.DroppedKeys()) +
+            (prefs.SaveBlocked() ? "\nIt " : "\nThe file ") + kept +
+            (firstRun ? "; the settings are back to their defaults"
+                      : "; these settings now read as not set") +
+            (prefs.SaveBlocked() ? ", and no setting is saved in this run." : "."));
     if (firstRun) {
         // Written before anything is applied, so the file holds exactly the defaults.
         settings::AssignDefaults(prefs);

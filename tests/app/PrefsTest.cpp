@@ -296,6 +296,8 @@ TEST_F(PrefsTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         // Cut short, and a nested member, in turn.
         texts.push_back(i % 2 ? "{\"Credit\": " + std::to_string(i)
                               : "{\"Credit\": " + std::to_string(i) + ", \"L\": []}");
+        // A new file, as a save leaves one: the copy kept is a second name of the file before.
+        fs::remove(File());
         WritePref(texts.back());
         Prefs prefs("Zelvora");
         prefs.Load();
@@ -331,36 +333,121 @@ TEST_F(PrefsTest, AFolderOrALinkUnderAnOldCopysNameStays) {
     EXPECT_TRUE(fs::exists(Folder() / "Zelvora.pref.bad.8"));
 }
 
-// The copy cannot be written (files here may hold 8 KiB, the damaged file is larger): the
-// store reads nothing and never writes over the file, though a save would fit.
-TEST_F(PrefsTest, DamagedFileWhoseCopyCannotBeKeptIsNeverOverwritten) {
-    const std::string damaged = "{\"Credit\": 5, \"Pin\": \"" + std::string(20000, '1');
+// Files here may hold 8 KiB, the damaged file (a Latin-1 byte in it) is larger: it is kept
+// aside as a second name of the same file, so nothing is written again and every byte stays;
+// the defaults then fit.
+TEST_F(PrefsTest, ADamagedFileIsKeptAsALinkByteForByte) {
+    const std::string damaged = "{\"Credit\": 5, \"TrackSource\": \"/music/caf\xe9\", \"Pin\": \"" +
+                                std::string(20000, '1');
     WritePref(damaged);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const fs::path bad = Folder() / "Zelvora.pref.bad";
+    int code = test::ExitCodeInChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {8192, 8192};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         Prefs prefs("Zelvora");
-        int code = 0;
         try {
-            prefs.Load();
-            code = 1;
+            if (prefs.Load()) return 1;
         } catch (platform::IOException&) {
+            return 2;
         }
-        if (!code && !prefs.SaveBlocked()) code = 2;
+        if (prefs.DamagedCopyName() != "Zelvora.pref.bad" || prefs.SaveBlocked()) return 3;
+        if (!fs::equivalent(bad, File())) return 4;
         prefs["Credit"] = 0;
-        if (!code && prefs.Save()) code = 3;
-        ::_exit(code);
+        return prefs.Save() ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0) << "1: loaded, 2: not kept, 3: not told or saves blocked, 4: no link, "
+                          "5: not saved";
+    EXPECT_EQ(ReadFile(bad), damaged);
+    EXPECT_EQ(ReadFile(File()), "{\n    \"Credit\": 0\n}\n");
+}
+
+// Where no second name can be given (the file lies on another file system, behind a link),
+// the copy is made from the file's own bytes, not from the text read.
+TEST_F(PrefsTest, ADamagedFileThatCannotBeLinkedIsCopiedByteForByte) {
+    struct stat ours, shm;
+    if (::stat(home_.c_str(), &ours) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+        ours.st_dev == shm.st_dev || ::access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "no writable folder on another file system";
+    const fs::path elsewhere =
+        fs::path("/dev/shm") / ("zelvora-prefs-" + std::to_string(::getpid()));
+    const std::string damaged = "{\"TrackSource\": \"/music/caf\xe9\", \"Credit\": {\"x\": 1}}";
+    std::ofstream(elsewhere, std::ios::binary) << damaged;
+    fs::create_directories(Folder());
+    fs::create_symlink(elsewhere, File());
+    Prefs prefs("Zelvora");
+    EXPECT_TRUE(prefs.Load());
+    EXPECT_EQ(prefs.DamagedCopyName(), "Zelvora.pref.bad");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder() / "Zelvora.pref.bad")));
+    EXPECT_EQ(ReadFile(Folder() / "Zelvora.pref.bad"), damaged);
+    fs::remove(elsewhere);
+}
+
+// A preference file is a few kilobytes: one past the bound is not read (it would load here,
+// being spaces after one setting), counts as damaged and is kept aside as a link.
+TEST_F(PrefsTest, AFileLargerThanTheBoundIsNotReadAndIsKeptAside) {
+    WritePref("{\"Credit\": 5}");
+    {
+        std::ofstream out(File(), std::ios::binary | std::ios::app);
+        const std::string spaces(1 << 20, ' ');
+        for (std::size_t n = 0; n <= Prefs::kMaxFileBytes >> 20; ++n) out << spaces;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "1: loaded, 2: saves not blocked, 3: saved over the file; status " << status;
-    EXPECT_EQ(ReadFile(File()), damaged);
-    for (const auto& entry : fs::directory_iterator(Folder()))
-        EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no copy or temporary file is left";
+    Prefs prefs("Zelvora");
+    EXPECT_FALSE(prefs.Load());
+    EXPECT_TRUE(prefs.WasDamaged());
+    EXPECT_TRUE(prefs.Get("Credit").IsNil());
+    EXPECT_FALSE(prefs.SaveBlocked());
+    EXPECT_TRUE(fs::equivalent(Folder() / "Zelvora.pref.bad", File()));
+}
+
+// A folder that cannot be written in (a card gone read-only): the damaged file cannot be kept
+// aside, so it is never written over; what parsed is used all the same, and only a file that
+// does not parse leaves the store empty.
+TEST_F(PrefsTest, ADamagedFileInAFolderThatCannotBeWrittenIsUsedAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"a damaged value",
+         "{\"FreePlay\": false, \"Credit\": {\"x\": 1}, \"Popular\": \"5,2\", \"CoinVal1\": 3}",
+         true},
+        {"cut short", "{\"FreePlay\": false, \"Credit\": 7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WritePref(c.text);
+        fs::permissions(Folder(), fs::perms(0555));
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(Folder().c_str(), test::kNobody, test::kNobody), 0);
+        }
+        int code = test::ExitCodeAsNobody([&] {
+            Prefs prefs("Zelvora");
+            try {
+                if (prefs.Load() != c.loaded) return 1;
+            } catch (platform::IOException&) {
+                return 2;
+            }
+            if (c.loaded && (prefs.Get("FreePlay").BooleanValue() ||
+                             prefs.Get("Popular").StringValue() != "5,2" ||
+                             prefs.Get("CoinVal1").IntegerValue() != 3))
+                return 3;
+            if (!c.loaded && !prefs.IsEmpty()) return 4;
+            if (!prefs.SaveBlocked() || !prefs.DamagedCopyName().empty() ||
+                prefs.DamagedCopyFailure().find("Zelvora.pref.bad") == std::string::npos)
+                return 5;
+            prefs["Credit"] = 0;
+            return prefs.Save() ? 6 : 0;
+        });
+        EXPECT_EQ(code, 0) << "1: loaded or not otherwise, 2: raised, 3: not as in the file, "
+                              "4: not empty, 5: not blocked or not told, 6: saved";
+        EXPECT_EQ(ReadFile(File()), c.text);
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            EXPECT_EQ(entry.path().filename(), "Zelvora.pref") << "no copy or temporary file";
+    }
 }
 
 // A home the user may not write in: the cause told is the folder that could not be made, and

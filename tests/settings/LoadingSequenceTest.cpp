@@ -71,9 +71,78 @@ TEST_F(LoadingSequenceTest, FileThatIsNotJsonIsToldAndReplacedByTheDefaults) {
               "It was kept as Zelvora.pref.bad; the settings are back to their defaults.");
 }
 
-// The copy cannot be written (files may hold 8 KiB here, the damaged file is larger), though
-// the defaults would fit.
-TEST_F(LoadingSequenceTest, DamagedFileThatCannotBeKeptAsideIsToldAsUnreadableAndKept) {
+// A folder that cannot be written in (a card the system remounted read-only): a damaged file
+// cannot be kept aside, so nothing is saved in this run. Every value that parsed is applied
+// all the same (free play off, the coins, the PINs, the popular list, the terms agreed), and
+// only a file that does not parse leaves the jukebox on its defaults; either way it is told.
+TEST_F(LoadingSequenceTest, ADamagedFileInAFolderThatCannotBeWrittenIsUsedToldAndKept) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+        const char* after;  // the explanation's end, after the cause
+    };
+    const std::string pin = "0123456789ABCDEF0123456789ABCDEF",
+                      pin2 = "FEDCBA9876543210FEDCBA9876543210";
+    const Case cases[] = {
+        {"a damaged value",
+         "{\"GameState\": true, \"FreePlay\": false, \"CoinVal1\": 2, \"CoinVal6\": 25, "
+         "\"Pin\": \"" +
+             pin + "\", \"Pin2\": \"" + pin2 +
+             "\", \"Popular\": \"5,2\", "
+             "\"Credit\": {\"x\": 1}}",
+         "Some settings were damaged: Credit",
+         "); these settings now read as not set, and no setting is saved in this run."},
+        {"cut short", "{\"GameState\": true, \"FreePlay\": false, \"Credit\": 7",
+         "The settings file was damaged",
+         "); Zelvora runs on its default settings and will not change the file in this run."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WritePrefFile(c.text);
+        const fs::path folder = PrefFile().parent_path();
+        fs::permissions(folder, fs::perms(0555));
+        if (::geteuid() == 0) {
+            for (fs::path p = folder; p != root_.parent_path(); p = p.parent_path())
+                ASSERT_EQ(::chown(p.c_str(), test::kNobody, test::kNobody), 0) << p;
+        }
+        const bool parsed = c.message[0] == 'S';
+        int code = test::ExitCodeAsNobody([&] {
+            Driver().QueueDialogReply({0, ""});
+            GetSettings();
+            const auto& asked = Driver().DialogRequests();
+            const std::string start = "It could not be kept aside (";
+            if (asked.size() != 1 || asked[0].message != c.message ||
+                asked[0].explanation.rfind(start, 0) != 0 ||
+                asked[0].explanation.find("Zelvora.pref.bad") == std::string::npos ||
+                !asked[0].explanation.ends_with(c.after))
+                return 1;
+            if (parsed &&
+                (Stored("FreePlay").BooleanValue() || Stored("CoinVal1").IntegerValue() != 2 ||
+                 Stored("CoinVal6").IntegerValue() != 25 || Stored("Pin").StringValue() != pin ||
+                 Stored("Pin2").StringValue() != pin2 || Stored("Popular").StringValue() != "5,2" ||
+                 !Stored("GameState").BooleanValue() || Stored("Credit").IntegerValue() != 0))
+                return 2;
+            if (!parsed &&
+                (!Stored("FreePlay").BooleanValue() || Stored("GameState").BooleanValue()))
+                return 3;                             // the defaults
+            if (!Store().LastSaveFailed()) return 4;  // the settings menu's banner
+            Store()["Credit"] = 2;
+            Driver().Advance(App::kSaveDelayMs * 2);
+            return 0;
+        });
+        EXPECT_EQ(code, 0)
+            << "1: not told, 2: not as in the file, 3: not the defaults, 4: no banner";
+        EXPECT_EQ(OnDisk(), c.text);
+        EXPECT_FALSE(fs::exists(folder / "Zelvora.pref.bad"));
+    }
+}
+
+// A damaged file whose copy cannot be written (files may hold 8 KiB here, the damaged file is
+// larger) is kept all the same, as a link: the defaults replace it.
+TEST_F(LoadingSequenceTest, ADamagedFileTooLargeToCopyIsKeptAsALink) {
     const std::string damaged = "{\"Credit\": 5, \"Pin\": \"" + std::string(20000, '1');
     WritePrefFile(damaged);
     int code = test::ExitCodeInChild([this] {
@@ -83,18 +152,18 @@ TEST_F(LoadingSequenceTest, DamagedFileThatCannotBeKeptAsideIsToldAsUnreadableAn
         Driver().QueueDialogReply({0, ""});
         GetSettings();
         const auto& asked = Driver().DialogRequests();
-        if (asked.size() != 1 || asked[0].message != "The settings file could not be read." ||
-            asked[0].explanation.rfind("The damaged file could not be kept as Zelvora.pref.bad: ",
-                                       0) != 0)
+        if (asked.size() != 1 || asked[0].message != "The settings file was damaged" ||
+            asked[0].explanation !=
+                "It was kept as Zelvora.pref.bad; the settings are back to their defaults.")
             return 1;
-        if (Stored("NavStyle").StringValue() != "jukebox") return 2;  // the defaults in memory
-        Store()["Credit"] = 2;
-        Driver().Advance(App::kSaveDelayMs * 2);
-        return 0;
+        return Store().LastSaveFailed() ? 2 : 0;
     });
-    EXPECT_EQ(code, 0) << "1: not told, 2: not on the defaults";
-    EXPECT_EQ(OnDisk(), damaged);
-    EXPECT_FALSE(fs::exists(PrefFile().parent_path() / "Zelvora.pref.bad"));
+    EXPECT_EQ(code, 0) << "1: not told as kept, 2: the defaults not saved";
+    EXPECT_EQ(Members(OnDisk()), Defaults());
+    std::ifstream in(PrefFile().parent_path() / "Zelvora.pref.bad");
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
 }
 
 // A second damage is kept beside the first, and the box names its own copy.
@@ -130,6 +199,23 @@ TEST_F(LoadingSequenceTest, ManyDroppedSettingsAreNamedFiveAtMost) {
     ASSERT_EQ(Driver().DialogRequests().size(), 1u);
     EXPECT_EQ(Driver().DialogRequests()[0].message,
               "Some settings were damaged: A, B, C, D E, F and 2 more");
+}
+
+// A key of any length is named by its first few dozen characters, so the box fits the screen;
+// a character of several bytes is never split.
+TEST_F(LoadingSequenceTest, ALongDroppedKeyIsCutInTheBox) {
+    std::string accents;
+    for (int i = 0; i < 50; ++i) accents += "\xc3\xa9";
+    std::string first32;
+    for (int i = 0; i < 32; ++i) first32 += "\xc3\xa9";
+    WritePrefFile("{\"GameState\": true, \"" + std::string(2000, 'k') + "\": [], \"" + accents +
+                  "\": {}, \"" + std::string(32, 'w') + "\": []}");
+    Driver().QueueDialogReply({0, ""});
+    GetSettings();
+    ASSERT_EQ(Driver().DialogRequests().size(), 1u);
+    EXPECT_EQ(Driver().DialogRequests()[0].message,
+              "Some settings were damaged: " + std::string(32, 'k') + "\u2026, " + first32 +
+                  "\u2026, " + std::string(32, 'w'));
 }
 
 TEST_F(LoadingSequenceTest, LoadedFileIsNeitherFilledInNorWrittenAtStart) {

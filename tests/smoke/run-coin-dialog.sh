@@ -20,7 +20,9 @@ ln -s "$(dirname "$program")/$(basename "$program") Resources" "$out/program/$(b
 cd "$out/program"
 "./$(basename "$program")" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+# On a failure the program's standard error goes with the test's output.
+trap 'status=$?; kill -KILL $pid 2>/dev/null || true
+      ((status == 0)) || { echo "--- the program'"'"'s standard error:"; cat "$out/stderr.txt"; }' EXIT
 
 visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 # The box: a visible window of the program other than the main window, still there half a
@@ -40,7 +42,7 @@ for _ in $(seq 1 150); do
       break
     fi
   fi
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; exit 1; }
   sleep 0.1
 done
 [[ -n "$box" ]] || { echo "no message box appeared"; exit 1; }

@@ -14,7 +14,9 @@ printf '{\n    "GameState": true,\n    "FreePlay": true\n}\n' >"$pref"
 cd "$(dirname "$program")"
 "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+# On a failure the program's standard error goes with the test's output.
+trap 'status=$?; kill -KILL $pid 2>/dev/null || true
+      ((status == 0)) || { echo "--- the program'"'"'s standard error:"; cat "$out/stderr.txt"; }' EXIT
 # Once it says its signals are handled and its settings are loaded: any window but the main
 # one titled "Zelvora" (the catalog's box, or the main window retitled "Zelvora Jukebox" at
 # the end of its start) comes after them.
@@ -29,10 +31,10 @@ loaded() {
 started=0
 for _ in $(seq 1 600); do
   loaded && { started=1; break; }
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; exit 1; }
   sleep 0.1
 done
-((started)) || { echo "the program never finished its start"; cat "$out/stderr.txt"; exit 1; }
+((started)) || { echo "the program never finished its start"; exit 1; }
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

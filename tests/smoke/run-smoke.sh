@@ -15,14 +15,16 @@ export HOME="$out/home"
 cd "$(dirname "$program")"
 "$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+# On a failure the program's standard error goes with the test's output.
+trap 'status=$?; kill -KILL $pid 2>/dev/null || true
+      ((status == 0)) || { echo "--- the program'"'"'s standard error:"; cat "$out/stderr.txt"; }' EXIT
 
 wid=""
 # Up to a minute: a sanitizer build starts slowly.
 for _ in $(seq 1 600); do
   wid=$(xdotool search --onlyvisible --name '^Zelvora$' 2>/dev/null | head -n1 || true)
   [[ -n "$wid" ]] && break
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; cat "$out/stderr.txt"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended early"; exit 1; }
   sleep 0.1
 done
 [[ -n "$wid" ]] || { echo "no window titled Zelvora"; exit 1; }

@@ -16,8 +16,8 @@
 #                                     bottom edge), which closes it
 #   drawn WINDOW NAME                 the window shows dark text on a light background
 #   screen_visual WINDOW NAME         the window is on the root window's visual
-#   show_screen                       after a failure: the root's windows, and the screen
-#                                     kept as failure-screen.png
+#   show_screen                       after a failure: the root's windows, the screen kept
+#                                     as failure-screen.png, and the program's standard error
 shopt -s extglob
 
 start_delivered_program() {
@@ -175,10 +175,19 @@ screen_visual() {
 }
 
 show_screen() {
-  [[ -n "${own_x_ready:-}" ]] || return 0  # no server of the test's own to show
-  echo "windows on the screen, the highest first:"
-  xwininfo -root -children 2>/dev/null | grep '^ *0x' || true
-  "$shot" "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" "$out/failure-screen.png" \
-    >/dev/null 2>&1 || true
-  echo "the screen: $out/failure-screen.png"
+  if [[ -n "${own_x_ready:-}" ]]; then  # a server of the test's own to show
+    echo "windows on the screen, the highest first:"
+    xwininfo -root -children 2>/dev/null | grep '^ *0x' || true
+    "$shot" "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" "$out/failure-screen.png" \
+      >/dev/null 2>&1 || true
+    echo "the screen: $out/failure-screen.png"
+  fi
+  if [[ -s "$out/xvfb.log" ]]; then
+    echo "--- the X server's log:"
+    cat "$out/xvfb.log"
+  fi
+  if [[ -s "$out/stderr.txt" ]]; then
+    echo "--- the program's standard error:"
+    cat "$out/stderr.txt"
+  fi
 }
