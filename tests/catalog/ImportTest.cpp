@@ -908,7 +908,8 @@ TEST_F(Import, NoMusicFillsTheAdvertPictures) {
 
 TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
-    for (const std::string& source : Texts{"", scratch_.Path("gone/")}) {
+    fs::create_directories(program_ + "music");
+    for (const std::string& source : Texts{"", scratch_.Path("gone/"), "music/"}) {
         SCOPED_TRACE(source);
         Prefs()["TrackSource"] = source;
         testing::internal::CaptureStderr();
@@ -919,6 +920,7 @@ TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
         EXPECT_EQ(W().Tracklist.Count(), 0);
         EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
         EXPECT_FALSE(fs::exists(scratch_.Path("gone")));
+        EXPECT_FALSE(fs::exists(program_ + "music/Imported")) << "a relative path is no folder";
     }
 }
 
