@@ -939,6 +939,20 @@ TEST_F(Import, AnImportFolderThatIsALinkImportsNothing) {
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
 }
 
+// An album folder below "Imported" that is a link to elsewhere: the run's copies would land
+// where a take-back never goes, so none is made there.
+TEST_F(Import, AnAlbumFolderThatIsALinkGetsNoCopies) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "b.mp3", "Two", "Rock", "Live");
+    fs::create_directories(scratch_.Path("elsewhere"));
+    fs::create_directories(music_ + "Imported");
+    fs::create_directory_symlink(scratch_.Path("elsewhere"), music_ + "Imported/Live");
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update failed");
+    EXPECT_TRUE(fs::is_empty(scratch_.Path("elsewhere")));
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+}
+
 // Another system's waste bins and indexes on a stick are not its music.
 TEST_F(Import, WasteBinsAndIndexesOfOtherSystemsAreNotWalked) {
     Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
