@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "catalog/CatalogDocument.h"
@@ -95,6 +96,15 @@ std::string MakeJournalFolder(const std::string& programFolderPath) {
         platform::SyncFolder(FolderOf(folder));
     }
     return folder;
+}
+
+// The folder a name below one of the roots is reached from: "Imported" is stepped into from
+// the music folder, so that a link in its place leads nowhere; the catalog folder may be the
+// owner's link to elsewhere. Nothing when the name lies below neither root.
+std::optional<std::string> StepRootOf(const JournalRoots& roots, const std::string& path) {
+    if (platform::ComponentsBelow(roots.imported, path)) return ParentFolder(roots.imported);
+    if (platform::ComponentsBelow(roots.catalog, path)) return roots.catalog;
+    return std::nullopt;
 }
 
 // Recovers what an earlier run left, then gives the path of the new run's journal.
@@ -212,23 +222,18 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
                      path.c_str(), why);
         ++done.passedOver;
     };
-    // Where the names below each root are reached from: "Imported" is stepped into from the
-    // music folder, so that a link in its place leads nowhere; the catalog folder may be the
-    // owner's link to elsewhere.
-    const std::string musicFolder = ParentFolder(roots.imported);
-    // The folder to reach the path from; nullptr (told) when it lies below neither root.
-    auto rootOf = [&](const std::string& path, bool runsOwnName) -> const std::string* {
-        for (const std::string* root : {&roots.imported, &roots.catalog}) {
-            if (!platform::ComponentsBelow(*root, path)) continue;
-            if (runsOwnName &&
-                !IsRunsOwnName(std::filesystem::path(Normal(path)).filename().string())) {
-                passOver(path, "which is no name a run gives");
-                return nullptr;
-            }
-            return root == &roots.imported ? &musicFolder : root;
+    // The folder to reach the path from; nothing (told) when it lies below neither root, or is
+    // to be a run's own name and is not.
+    auto rootOf = [&](const std::string& path, bool runsOwnName) -> std::optional<std::string> {
+        std::optional<std::string> root = StepRootOf(roots, path);
+        if (!root) {
+            passOver(path, "outside the import and catalog folders");
+        } else if (runsOwnName &&
+                   !IsRunsOwnName(std::filesystem::path(Normal(path)).filename().string())) {
+            passOver(path, "which is no name a run gives");
+            root.reset();
         }
-        passOver(path, "outside the import and catalog folders");
-        return nullptr;
+        return root;
     };
     // Counts and tells a change; true when it was made.
     auto tell = [&](const platform::EntryChange& change, const std::string& path,
@@ -254,7 +259,7 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
         return false;
     };
     auto remove = [&](const std::string& path, platform::EntryKind kind, bool runsOwnName) {
-        const std::string* root = rootOf(path, runsOwnName);
+        const std::optional<std::string> root = rootOf(path, runsOwnName);
         if (root && tell(platform::RemoveEntry(*root, path, kind), path, "removed")) ++done.removed;
     };
     for (const std::string& t : journal.temporaries) remove(t, platform::EntryKind::File, true);
@@ -268,7 +273,7 @@ JournalRemoval RemoveJournalled(const JournalContents& journal, const JournalRoo
             if (!replaced.count(f)) remove(f, platform::EntryKind::File, false);
         // The newest first: a name replaced twice gets its first original back.
         for (auto it = journal.replaced.rbegin(); it != journal.replaced.rend(); ++it) {
-            const std::string* root = rootOf(it->first, false);
+            const std::optional<std::string> root = rootOf(it->first, false);
             if (!root || !rootOf(it->second, true)) continue;
             if (tell(platform::PutBackEntry(*root, it->second, it->first), it->second,
                      "put back as " + it->first))
@@ -362,19 +367,36 @@ void ImportJournal::Write(const std::string& lines) {
     ImportStep(import_step::kNoted);
 }
 
+void ImportJournal::Reachable(const std::string& path) const {
+    const std::optional<std::string> root = StepRootOf(roots_, path);
+    const platform::ReachedEntry at =
+        root ? platform::ReachBelow(*root, path) : platform::ReachedEntry{};
+    if (at.reach == platform::Reach::Reached) return;
+    const bool link = at.reach == platform::Reach::Link;
+    throw platform::IOException("\"" + path +
+                                    "\" is not reached from the import or catalog folder" +
+                                    (link ? " without a link" : "") + "; it is not made.",
+                                link ? ELOOP : EXDEV);
+}
+
 void ImportJournal::WillMakeFolder(const std::string& path) {
+    Reachable(path);
     Write(JournalLine(JournalRecord::Folder, path));
 }
 
 void ImportJournal::WillMakeFile(const std::string& path) {
+    Reachable(path);
     Write(JournalLine(JournalRecord::File, path));
 }
 
 void ImportJournal::WillMakeTemporary(const std::string& path) {
+    Reachable(path);
     Write(JournalLine(JournalRecord::Temporary, path));
 }
 
 void ImportJournal::WillReplace(const std::string& path, const std::string& backup) {
+    Reachable(path);
+    Reachable(backup);
     Write(JournalLine(JournalRecord::Replaced, path + '\0' + backup));
 }
 

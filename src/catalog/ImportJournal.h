@@ -103,7 +103,8 @@ class ImportJournal {
     ImportJournal& operator=(const ImportJournal&) = delete;
 
     // Each call returns once the name is on the disk. Failure: IOException; the item must then
-    // not be made.
+    // not be made. A name is noted only when its folder lies below the import or the catalog
+    // folder and is reached from there without a link: else a take-back could not remove it.
     void WillMakeFolder(const std::string& path);
     // A file of the run's own name (written in place, or a temporary's final name).
     void WillMakeFile(const std::string& path);
@@ -129,6 +130,9 @@ class ImportJournal {
     const std::string& Path() const noexcept { return file_.Path(); }
 
   private:
+    // Failure: IOException when the folder holding path cannot be reached as a take-back
+    // reaches it.
+    void Reachable(const std::string& path) const;
     void Write(const std::string& lines);
     bool End(bool keepMade);
 

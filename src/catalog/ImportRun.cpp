@@ -55,7 +55,10 @@ ImportRun::ImportRun(ImportSettings settings, Ref<platform::XmlDocument> catalog
 ImportResult ImportRun::Run() {
     Timed total(timings_.total);
     const std::string& source = settings_.musicFolderPath;
-    Ref<FolderItem> music = source.empty() ? nullptr : FolderItem::TryFromPath(source);
+    // Only a full path: the journal counts what the run makes only below it.
+    Ref<FolderItem> music = source.empty() || source.front() != '/'
+                                ? nullptr
+                                : FolderItem::TryFromPath(source);
     Ref<FolderItem> importFolder = FolderItem::TryFromPath(source + "Imported");
     if (music && music->IsFolder() && importFolder && !importFolder->Exists())
         importFolder->CreateFolder();

@@ -283,6 +283,27 @@ TEST_F(ImportJournal, ARunCutOffAfterAnyStepIsWhollyKeptOrWhollyGone) {
     }
 }
 
+// A name the journal could not take back is never noted, so its item is never made: outside
+// the import and catalog folders, through a link, relative.
+TEST_F(ImportJournal, ANameATakeBackCouldNotReachIsRefused) {
+    fs::create_directory_symlink(P("music/Own"), P("music/Imported/Linked"));
+    catalog::ImportJournal j(Program(), Music());
+    for (const std::string& path :
+         {P("music/Own/x.mp3"), P("music/Imported/Linked/x.mp3"),
+          P("music/Imported/Live/../../Own/x.mp3"), P("music/Imported/Gone/x.mp3"),
+          std::string("music/Imported/Live/x.mp3")}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(j.WillMakeFile(path), platform::IOException);
+        EXPECT_THROW(j.WillMakeTemporary(path), platform::IOException);
+        EXPECT_THROW(j.WillReplace(P("music/Imported/Live/01.mp3"), path), platform::IOException);
+    }
+    EXPECT_THROW(j.WillMakeFolder(P("music/Imported/Linked/New")), platform::IOException);
+    EXPECT_EQ(Slurp(JournalFile()), "");
+    j.WillMakeFolder(P("music/Imported/New 20"));
+    j.WillMakeFile(P("program/Catalog/2.jpg"));
+    EXPECT_EQ(catalog::ReadJournal(Slurp(JournalFile())).files, Texts{P("program/Catalog/2.jpg")});
+}
+
 // A run's new journal puts right what the one before left: the next import of the same stick
 // finds every name free again.
 TEST_F(ImportJournal, ANewRunPutsRightWhatTheRunBeforeLeft) {

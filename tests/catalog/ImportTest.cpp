@@ -908,7 +908,8 @@ TEST_F(Import, NoMusicFillsTheAdvertPictures) {
 
 TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
-    for (const std::string& source : Texts{"", scratch_.Path("gone/")}) {
+    fs::create_directories(program_ + "music");
+    for (const std::string& source : Texts{"", scratch_.Path("gone/"), "music/"}) {
         SCOPED_TRACE(source);
         Prefs()["TrackSource"] = source;
         testing::internal::CaptureStderr();
@@ -919,6 +920,7 @@ TEST_F(Import, NoMusicFolderYetEndsInFailureAndSaysWhy) {
         EXPECT_EQ(W().Tracklist.Count(), 0);
         EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
         EXPECT_FALSE(fs::exists(scratch_.Path("gone")));
+        EXPECT_FALSE(fs::exists(program_ + "music/Imported")) << "a relative path is no folder";
     }
 }
 
@@ -933,6 +935,20 @@ TEST_F(Import, AnImportFolderThatIsALinkImportsNothing) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Banner(), "Update failed");
     EXPECT_NE(err.find("is a link"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(scratch_.Path("elsewhere")));
+    EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
+}
+
+// An album folder below "Imported" that is a link to elsewhere: the run's copies would land
+// where a take-back never goes, so none is made there.
+TEST_F(Import, AnAlbumFolderThatIsALinkGetsNoCopies) {
+    Mp3(drive_ + "a.mp3", "One", "Rock", "Live");
+    Mp3(drive_ + "b.mp3", "Two", "Rock", "Live");
+    fs::create_directories(scratch_.Path("elsewhere"));
+    fs::create_directories(music_ + "Imported");
+    fs::create_directory_symlink(scratch_.Path("elsewhere"), music_ + "Imported/Live");
+    Reinsert();
+    EXPECT_EQ(Banner(), "Update failed");
     EXPECT_TRUE(fs::is_empty(scratch_.Path("elsewhere")));
     EXPECT_EQ(OnDisk()->Xql("//Track")->Length(), 2);
 }
