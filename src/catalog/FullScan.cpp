@@ -29,6 +29,9 @@ int64_t Now() {
         .count();
 }
 
+// How long one step waits for a file being read before it serves the window's events.
+constexpr std::chrono::milliseconds kTakeSlice{10};
+
 struct Timed {
     explicit Timed(int64_t& total) : total_(total), start_(Now()) {}
     ~Timed() { total_ += Now() - start_; }
@@ -182,11 +185,20 @@ void FullScan::Discover() {
 }
 
 void FullScan::RecordNext() {
-    const std::size_t index = next_++;
+    const std::size_t index = next_;
     MediaFileReading reading;
     {
         Timed t(timings_.reading);
-        reading = readAhead_->Take(index, tracklist_.Items());
+        std::optional<MediaFileReading> taken =
+            readAhead_->Take(index, tracklist_.Items(), kTakeSlice);
+        if (!taken) {
+            // Still being read (a large or slow file): the window is served, and a stop seen,
+            // before the take is asked again.
+            counted_.Yield();
+            return;
+        }
+        ++next_;
+        reading = std::move(*taken);
         if (reading.coverWaiting) {
             try {
                 StagedCover cover = covers_->Settle(index);

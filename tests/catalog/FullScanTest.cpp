@@ -449,6 +449,62 @@ TEST_F(ScanTest, StopDuringTheWalkEndsTheReadsStartedEarly) {
     }
 }
 
+// A file that is still being read when its turn comes does not hold the window: the scan
+// serves its events until the reading is there, and a stop asked for meanwhile is carried out
+// (the reading under way is finished first).
+TEST_F(ScanTest, AFileStillBeingReadLetsTheWindowServeItsEventsAndAStop) {
+    WithOldCatalog();
+    const std::string music = Folder("held", 3, false);
+    const Texts walk = catalogtest::WalkOrder(music);
+    const int heldAt = static_cast<int>(std::find(walk.begin(), walk.end(), music + "1.mp3") - walk.begin());
+    for (int workers : {1, 4})
+        for (bool stopMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::to_string(workers) + (stopMeanwhile ? " workers, stop" : " workers"));
+            log_.clear();
+            std::mutex lock;
+            std::condition_variable changed;
+            bool held = false, released = false;
+            platform::SetTagReaderOpener([&](const std::string& path) {
+                if (path != music + "1.mp3") return std::unique_ptr<platform::TagReader>();
+                std::unique_lock guard(lock);
+                held = true;
+                // Bounded, so that a scan that waits here ends the test instead of hanging it.
+                changed.wait_for(guard, std::chrono::seconds(5), [&] { return released; });
+                return std::unique_ptr<platform::TagReader>();
+            });
+            bool stop = false;
+            hooks_.stopRequested = [&] { return stop; };
+            int heldYields = 0;
+            onYield_ = [&] {
+                // Only while the scan waits for the held file (those before it are recorded).
+                if (scan_->CurrentPhase() != FullScan::Phase::Recording ||
+                    scan_->Recorded() != heldAt)
+                    return;
+                std::lock_guard guard(lock);
+                if (!held || released || ++heldYields < 3) return;
+                stop = stopMeanwhile;
+                released = true;
+                changed.notify_all();
+            };
+            const catalog::ScanResult& result = Scan(music, workers);
+            platform::SetTagReaderOpener(nullptr);
+            EXPECT_EQ(heldYields, 3);
+            if (stopMeanwhile) {
+                EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+                ExpectOldCatalogKept();
+                continue;
+            }
+            ASSERT_TRUE(result.Succeeded()) << result.detail;
+            auto tracks = Catalog()->Xql("//Track");
+            ASSERT_EQ(tracks->Length(), 3);
+            std::set<std::string> titles;
+            for (int i = 0; i < 3; ++i) titles.insert(tracks->Item(i)->GetAttribute("Title"));
+            EXPECT_EQ(titles, (std::set<std::string>{"held 0", "held 1", "held 2"}));
+            EXPECT_EQ(Count("Reading tags %33"), 1);
+            WithOldCatalog();
+        }
+}
+
 // Linked folders are walked as the music server walks them: each real folder once, a loop and
 // a link to a folder above the music folder not entered.
 TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
