@@ -505,6 +505,31 @@ TEST_F(ScanTest, AFileStillBeingReadLetsTheWindowServeItsEventsAndAStop) {
         }
 }
 
+// A large file of zeros named like audio beside the tracks (a download not yet written, a disk
+// image) is passed over after a look at its first bytes and named; the tracks are recorded.
+TEST_F(ScanTest, ALargeFileOfZerosBesideTheTracksIsNamedAndPassedOver) {
+    const std::string music = Folder("zeros", 3, false);
+    for (const char* name : {"big.mp3", "big.mp4"}) {
+        WriteTextFile(music + name, "");
+        fs::resize_file(music + name, std::uintmax_t{2} << 30);  // sparse
+    }
+    for (int workers : {0, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        ::testing::internal::CaptureStderr();
+        const catalog::ScanResult& result = Scan(music, workers);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.Succeeded()) << result.detail;
+        EXPECT_EQ(result.found, 5);
+        EXPECT_EQ(result.recorded, 3);
+        std::set<std::string> paths;
+        auto tracks = Catalog()->Xql("//Track");
+        for (int i = 0; i < tracks->Length(); ++i) paths.insert(tracks->Item(i)->GetAttribute("Path"));
+        EXPECT_EQ(paths, (std::set<std::string>{music + "0.mp3", music + "1.mp3", music + "2.mp3"}));
+        for (const char* name : {"big.mp3", "big.mp4"})
+            EXPECT_NE(told.find(music + name), std::string::npos) << name << ": " << told;
+    }
+}
+
 // Linked folders are walked as the music server walks them: each real folder once, a loop and
 // a link to a folder above the music folder not entered.
 TEST_F(ScanTest, LinkedFoldersAreScannedOnceEachWithoutLooping) {
