@@ -232,7 +232,18 @@ TEST_F(LibraryScan, ReadingAheadOnWorkersMakesTheSameCatalogAndCovers) {
     for (const std::string& name : Names(Program("Catalog")))
         EXPECT_EQ(Slurp(Program("Catalog/" + name)), covers[name]) << name;
     EXPECT_EQ(Names(Program("Catalog")).size(), covers.size());
-    EXPECT_EQ(log_, sequentialLog);  // the same texts, bars and yields in the same order
+    // The same texts, bars and yields in the same order, and more yields where the scan served
+    // the window while a file was still being read.
+    Texts extra;
+    std::size_t matched = 0;
+    for (const std::string& e : log_) {
+        if (matched < sequentialLog.size() && e == sequentialLog[matched])
+            ++matched;
+        else
+            extra.push_back(e);
+    }
+    EXPECT_EQ(matched, sequentialLog.size());
+    EXPECT_EQ(extra, Texts(extra.size(), "yield"));
 }
 
 // The scan reads the music folder and never opens a file of it for writing, so a folder watch
