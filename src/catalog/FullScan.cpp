@@ -86,7 +86,7 @@ FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklis
     };
 }
 
-FullScan::~FullScan() = default;
+FullScan::~FullScan() { stopReading_ = true; }
 
 FullScan::Phase FullScan::Step() {
     try {
@@ -139,8 +139,9 @@ void FullScan::StartReading() {
     // Read a file and stage its cover on the reading thread; its number comes when it is taken.
     covers_ = std::make_unique<ScanCovers>(*staging_, settings_.covers);
     ScanCovers* covers = covers_.get();
-    auto read = [covers](std::size_t index, const std::string& path) {
-        MediaFileReading r = ReadMediaFile(path);
+    const std::atomic<bool>* stop = &stopReading_;
+    auto read = [covers, stop](std::size_t index, const std::string& path) {
+        MediaFileReading r = ReadMediaFile(path, stop);
         if (!r.ok || r.pictures.empty()) return r;
         try {
             // A track that plays is kept without its cover: the fallback shows for it.
@@ -275,6 +276,7 @@ void FullScan::Finish() {
 
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
     // No file more is read, and the progress window goes while the reads under way finish.
+    stopReading_ = true;
     if (readAhead_) readAhead_->Stop();
     hooks_.CloseProgress();
     readAhead_.reset();

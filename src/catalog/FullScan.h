@@ -6,6 +6,7 @@
 // is read in its turn.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,6 +117,7 @@ class FullScan {
     std::unique_ptr<FileDiscovery> discovery_;
     std::unique_ptr<ScanCovers> covers_;  // before the readers that use it, so it outlives them
     std::unique_ptr<ReadAhead> readAhead_;
+    std::atomic<bool> stopReading_{false};  // the readings under way read no further
     platform::Ref<platform::XmlDocument> doc_;
     std::size_t next_ = 0;  // the work list's entry recorded next
     int done_ = 0;          // tracks recorded: the next TrackId

@@ -56,6 +56,14 @@ std::string Slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Bytes this process has read from files so far.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar:", 0) == 0) return std::stoull(line.substr(6));
+    return 0;
+}
+
 Texts Names(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
@@ -539,6 +547,29 @@ TEST_F(ScanTest, ALargeFileOfZerosBesideTheTracksIsNamedAndPassedOver) {
         for (const char* name : {"big.mp3", "big.mp4"})
             EXPECT_NE(told.find(music + name), std::string::npos) << name << ": " << told;
     }
+}
+
+// A stop asked for while a long file is being read (frames at its start, then a quarter of a
+// gigabyte of zeros TagLib looks through for the last frame) ends that reading too: the scan
+// does not wait for it to read the whole file.
+TEST_F(ScanTest, AStopWhileALongFileIsReadEndsThatReading) {
+    WithOldCatalog();
+    const std::string music = scratch_.Path("long/");
+    fs::create_directories(music);
+    support::media::WriteShortMp3(music + "long.mp3");
+    fs::resize_file(music + "long.mp3", fs::file_size(music + "long.mp3") + (std::uintmax_t{256} << 20));
+    bool stop = false;
+    hooks_.stopRequested = [&] { return stop; };
+    // Only a take still waiting for the file yields before its progress line.
+    onYield_ = [&] {
+        stop = stop || (scan_->CurrentPhase() == FullScan::Phase::Recording &&
+                        Count("Reading tags %0") == 0);
+    };
+    const std::uint64_t before = BytesRead();
+    const catalog::ScanResult& result = Scan(music, 1);
+    EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+    EXPECT_LT(BytesRead() - before, std::uint64_t{64} << 20);
+    ExpectOldCatalogKept();
 }
 
 // Linked folders are walked as the music server walks them: each real folder once, a loop and

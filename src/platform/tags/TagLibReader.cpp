@@ -35,17 +35,23 @@ namespace {
 
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
 
-// A read-only stream that reads nothing more once a stop is asked.
+// A read-only stream that reads nothing more once a stop is asked. Seeks stop too: the C
+// library reads the block a seek lands in, and TagLib's look for a frame seeks on through the
+// whole file however little its reads give.
 class StoppableStream final : public TagLib::FileStream {
   public:
     StoppableStream(int fd, const std::atomic<bool>* stop)
         : TagLib::FileStream(fd, /*openReadOnly=*/true), stop_(stop) {}
     TagLib::ByteVector readBlock(unsigned long length) override {
-        if (stop_ && stop_->load(std::memory_order_relaxed)) return {};
+        if (Stopped()) return {};
         return TagLib::FileStream::readBlock(length);
+    }
+    void seek(long offset, Position p) override {
+        if (!Stopped()) TagLib::FileStream::seek(offset, p);
     }
 
   private:
+    bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
     const std::atomic<bool>* stop_;
 };
 // A text of the tags as the program gets it: bounded, whatever the file holds.
