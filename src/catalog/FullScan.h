@@ -83,7 +83,8 @@ class FullScan {
     FullScan& operator=(const FullScan&) = delete;
 
     // One step: the start (staging place, progress window), one walked entry, one file
-    // recorded, or the end (document saved, catalog swapped in). Returns the phase after it.
+    // recorded (or, while it is still being read, a short wait and the events served), or the
+    // end (document saved, catalog swapped in). Returns the phase after it.
     // A stop asked for through the hooks ends the scan before the next walked entry or file,
     // and before the end; a swap once begun is finished.
     Phase Step();

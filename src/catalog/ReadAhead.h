@@ -1,9 +1,11 @@
 // Reads the media files ahead of the one being recorded on worker threads, so tag reading,
 // cover scaling and staging the cover overlap; the scan still takes the readings one by one,
 // in its own order, on its own thread. Files can be offered while the work list still grows
-// (the walk), so reading starts before the first one is taken. With no workers every file is
-// read when it is taken. Each file queued wakes one worker, and a reading done wakes the
-// taking thread only when it waits for that one.
+// (the walk), so reading starts before the first one is taken. A take waits a bounded time
+// and, with workers, never reads a file itself: the scan takes on the window's thread, which
+// must go on serving its events however long a file takes. With no workers (tests,
+// benchmarks) every file is read when it is taken. Each file queued wakes one worker, and a
+// reading done wakes the taking thread only when it waits for that one.
 #pragma once
 
 #include <chrono>
