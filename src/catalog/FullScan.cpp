@@ -29,6 +29,9 @@ int64_t Now() {
         .count();
 }
 
+// How long one step waits for a file being read before it serves the window's events.
+constexpr std::chrono::milliseconds kTakeSlice{10};
+
 struct Timed {
     explicit Timed(int64_t& total) : total_(total), start_(Now()) {}
     ~Timed() { total_ += Now() - start_; }
@@ -83,7 +86,7 @@ FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklis
     };
 }
 
-FullScan::~FullScan() = default;
+FullScan::~FullScan() { stopReading_ = true; }
 
 FullScan::Phase FullScan::Step() {
     try {
@@ -136,8 +139,9 @@ void FullScan::StartReading() {
     // Read a file and stage its cover on the reading thread; its number comes when it is taken.
     covers_ = std::make_unique<ScanCovers>(*staging_, settings_.covers);
     ScanCovers* covers = covers_.get();
-    auto read = [covers](std::size_t index, const std::string& path) {
-        MediaFileReading r = ReadMediaFile(path);
+    const std::atomic<bool>* stop = &stopReading_;
+    auto read = [covers, stop](std::size_t index, const std::string& path) {
+        MediaFileReading r = ReadMediaFile(path, stop);
         if (!r.ok || r.pictures.empty()) return r;
         try {
             // A track that plays is kept without its cover: the fallback shows for it.
@@ -182,11 +186,20 @@ void FullScan::Discover() {
 }
 
 void FullScan::RecordNext() {
-    const std::size_t index = next_++;
+    const std::size_t index = next_;
     MediaFileReading reading;
     {
         Timed t(timings_.reading);
-        reading = readAhead_->Take(index, tracklist_.Items());
+        std::optional<MediaFileReading> taken =
+            readAhead_->Take(index, tracklist_.Items(), kTakeSlice);
+        if (!taken) {
+            // Still being read (a large or slow file): the window is served, and a stop seen,
+            // before the take is asked again.
+            counted_.Yield();
+            return;
+        }
+        ++next_;
+        reading = std::move(*taken);
         if (reading.coverWaiting) {
             try {
                 StagedCover cover = covers_->Settle(index);
@@ -263,6 +276,7 @@ void FullScan::Finish() {
 
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
     // No file more is read, and the progress window goes while the reads under way finish.
+    stopReading_ = true;
     if (readAhead_) readAhead_->Stop();
     hooks_.CloseProgress();
     readAhead_.reset();

@@ -6,6 +6,7 @@
 // is read in its turn.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,7 +83,8 @@ class FullScan {
     FullScan& operator=(const FullScan&) = delete;
 
     // One step: the start (staging place, progress window), one walked entry, one file
-    // recorded, or the end (document saved, catalog swapped in). Returns the phase after it.
+    // recorded (or, while it is still being read, a short wait and the events served), or the
+    // end (document saved, catalog swapped in). Returns the phase after it.
     // A stop asked for through the hooks ends the scan before the next walked entry or file,
     // and before the end; a swap once begun is finished.
     Phase Step();
@@ -116,6 +118,7 @@ class FullScan {
     std::unique_ptr<FileDiscovery> discovery_;
     std::unique_ptr<ScanCovers> covers_;  // before the readers that use it, so it outlives them
     std::unique_ptr<ReadAhead> readAhead_;
+    std::atomic<bool> stopReading_{false};  // the readings under way read no further
     platform::Ref<platform::XmlDocument> doc_;
     std::size_t next_ = 0;  // the work list's entry recorded next
     int done_ = 0;          // tracks recorded: the next TrackId

@@ -12,12 +12,12 @@
 
 namespace catalog {
 
-MediaFileReading ReadMediaFile(const std::string& path) noexcept {
+MediaFileReading ReadMediaFile(const std::string& path, const std::atomic<bool>* stop) noexcept {
     MediaFileReading r;
     try {
         r.path = path;
         auto file = platform::TagLibFileRef::Open(platform::FolderItem::FromPath(path),
-                                                  platform::ReadOnly{});
+                                                  platform::ReadOnly{stop});
         if (file->OpenError() == EINVAL) {
             r.notRegular = true;
             r.failure = "no regular file";

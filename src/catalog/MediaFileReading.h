@@ -3,6 +3,7 @@
 // worker threads while the scan records them in order.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct MediaFileReading {
     bool notRegular = false;  // a FIFO, device or socket (or a link to one): never opened
 };
 
-// Never throws.
-MediaFileReading ReadMediaFile(const std::string& path) noexcept;
+// Never throws. stop, when given: once it is set, nothing more of the file is read, and what
+// the reading gives is of no use.
+MediaFileReading ReadMediaFile(const std::string& path,
+                               const std::atomic<bool>* stop = nullptr) noexcept;
 
 }  // namespace catalog

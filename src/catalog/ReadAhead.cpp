@@ -46,7 +46,8 @@ void ReadAhead::Work() {
         guard.unlock();
         MediaFileReading reading = reader_(job.index, job.path);
         guard.lock();
-        done_[job.index] = std::move(reading);
+        pending_.erase(job.index);
+        done_[job.index] = Done{std::move(job.path), std::move(reading)};
         if (job.index == awaited_) readingDone_.notify_one();
     }
 }
@@ -66,39 +67,53 @@ void ReadAhead::Offer(const std::vector<std::string>& list) {
     Queue(nextTake_ + static_cast<std::size_t>(window_), list);
 }
 
-MediaFileReading ReadAhead::Take(std::size_t index, const std::vector<std::string>& list) {
+void ReadAhead::QueueFirst(std::size_t index, const std::string& path) {
+    pending_[index] = path;
+    auto job =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.index == index; });
+    const bool wasQueued = job != jobs_.end();
+    if (wasQueued) jobs_.erase(job);
+    jobs_.push_front({index, path});
+    if (!wasQueued) jobQueued_.notify_one();  // else its worker was woken when it was queued
+}
+
+std::optional<MediaFileReading> ReadAhead::Take(std::size_t index,
+                                                const std::vector<std::string>& list,
+                                                std::chrono::milliseconds wait) {
     const std::string& path = list[index];
     if (threads_.empty()) return reader_(index, path);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::unique_lock<std::mutex> guard(lock_);
     queuedUpTo_ = std::max(queuedUpTo_, index);  // positions skipped over are not read ahead
     nextTake_ = index + 1;
     Queue(nextTake_ + static_cast<std::size_t>(window_), list);
-    auto queued = pending_.find(index);
-    if (queued == pending_.end()) {
-        guard.unlock();
-        return reader_(index, path);
-    }
-    bool samePath = queued->second == path;
-    pending_.erase(queued);
-    // A job not started yet is read here rather than waited for.
-    auto job =
-        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.index == index; });
-    if (job != jobs_.end()) {
-        jobs_.erase(job);
-        guard.unlock();
-        return reader_(index, path);
-    }
     awaited_ = index;
-    while (done_.count(index) == 0) {
-        readingDone_.wait(guard);
-        ++wakes_.taker;
+    for (bool first = true;; first = false) {
+        if (auto done = done_.find(index); done != done_.end()) {
+            if (done->second.path == path) {
+                MediaFileReading reading = std::move(done->second.reading);
+                done_.erase(done);
+                awaited_ = static_cast<std::size_t>(-1);
+                return reading;
+            }
+            // The list changed under the reading (it never does while the scan holds the long
+            // work): the file it names now is read.
+            done_.erase(done);
+            QueueFirst(index, path);
+        } else if (auto queued = pending_.find(index); queued == pending_.end()) {
+            QueueFirst(index, path);  // taken before
+        } else {
+            // Not started yet: next, and the path it names now. Being read: its reading waited for.
+            auto job = std::find_if(jobs_.begin(), jobs_.end(),
+                                    [&](const Job& j) { return j.index == index; });
+            if (job != jobs_.end() && (first || job->path != path)) QueueFirst(index, path);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        if (readingDone_.wait_until(guard, deadline) == std::cv_status::no_timeout)
+            ++wakes_.taker;
     }
     awaited_ = static_cast<std::size_t>(-1);
-    MediaFileReading reading = std::move(done_[index]);
-    done_.erase(index);
-    guard.unlock();
-    // The list changed under the reading (it never does while the scan holds the long work).
-    return samePath ? reading : reader_(index, path);
+    return std::nullopt;
 }
 
 }  // namespace catalog

@@ -56,6 +56,14 @@ std::string Slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Bytes this process has read from files so far.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar:", 0) == 0) return std::stoull(line.substr(6));
+    return 0;
+}
+
 Texts Names(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
@@ -232,7 +240,18 @@ TEST_F(LibraryScan, ReadingAheadOnWorkersMakesTheSameCatalogAndCovers) {
     for (const std::string& name : Names(Program("Catalog")))
         EXPECT_EQ(Slurp(Program("Catalog/" + name)), covers[name]) << name;
     EXPECT_EQ(Names(Program("Catalog")).size(), covers.size());
-    EXPECT_EQ(log_, sequentialLog);  // the same texts, bars and yields in the same order
+    // The same texts, bars and yields in the same order, and more yields where the scan served
+    // the window while a file was still being read.
+    Texts extra;
+    std::size_t matched = 0;
+    for (const std::string& e : log_) {
+        if (matched < sequentialLog.size() && e == sequentialLog[matched])
+            ++matched;
+        else
+            extra.push_back(e);
+    }
+    EXPECT_EQ(matched, sequentialLog.size());
+    EXPECT_EQ(extra, Texts(extra.size(), "yield"));
 }
 
 // The scan reads the music folder and never opens a file of it for writing, so a folder watch
@@ -447,6 +466,110 @@ TEST_F(ScanTest, StopDuringTheWalkEndsTheReadsStartedEarly) {
         EXPECT_FALSE(fs::exists(Program("Catalog/") + catalog::kStagingFolderName));
         ExpectOldCatalogKept();
     }
+}
+
+// A file that is still being read when its turn comes does not hold the window: the scan
+// serves its events until the reading is there, and a stop asked for meanwhile is carried out
+// (the reading under way is finished first).
+TEST_F(ScanTest, AFileStillBeingReadLetsTheWindowServeItsEventsAndAStop) {
+    WithOldCatalog();
+    const std::string music = Folder("held", 3, false);
+    const Texts walk = catalogtest::WalkOrder(music);
+    const int heldAt = static_cast<int>(std::find(walk.begin(), walk.end(), music + "1.mp3") - walk.begin());
+    for (int workers : {1, 4})
+        for (bool stopMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::to_string(workers) + (stopMeanwhile ? " workers, stop" : " workers"));
+            log_.clear();
+            std::mutex lock;
+            std::condition_variable changed;
+            bool held = false, released = false;
+            platform::SetTagReaderOpener([&](const std::string& path) {
+                if (path != music + "1.mp3") return std::unique_ptr<platform::TagReader>();
+                std::unique_lock guard(lock);
+                held = true;
+                // Bounded, so that a scan that waits here ends the test instead of hanging it.
+                changed.wait_for(guard, std::chrono::seconds(5), [&] { return released; });
+                return std::unique_ptr<platform::TagReader>();
+            });
+            bool stop = false;
+            hooks_.stopRequested = [&] { return stop; };
+            int heldYields = 0;
+            onYield_ = [&] {
+                // Only while the scan waits for the held file (those before it are recorded).
+                if (scan_->CurrentPhase() != FullScan::Phase::Recording ||
+                    scan_->Recorded() != heldAt)
+                    return;
+                std::lock_guard guard(lock);
+                if (!held || released || ++heldYields < 3) return;
+                stop = stopMeanwhile;
+                released = true;
+                changed.notify_all();
+            };
+            const catalog::ScanResult& result = Scan(music, workers);
+            platform::SetTagReaderOpener(nullptr);
+            EXPECT_EQ(heldYields, 3);
+            if (stopMeanwhile) {
+                EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+                ExpectOldCatalogKept();
+                continue;
+            }
+            ASSERT_TRUE(result.Succeeded()) << result.detail;
+            auto tracks = Catalog()->Xql("//Track");
+            ASSERT_EQ(tracks->Length(), 3);
+            std::set<std::string> titles;
+            for (int i = 0; i < 3; ++i) titles.insert(tracks->Item(i)->GetAttribute("Title"));
+            EXPECT_EQ(titles, (std::set<std::string>{"held 0", "held 1", "held 2"}));
+            EXPECT_EQ(Count("Reading tags %33"), 1);
+            WithOldCatalog();
+        }
+}
+
+// A large file of zeros named like audio beside the tracks (a download not yet written, a disk
+// image) is passed over after a look at its first bytes and named; the tracks are recorded.
+TEST_F(ScanTest, ALargeFileOfZerosBesideTheTracksIsNamedAndPassedOver) {
+    const std::string music = Folder("zeros", 3, false);
+    for (const char* name : {"big.mp3", "big.mp4"}) {
+        WriteTextFile(music + name, "");
+        fs::resize_file(music + name, std::uintmax_t{2} << 30);  // sparse
+    }
+    for (int workers : {0, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        ::testing::internal::CaptureStderr();
+        const catalog::ScanResult& result = Scan(music, workers);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.Succeeded()) << result.detail;
+        EXPECT_EQ(result.found, 5);
+        EXPECT_EQ(result.recorded, 3);
+        std::set<std::string> paths;
+        auto tracks = Catalog()->Xql("//Track");
+        for (int i = 0; i < tracks->Length(); ++i) paths.insert(tracks->Item(i)->GetAttribute("Path"));
+        EXPECT_EQ(paths, (std::set<std::string>{music + "0.mp3", music + "1.mp3", music + "2.mp3"}));
+        for (const char* name : {"big.mp3", "big.mp4"})
+            EXPECT_NE(told.find(music + name), std::string::npos) << name << ": " << told;
+    }
+}
+
+// A stop asked for while a long file is being read (frames at its start, then a quarter of a
+// gigabyte of zeros TagLib looks through for the last frame) ends that reading too: the scan
+// does not wait for it to read the whole file.
+TEST_F(ScanTest, AStopWhileALongFileIsReadEndsThatReading) {
+    WithOldCatalog();
+    const std::string music = scratch_.Path("long/");
+    fs::create_directories(music);
+    support::media::WriteShortMp3(music + "long.mp3");
+    fs::resize_file(music + "long.mp3", fs::file_size(music + "long.mp3") + (std::uintmax_t{256} << 20));
+    bool stop = false;
+    hooks_.stopRequested = [&] { return stop; };
+    // Only a take still waiting for the file yields before its progress line.
+    onYield_ = [&] {
+        stop = stop || (scan_->CurrentPhase() == FullScan::Phase::Recording &&
+                        Count("Reading tags %0") == 0);
+    };
+    const std::uint64_t before = BytesRead();
+    const catalog::ScanResult& result = Scan(music, 1);
+    EXPECT_EQ(result.outcome, ScanOutcome::Stopped);
+    EXPECT_LT(BytesRead() - before, std::uint64_t{64} << 20);
+    ExpectOldCatalogKept();
 }
 
 // Linked folders are walked as the music server walks them: each real folder once, a loop and

@@ -1,12 +1,18 @@
 // Reading ahead on worker threads hands every file's reading back in order, reads each file
-// once, and reads a file again when the work list changed under it.
+// once, reads a file again when the work list changed under it, and never holds the taking
+// thread: a take waits a bounded time, and with workers no file is read on the taking thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/ReadAhead.h"
@@ -34,6 +40,15 @@ std::vector<std::string> List(int n) {
     return list;
 }
 
+// Takes index, asking again until it is done, as the scan does between its events.
+catalog::MediaFileReading Taken(catalog::ReadAhead& ahead, std::size_t index,
+                                const std::vector<std::string>& list) {
+    for (;;)
+        if (std::optional<catalog::MediaFileReading> r =
+                ahead.Take(index, list, std::chrono::milliseconds(50)))
+            return std::move(*r);
+}
+
 TEST(ReadAhead, ReadingsComeBackInOrderEachReadOnce) {
     for (int workers : {0, 1, 4}) {
         CountingReader counter;
@@ -41,7 +56,7 @@ TEST(ReadAhead, ReadingsComeBackInOrderEachReadOnce) {
                                  workers, 8);
         std::vector<std::string> list = List(200);
         for (std::size_t i = 0; i < list.size(); ++i)
-            ASSERT_EQ(ahead.Take(i, list).path, list[i]) << workers;
+            ASSERT_EQ(Taken(ahead, i, list).path, list[i]) << workers;
         EXPECT_EQ(counter.reads.size(), 200u);
         for (const auto& [index, n] : counter.reads) EXPECT_EQ(n, 1) << index;
     }
@@ -57,9 +72,9 @@ TEST(ReadAhead, PositionsATakeJumpsOverAreNotReadAhead) {
         {
             catalog::ReadAhead ahead(
                 [&](std::size_t i, const std::string& p) { return counter(i, p); }, workers, 8);
-            for (std::size_t i = 0; i < 10; ++i) ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+            for (std::size_t i = 0; i < 10; ++i) ASSERT_EQ(Taken(ahead, i, list).path, list[i]);
             for (std::size_t i = 100; i < list.size(); ++i)
-                ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+                ASSERT_EQ(Taken(ahead, i, list).path, list[i]);
         }
         for (const auto& [index, n] : counter.reads) {
             EXPECT_FALSE(index >= 18 && index < 100) << index << " was read";  // 10..17: ahead of 9
@@ -85,7 +100,7 @@ TEST(ReadAhead, EachFileWakesOneWorkerAtMostAndTheTakerOnlyForItsOwn) {
         {
             catalog::ReadAhead ahead(reader, workers, 4 * workers);
             for (std::size_t i = 0; i < list.size(); ++i) {
-                ASSERT_EQ(ahead.Take(i, list).path, list[i]);
+                ASSERT_EQ(Taken(ahead, i, list).path, list[i]);
                 for (int k = 0; k < 20000; ++k) spin.fetch_add(1, std::memory_order_relaxed);
             }
             wakes = ahead.WakeCounts();
@@ -100,10 +115,60 @@ TEST(ReadAhead, EntryChangedAfterItWasQueuedIsReadAgain) {
     catalog::ReadAhead ahead([&](std::size_t i, const std::string& p) { return counter(i, p); }, 2,
                              16);
     std::vector<std::string> list = List(20);
-    EXPECT_EQ(ahead.Take(0, list).path, list[0]);  // queues the next 16
+    EXPECT_EQ(Taken(ahead, 0, list).path, list[0]);  // queues the next 16
     list[5] = "/m/changed.mp3";
     list.push_back("/m/late.mp3");
-    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(ahead.Take(i, list).path, list[i]);
+    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(Taken(ahead, i, list).path, list[i]);
+}
+
+// Every reading is held until the test lets them go: a take of a file being read, or queued
+// and not started, gives up after its wait, never reading the file itself; the file it asked
+// for is read next once a worker is free.
+TEST(ReadAhead, ATakeGivesUpAfterItsWaitAndNeverReadsOnItsOwnThread) {
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        std::mutex lock;
+        std::condition_variable changed;
+        bool released = false;
+        std::vector<std::size_t> started;
+        std::vector<std::thread::id> threads;
+        auto reader = [&](std::size_t index, const std::string& path) {
+            std::unique_lock guard(lock);
+            started.push_back(index);
+            threads.push_back(std::this_thread::get_id());
+            changed.notify_all();
+            // Bounded, so that a take that reads here ends the test instead of hanging it.
+            changed.wait_for(guard, std::chrono::seconds(5), [&] { return released; });
+            catalog::MediaFileReading r;
+            r.path = path;
+            return r;
+        };
+        const std::vector<std::string> list = List(40);
+        catalog::ReadAhead ahead(reader, workers, 8);
+        ahead.Offer(list);
+        {
+            std::unique_lock guard(lock);
+            changed.wait_for(guard, std::chrono::seconds(20),
+                             [&] { return started.size() == static_cast<std::size_t>(workers); });
+        }
+        const std::size_t skipped = static_cast<std::size_t>(workers) + 2;  // queued, not started
+        EXPECT_FALSE(ahead.Take(0, list, std::chrono::milliseconds(1)).has_value());
+        EXPECT_FALSE(ahead.Take(skipped, list, std::chrono::milliseconds(1)).has_value());
+        {
+            std::lock_guard guard(lock);
+            released = true;
+            changed.notify_all();
+        }
+        for (std::size_t i = skipped; i < list.size(); ++i)
+            ASSERT_EQ(Taken(ahead, i, list).path, list[i]);
+        std::lock_guard guard(lock);
+        // With one worker it is the next read (more record their starts in any order).
+        if (workers == 1) {
+            ASSERT_GE(started.size(), 2u);
+            EXPECT_EQ(started[1], skipped);
+        }
+        EXPECT_EQ(std::count(threads.begin(), threads.end(), std::this_thread::get_id()), 0);
+    }
 }
 
 }  // namespace

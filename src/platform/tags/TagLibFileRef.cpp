@@ -17,8 +17,8 @@ TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file) : reader_(OpenTagReade
     if (reader_->HasTag()) tag_ = New<TagLibTag>(reader_);
 }
 
-TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file, ReadOnly)
-    : reader_(OpenTagReader(file->Path(), ReadOnly{})) {
+TagLibFileRef::TagLibFileRef(const Ref<FolderItem>& file, ReadOnly readOnly)
+    : reader_(OpenTagReader(file->Path(), readOnly)) {
     if (reader_->HasTag()) tag_ = New<TagLibTag>(reader_);
 }
 
@@ -26,8 +26,8 @@ Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file) {
     return New<TagLibFileRef>(file);
 }
 
-Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file, ReadOnly) {
-    return New<TagLibFileRef>(file, ReadOnly{});
+Ref<TagLibFileRef> TagLibFileRef::Open(const Ref<FolderItem>& file, ReadOnly readOnly) {
+    return New<TagLibFileRef>(file, readOnly);
 }
 
 bool TagLibFileRef::HoldsAudio() const { return reader_->HoldsAudio(); }

@@ -37,7 +37,8 @@ class TagLibFileRef : public Object {
   public:
     // Nil file: NilObjectException. A file the reader cannot handle opens with Nil tags.
     explicit TagLibFileRef(const Ref<FolderItem>& file);
-    // Reading only (see OpenTagReader): a FIFO or a device is never opened; Save writes nothing.
+    // Reading only (see OpenTagReader and ReadOnly): a FIFO or a device is never opened; Save
+    // writes nothing.
     TagLibFileRef(const Ref<FolderItem>& file, ReadOnly);
     static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file);
     static Ref<TagLibFileRef> Open(const Ref<FolderItem>& file, ReadOnly);

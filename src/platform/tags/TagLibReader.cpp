@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/io/RegularFile.h"
 #include "platform/tags/ApeTexts.h"
 #include "platform/tags/Id3v2Texts.h"
+#include "platform/tags/MediaSniff.h"
 #include "platform/tags/Mp4Texts.h"
 #include "platform/tags/TagReader.h"
 
@@ -33,17 +35,23 @@ namespace {
 
 std::string Utf8(const TagLib::String& s) { return s.to8Bit(true); }
 
-// A read-only stream that reads nothing more once a stop is asked.
+// A read-only stream that reads nothing more once a stop is asked. Seeks stop too: the C
+// library reads the block a seek lands in, and TagLib's look for a frame seeks on through the
+// whole file however little its reads give.
 class StoppableStream final : public TagLib::FileStream {
   public:
     StoppableStream(int fd, const std::atomic<bool>* stop)
         : TagLib::FileStream(fd, /*openReadOnly=*/true), stop_(stop) {}
     TagLib::ByteVector readBlock(unsigned long length) override {
-        if (stop_ && stop_->load(std::memory_order_relaxed)) return {};
+        if (Stopped()) return {};
         return TagLib::FileStream::readBlock(length);
+    }
+    void seek(long offset, Position p) override {
+        if (!Stopped()) TagLib::FileStream::seek(offset, p);
     }
 
   private:
+    bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
     const std::atomic<bool>* stop_;
 };
 // A text of the tags as the program gets it: bounded, whatever the file holds.
@@ -72,8 +80,8 @@ int OpenForReading(const std::string& path, int& error) {
 }
 
 // The file kind by the name's end, as TagLib would choose it from a name; a stream made from a
-// descriptor has none.
-TagLib::FileRef RefOn(const std::string& path, TagLib::FileStream* stream) {
+// descriptor has none. audio: read the audio properties.
+TagLib::FileRef RefOn(const std::string& path, TagLib::FileStream* stream, bool audio) {
     auto endsWith = [&](const char* end) {
         const size_t n = std::char_traits<char>::length(end);
         if (path.size() < n) return false;
@@ -84,9 +92,9 @@ TagLib::FileRef RefOn(const std::string& path, TagLib::FileStream* stream) {
     };
     if (endsWith(".mp3"))
         return TagLib::FileRef(
-            new TagLib::MPEG::File(stream, TagLib::ID3v2::FrameFactory::instance(), true));
-    if (endsWith(".mp4") || endsWith(".m4a")) return TagLib::FileRef(new TagLib::MP4::File(stream, true));
-    return TagLib::FileRef(stream, /*readAudioProperties=*/true);
+            new TagLib::MPEG::File(stream, TagLib::ID3v2::FrameFactory::instance(), audio));
+    if (endsWith(".mp4") || endsWith(".m4a")) return TagLib::FileRef(new TagLib::MP4::File(stream, audio));
+    return TagLib::FileRef(stream, audio);
 }
 
 std::string Bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
@@ -134,10 +142,23 @@ class TagLibReader final : public TagReader {
     TagLibReader(const std::string& path, ReadOnly readOnly) : path_(path) {
         const int fd = OpenForReading(path, openError_);
         if (fd < 0) return;
+        // TagLib would look through the whole of a file with no tag and no frame where they
+        // begin, for one further on.
+        const MediaStart start = SniffMediaFile(fd, path);
+        if (start == MediaStart::Nothing) {
+            ::close(fd);
+            openError_ = ENODATA;
+            std::fprintf(stderr,
+                         "Zelvora: %s holds no tag and no audio where they begin; passed over "
+                         "as unreadable\n",
+                         path.c_str());
+            return;
+        }
         // The stream closes the descriptor once it holds it.
         stream_ = std::make_unique<StoppableStream>(fd, readOnly.stop);
         if (stream_->isOpen()) {
-            ref_ = RefOn(path, stream_.get());
+            // A tag with no audio after it: its tags, without the look for frames.
+            ref_ = RefOn(path, stream_.get(), start == MediaStart::Media);
             RepairTexts();
         } else {
             ::close(fd);

@@ -52,7 +52,8 @@ class TagReader {
     // Writes the tags into the file; false when nothing could be written.
     virtual bool Save() = 0;
     // Why the file was not opened: 0 when it was (or the reader cannot tell), EISDIR for a
-    // folder, EINVAL for a FIFO, device or socket, else the errno of the failure.
+    // folder, EINVAL for a FIFO, device or socket, ENODATA for a file given up after a look at
+    // its first bytes (see OpenTagReader), else the errno of the failure.
     virtual int OpenError() const noexcept { return 0; }
 };
 
@@ -71,7 +72,11 @@ std::unique_ptr<TagReader> OpenTagReader(const std::string& path);
 // The same for reading only (the scan, the check at each pick, a drive's files): the file is
 // looked at first and opened only when it is a regular file (a link to one is followed),
 // without waiting, and looked at again through the open descriptor, from which TagLib then
-// reads. A FIFO, device or socket is never read, nor waited on.
+// reads. A FIFO, device or socket is never read, nor waited on. A file named .mp3 with no
+// ID3v2 tag at its start and no audio frames in the megabyte after its tags, or named .mp4 and
+// not beginning with its ftyp box, is given up after that look (MediaSniff.h) and named on
+// standard error: it gives nothing, as one that cannot be read. With a tag and no frames after
+// it, the tags are read and the file holds no audio.
 std::unique_ptr<TagReader> OpenTagReader(const std::string& path, ReadOnly);
 
 // Whether the file at path holds audio, through the current opener, read as above. A missing

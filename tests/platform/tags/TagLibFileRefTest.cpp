@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -377,6 +378,75 @@ TEST(TagLibFileRefTest, OnlyFilesThatHoldAudioCountAsAudio) {
         EXPECT_EQ(platform::FileHoldsAudio(path), c.holdsAudio);
         if (*c.name) {
             EXPECT_EQ(OpenRef(path)->HoldsAudio(), c.holdsAudio);
+        }
+    }
+}
+
+// Bytes this process has read from files so far.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar:", 0) == 0) return std::stoull(line.substr(6));
+    return 0;
+}
+
+// Reading only, a file named .mp3 with no tag and no audio frames where they begin, or .mp4
+// that does not begin as one, is given up after a look at its first bytes and named on
+// standard error (TagLib would look through the whole of it for a frame); a tag with no audio
+// after it is still read. Files whose tags or frames are where they begin read as before:
+// a tag longer than the look, junk after the last frame.
+TEST(TagLibFileRefTest, AFileWithNoTagAndNoAudioWhereTheyBeginIsGivenUpAfterALook) {
+    MediaScratch scratch;
+    constexpr std::uintmax_t kLarge = std::uintmax_t{256} << 20;  // sparse
+    const std::string title = std::string("\x00", 1) + "Zeros";
+    for (const char* name : {"zeros.mp3", "zeros.mp4"}) {
+        support::media::WriteTextFile(scratch.Path(name), "");
+        std::filesystem::resize_file(scratch.Path(name), kLarge);
+    }
+    support::media::WriteTextFile(scratch.Path("tagged zeros.mp3"),
+                                  support::media::Id3v2Tag(3, {{"TIT2", title}}));
+    std::filesystem::resize_file(scratch.Path("tagged zeros.mp3"), kLarge);
+    support::media::WriteMp3WithTag(
+        scratch.Path("long tag.mp3"),
+        support::media::Id3v2Tag(4, {{"TIT2", title},
+                                     {"PRIV", std::string("owner\0", 6) +
+                                                  std::string(std::size_t{3} << 20, 'p')}}));
+    support::media::WriteShortMp3(scratch.Path("junk after.mp3"));
+    std::filesystem::resize_file(scratch.Path("junk after.mp3"),
+                                 std::filesystem::file_size(scratch.Path("junk after.mp3")) +
+                                     (std::uintmax_t{4} << 20));
+    const struct {
+        const char* name;
+        bool givenUp, tagged, audio, bounded;
+    } cases[] = {
+        {"zeros.mp3", true, false, false, true},
+        {"zeros.mp4", true, false, false, true},
+        {"tagged zeros.mp3", false, true, false, true},
+        {"long tag.mp3", false, true, true, false},
+        {"junk after.mp3", false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratch.Path(c.name);
+        ::testing::internal::CaptureStderr();
+        const std::uint64_t before = BytesRead();
+        auto ref = TagLibFileRef::Open(FolderItem::FromPath(path), platform::ReadOnly{});
+        const bool audio = ref->HoldsAudio();
+        const std::uint64_t read = BytesRead() - before;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ref->OpenError(), c.givenUp ? ENODATA : 0);
+        EXPECT_EQ(told.find(path) != std::string::npos, c.givenUp) << told;
+        EXPECT_EQ(audio, c.audio);
+        EXPECT_EQ(platform::FileHoldsAudio(path), c.audio);
+        if (c.tagged) {
+            ASSERT_FALSE(ref->tags().IsNil());
+            EXPECT_EQ(ref->tags()->Title(), "Zeros");
+        }
+        if (c.givenUp) {
+            EXPECT_TRUE(ref->tags().IsNil());
+        }
+        if (c.bounded) {
+            EXPECT_LT(read, std::uint64_t{4} << 20);
         }
     }
 }
