@@ -3,10 +3,8 @@
 // decoder they load meanwhile would run GLib's start again and abort the process). The
 // program is media_quit_child; this test times its end.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,9 +12,8 @@
 #include <chrono>
 #include <string>
 
+#include "support/ChildOutput.h"
 #include "support/MediaFixtures.h"
-
-extern char** environ;
 
 namespace {
 
@@ -27,8 +24,8 @@ constexpr int kEndBoundMs = 8000;
 constexpr int kSetUpMs = 60000;
 
 struct Ending {
-    bool returned = false;  // the child said main returns
-    bool ended = false;     // and it ended within the bound
+    bool returned = false;      // the child said main returns
+    bool ended = false;         // and it ended within the bound
     bool lateTeardown = false;  // the exit went on to the teardown after the media layer's
     int status = -1;
     long ms = -1;
@@ -37,38 +34,12 @@ struct Ending {
 // Runs the child and waits for its "returning", then for its end (on its pidfd, not by polls).
 Ending RunChild(const std::string& mode, const std::string& folder) {
     Ending e;
-    int out[2];
-    if (pipe(out) != 0) return e;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string program = ZELVORA_QUIT_CHILD;
-    char* argv[] = {program.data(), const_cast<char*>(mode.c_str()),
-                    const_cast<char*>(folder.c_str()), nullptr};
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return e;
-    }
-    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    const support::Child child = support::SpawnWithOutput(ZELVORA_QUIT_CHILD, {mode, folder});
+    if (child.out < 0) return e;
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
 
     std::string said;
-    const auto setUpEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSetUpMs);
-    while (said.find("returning\n") == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            setUpEnd - std::chrono::steady_clock::now());
-        pollfd p{out[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-        char buffer[256];
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        said.append(buffer, static_cast<size_t>(n));
-    }
-    e.returned = said.find("returning\n") != std::string::npos;
+    e.returned = support::ReadUntil(child.out, said, "returning\n", kSetUpMs);
     const auto returnedAt = std::chrono::steady_clock::now();
     if (e.returned && pidfd >= 0) {
         pollfd p{pidfd, POLLIN, 0};
@@ -77,18 +48,13 @@ Ending RunChild(const std::string& mode, const std::string& folder) {
                                      std::chrono::steady_clock::now() - returnedAt)
                                      .count());
     }
-    if (!e.ended) kill(pid, SIGKILL);
+    if (!e.ended) kill(child.pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(child.pid, &status, 0);
     e.status = status;
-    for (;;) {  // what it said at its end
-        char buffer[256];
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        said.append(buffer, static_cast<size_t>(n));
-    }
+    support::ReadUntil(child.out, said, "", kSetUpMs);  // what it said at its end
     e.lateTeardown = said.find("late teardown\n") != std::string::npos;
-    close(out[0]);
+    close(child.out);
     if (pidfd >= 0) close(pidfd);
     return e;
 }

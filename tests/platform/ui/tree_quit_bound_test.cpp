@@ -3,17 +3,13 @@
 // closing work done, both with status 0; a loop that answered in time is let go to end as it
 // will. The program is quit_bound_child.
 #include <gtest/gtest.h>
-
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 
-extern char** environ;
+#include "support/ChildOutput.h"
 
 namespace {
 
@@ -28,49 +24,20 @@ struct Ending {
     std::string said;
 };
 
-bool ReadFor(int fd, std::string& said, const std::string& until, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (until.empty() || said.find(until) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            end - std::chrono::steady_clock::now());
-        pollfd p{fd, POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-        char buffer[256];
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return until.empty();
-        said.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // Runs the child in mode; once it is ready, sends signal (0: none) and waits for its end.
 Ending RunChild(const std::string& mode, int signal) {
     Ending e;
-    int out[2];
-    if (pipe(out) != 0) return e;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string program = ZELVORA_QUIT_BOUND_CHILD;
-    char* argv[] = {program.data(), const_cast<char*>(mode.c_str()), nullptr};
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return e;
-    }
-    e.ready = ReadFor(out[0], e.said, "ready\n", kEndMs);
-    if (e.ready && signal) kill(pid, signal);
+    const support::Child child = support::SpawnWithOutput(ZELVORA_QUIT_BOUND_CHILD, {mode});
+    if (child.out < 0) return e;
+    e.ready = support::ReadUntil(child.out, e.said, "ready\n", kEndMs);
+    if (e.ready && signal) kill(child.pid, signal);
     // Its output ends when it does.
-    e.ended = e.ready && ReadFor(out[0], e.said, "", kEndMs);
-    if (!e.ended) kill(pid, SIGKILL);
+    e.ended = e.ready && support::ReadUntil(child.out, e.said, "", kEndMs);
+    if (!e.ended) kill(child.pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(child.pid, &status, 0);
     e.status = status;
-    close(out[0]);
+    close(child.out);
     return e;
 }
 
