@@ -6,6 +6,7 @@
 #
 #   bench/quit_during_writeback.sh BUILD-FOLDER [ROUNDS]
 set -euo pipefail
+. "$(dirname "$0")/../tests/journeys/cuts-common.sh"
 build=$(cd "$1" && pwd)
 rounds=${2:-3}
 drive=$build/tests/zelvora-drive
@@ -14,28 +15,11 @@ export ZELVORA_AUDIO_SINK=fakesink
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-mkdir -p home program music/Own usb
-ln -sfn "$program/Zelvora Resources" "program/Zelvora Resources"
-cp -r "$program/Catalog" "$program/Genre Images" program/
-"$drive" --mp3 music/Own/own.mp3 2 "Own Song" "Owner" "Mine" Rock
+cuts_program_folder "$program" Rock
 "$drive" --mp3 usb/big.mp3 2 "Big Song" "Stranger" "Live" Jazz
 head -c 300M /dev/urandom >>usb/big.mp3
 size=$(stat -c %s usb/big.mp3)
-cat >steps.txt <<'STEPS'
-answer button OK
-touch 300 350
-goto 1
-answer folder music
-touch 348 97
-advance 2000
-drive in usb
-goto 8
-touch 300 130
-touch 824 498
-advance 1500
-drive out
-advance 1500
-STEPS
+cuts_setup_steps >steps.txt
 "$drive" home program steps.txt >setup.txt 2>&1 || { cat setup.txt; exit 1; }
 cat >import.txt <<'STEPS'
 advance 1500

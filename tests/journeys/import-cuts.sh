@@ -14,11 +14,8 @@
 # music folder and stick, at the same place (the settings and the catalog hold full paths);
 # what each left is kept under the moment's name.
 set -euo pipefail
-drive=$1     # the zelvora-drive link
-program=$2   # the build's program folder
-out=$3
-shift 3
-moments=("$@")
+. "$(dirname "$0")/cuts-common.sh"
+cuts_arguments "$@"
 if ((${#moments[@]} == 0)); then
   moments=(
     # The copying: the album folder and the first temporary name noted, nothing made yet;
@@ -36,63 +33,29 @@ fi
 stick_files=60
 credits=3
 
-rm -rf "$out" && mkdir -p "$out/run"
-export ZELVORA_AUDIO_SINK=fakesink
-unset ZELVORA_CUT_AT
+cuts_fresh_out
 
 # The prepared state: the owner's music scanned, the drive chosen on the import page, three
 # credits paid, the stick out.
-cd "$out/run"
-mkdir -p home program music/Own usb
-ln -sfn "$program/Zelvora Resources" "program/Zelvora Resources"
-for stock in Catalog "Genre Images"; do
-  [[ -d "$program/$stock" ]] && cp -r "$program/$stock" program/
-done
-"$drive" --mp3 music/Own/own.mp3 2 "Own Song" "Owner" "Mine" Rock
-# A mixed stick (six albums, four genres): it becomes the next import album, "New 20".
-seq -w 1 "$stick_files" | xargs -P 4 -I{} "$drive" --mp3 usb/t{}.mp3 2 "Song {}" "Stranger" \
-  "Album {}" "Genre {}"
-# Every fourth with a cover in its tag: its entry gets a thumbnail in the catalog folder.
-seq -w 4 4 "$stick_files" | xargs -P 4 -I{} "$drive" --picture usb/t{}.mp3 3 jpeg 3366CC
-cat >steps.txt <<'EOF'
-answer button OK
-touch 300 350
-key code 190
-key code 190
-key code 190
-goto 1
-answer folder music
-touch 348 97
-advance 2000
-drive in usb
-goto 8
-touch 300 130
-touch 824 498
-advance 1500
-drive out
-advance 1500
-file Credit
-EOF
+cuts_program_folder "$program" Rock
+cuts_stick
+cuts_setup_steps "key code 190" "key code 190" "key code 190" >steps.txt
+echo "file Credit" >>steps.txt
 "$drive" home program steps.txt >setup.txt 2>&1 || { cat setup.txt; echo "CUTS FAILED: setup"; exit 1; }
 grep -qx "file Credit: $credits" setup.txt || { cat setup.txt; echo "CUTS FAILED: no credits"; exit 1; }
 rm steps.txt setup.txt
 cd "$out" && mv run template
 
 # The stick goes in once the program runs and is imported; the drive waits for the import.
-cat >"$out/import.txt" <<'EOF'
-advance 1500
-drive in usb
-advance 1500
-text MessageContainer1
-file Credit
-EOF
+{ cuts_import_steps; echo "file Credit"; } >"$out/import.txt"
 
 # What the folder holds after the restart's import, one line: counts, then what is wrong.
 check() {
-  python3 - "$1" "$stick_files" <<'EOF'
+  cuts_check "$1" <<'EOF'
 import os, re, sys, xml.etree.ElementTree as ET
-root, stick_files = sys.argv[1], int(sys.argv[2])
-imported = os.path.join(root, "music", "Imported")
+import cuts_check
+r = cuts_check.look(sys.argv[1])
+stick_files = int(sys.argv[2])
 
 def audio(path):
     b = open(path, "rb").read()
@@ -101,57 +64,33 @@ def audio(path):
         b = b[10 + size + (10 if b[5] & 0x10 else 0):]
     return b[:-128] if len(b) >= 128 and b[-128:-125] == b"TAG" else b
 
-listed = set()
-for t in ET.parse(os.path.join(root, "program", "Catalog", "Catalog.xml")).getroot():
-    raw = t.get("PathBytes")
-    listed.add(os.fsdecode(bytes.fromhex(raw)) if raw else t.get("Path"))
-numbered = unlisted = temporary = broken = 0
-albums = {}
-for folder, dirs, files in os.walk(imported):
-    for name in files:
-        path = os.path.join(folder, name)
-        if name.startswith("."):
-            temporary += 1
-            continue
-        if " (2)" in name:
-            numbered += 1
-        if name.lower().endswith(".jpg"):
-            continue
-        if path not in listed:
-            unlisted += 1
-            continue
-        albums.setdefault(os.path.relpath(folder, imported), set()).add(name)
-        source = re.sub(r" \(\d+\)(?=\.mp3$)", "", name)
-        if not os.path.isfile(os.path.join(root, "usb", source)) or \
-                audio(path) != audio(os.path.join(root, "usb", source)):
-            broken += 1
-missing = sum(1 for p in listed if p.startswith(imported + "/") and not os.path.isfile(p))
+broken = 0
+for path in r.tracks:
+    name = re.sub(r" \(\d+\)(?=\.mp3$)", "", os.path.basename(path))
+    source = os.path.join(r.root, "usb", name)
+    if not os.path.isfile(source) or audio(path) != audio(source):
+        broken += 1
 # A thumbnail of no track is the run's too.
-catalog = os.path.join(root, "program", "Catalog")
+catalog = r.catalog
 ids = {t.get("TrackId") for t in ET.parse(os.path.join(catalog, "Catalog.xml")).getroot()}
 orphans = [n for n in os.listdir(catalog) if n.endswith(".jpg") and n != "zvc.jpg"
            and n[:-4] not in ids]
-temporary += sum(1 for n in os.listdir(catalog)
-                 if n.startswith(".") and os.path.isfile(os.path.join(catalog, n)))
+temporary = r.temporary + sum(1 for n in os.listdir(catalog)
+                              if n.startswith(".") and os.path.isfile(os.path.join(catalog, n)))
 # The journal goes when the run ends.
 temporary += len(os.listdir(os.path.join(catalog, ".import-journal")))
-want = {"t%02d.mp3" % i for i in range(1, stick_files + 1)}
-odd = sorted(a for a, names in albums.items() if names != want)
+odd = cuts_check.incomplete(r.albums, stick_files)
 print("albums %d (%s), (2) %d, unlisted %d, temporary %d, broken %d, missing %d, "
       "thumbnails of no track %d%s" % (
-    len(albums), ", ".join(sorted(albums)), numbered, unlisted, temporary, broken, missing,
-    len(orphans), ", incomplete: " + ", ".join(odd) if odd else ""))
-sys.exit(0 if numbered == unlisted == temporary == broken == missing == len(orphans) == 0
-         and albums and not odd else 1)
+    len(r.albums), ", ".join(sorted(r.albums)), r.numbered, r.unlisted, temporary, broken,
+    r.missing, len(orphans), ", incomplete: " + ", ".join(odd) if odd else ""))
+sys.exit(0 if r.numbered == r.unlisted == temporary == broken == r.missing == len(orphans)
+         == 0 and r.albums and not odd else 1)
 EOF
 }
 
-failed=0
-for moment in "${moments[@]}"; do
-  work="$out/run"
-  rm -rf "$work" && cp -a "$out/template" "$work"
-  cd "$work"
-  keep() { cd "$out" && rm -rf "$moment" && mv run "$moment"; }
+# One moment: the kill (or the TERM), then the restart's import and what it left.
+moment_run() {
   status=0
   if [[ "$moment" == stall:* ]]; then
     # A program that waits for its worker would wait for ever.
@@ -167,8 +106,7 @@ for moment in "${moments[@]}"; do
   if ((status != want)); then
     echo "$moment: FAILED: not ended there as it should be (status $status)"
     failed=$((failed + 1))
-    keep
-    continue
+    return
   fi
   # The stick comes out with the dead program; the next start finds it out.
   mv usb .usb.out
@@ -182,7 +120,5 @@ for moment in "${moments[@]}"; do
   fi
   echo "$moment: $result; credit $credit; \"$banner\"$( ((ok)) || echo "; FAILED")"
   ((ok)) || failed=$((failed + 1))
-  keep
-done
-echo "${#moments[@]} cuts, $failed failed"
-((failed == 0)) && echo "cuts passed" || { echo "CUTS FAILED"; exit 1; }
+}
+cuts_each_moment moment_run

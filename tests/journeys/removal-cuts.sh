@@ -14,11 +14,8 @@
 # music folder and stick, at the same place (the settings and the catalog hold full paths);
 # what each left is kept under the moment's name.
 set -euo pipefail
-drive=$1     # the zelvora-drive link
-program=$2   # the build's program folder
-out=$3
-shift 3
-moments=("$@")
+. "$(dirname "$0")/cuts-common.sh"
+cuts_arguments "$@"
 if ((${#moments[@]} == 0)); then
   moments=(
     # The journal on the disk, the catalog not saved yet; saved, nothing deleted yet.
@@ -32,39 +29,17 @@ if ((${#moments[@]} == 0)); then
 fi
 stick_files=60
 
-rm -rf "$out" && mkdir -p "$out/run"
-export ZELVORA_AUDIO_SINK=fakesink
-unset ZELVORA_CUT_AT
+cuts_fresh_out
 
 # The prepared state: the owner's music scanned (their own Rock album below "Imported" and a
 # track of theirs tagged "New"), the drive chosen on the import page, the stick imported as
 # "New 20" and taken out again.
-cd "$out/run"
-mkdir -p home program music/Own music/Imported/Live usb
-ln -sfn "$program/Zelvora Resources" "program/Zelvora Resources"
-for stock in Catalog "Genre Images"; do
-  [[ -d "$program/$stock" ]] && cp -r "$program/$stock" program/
-done
-"$drive" --mp3 music/Own/own.mp3 2 "Own Song" "Owner" "Mine" New
+cuts_program_folder "$program" New
+mkdir -p music/Imported/Live
 "$drive" --mp3 music/Imported/Live/r1.mp3 2 "Rock One" "Band" "Live" Rock
-# A mixed stick (six albums, four genres): it becomes the next import album, "New 20".
-seq -w 1 "$stick_files" | xargs -P 4 -I{} "$drive" --mp3 usb/t{}.mp3 2 "Song {}" "Stranger" \
-  "Album {}" "Genre {}"
-seq -w 4 4 "$stick_files" | xargs -P 4 -I{} "$drive" --picture usb/t{}.mp3 3 jpeg 3366CC
-cat >steps.txt <<'EOF'
-answer button OK
-touch 300 350
-goto 1
-answer folder music
-touch 348 97
-advance 2000
-drive in usb
-goto 8
-touch 300 130
-touch 824 498
-advance 1500
-drive out
-advance 1500
+cuts_stick
+cuts_setup_steps >steps.txt
+cat >>steps.txt <<'EOF'
 drive in usb
 advance 1500
 text MessageContainer1
@@ -90,64 +65,33 @@ touch 923 67
 text MessageContainer1
 EOF
 # The stick goes in once the program runs and is imported; the drive waits for the import.
-cat >"$out/import.txt" <<'EOF'
-advance 1500
-drive in usb
-advance 1500
-text MessageContainer1
-EOF
+cuts_import_steps >"$out/import.txt"
 
 # What the folder holds after the restart's import, one line: counts, then what is wrong.
 check() {
-  python3 - "$1" "$stick_files" <<'EOF'
-import os, sys, xml.etree.ElementTree as ET
-root, stick_files = sys.argv[1], int(sys.argv[2])
-imported = os.path.join(root, "music", "Imported")
-catalog = os.path.join(root, "program", "Catalog")
-listed = set()
-for t in ET.parse(os.path.join(catalog, "Catalog.xml")).getroot():
-    raw = t.get("PathBytes")
-    listed.add(os.fsdecode(bytes.fromhex(raw)) if raw else t.get("Path"))
-numbered = unlisted = temporary = 0
-albums = {}
-for folder, dirs, files in os.walk(imported):
-    for name in files:
-        path = os.path.join(folder, name)
-        if name.startswith("."):
-            temporary += 1
-            continue
-        if " (2)" in name:
-            numbered += 1
-        if name.lower().endswith(".jpg"):
-            continue
-        if path not in listed:
-            unlisted += 1
-            continue
-        albums.setdefault(os.path.relpath(folder, imported), set()).add(name)
-missing = sum(1 for p in listed if p.startswith(imported + "/") and not os.path.isfile(p))
-journals = sum(len(os.listdir(os.path.join(catalog, j)))
+  cuts_check "$1" <<'EOF'
+import os, sys
+import cuts_check
+r = cuts_check.look(sys.argv[1])
+stick_files = int(sys.argv[2])
+journals = sum(len(os.listdir(os.path.join(r.catalog, j)))
                for j in (".import-journal", ".removal-journal")
-               if os.path.isdir(os.path.join(catalog, j)))
-own = [os.path.join(root, "music", p) for p in ("Own/own.mp3", "Imported/Live/r1.mp3")]
-unlisted_own = sum(1 for p in own if p not in listed)
-want = {"t%02d.mp3" % i for i in range(1, stick_files + 1)}
-imports = {a: n for a, n in albums.items() if a != "Live"}
-odd = sorted(a for a, names in imports.items() if names != want)
+               if os.path.isdir(os.path.join(r.catalog, j)))
+own = [os.path.join(r.root, "music", p) for p in ("Own/own.mp3", "Imported/Live/r1.mp3")]
+unlisted_own = sum(1 for p in own if p not in r.listed)
+imports = {a: n for a, n in r.albums.items() if a != "Live"}
+odd = cuts_check.incomplete(imports, stick_files)
 print("import albums %d (%s), (2) %d, unlisted %d, temporary %d, missing %d, journal entries "
       "%d, own files not listed %d%s" % (
-    len(imports), ", ".join(sorted(imports)), numbered, unlisted, temporary, missing, journals,
-    unlisted_own, ", incomplete: " + ", ".join(odd) if odd else ""))
-sys.exit(0 if numbered == unlisted == temporary == missing == journals == unlisted_own == 0
-         and imports and not odd else 1)
+    len(imports), ", ".join(sorted(imports)), r.numbered, r.unlisted, r.temporary, r.missing,
+    journals, unlisted_own, ", incomplete: " + ", ".join(odd) if odd else ""))
+sys.exit(0 if r.numbered == r.unlisted == r.temporary == r.missing == journals == unlisted_own
+         == 0 and imports and not odd else 1)
 EOF
 }
 
-failed=0
-for moment in "${moments[@]}"; do
-  work="$out/run"
-  rm -rf "$work" && cp -a "$out/template" "$work"
-  cd "$work"
-  keep() { cd "$out" && rm -rf "$moment" && mv run "$moment"; }
+# One moment: the kill, then the restart's import and what it left.
+moment_run() {
   status=0
   # (Its standard error aside: the shell's own word for a killed program is not wanted.)
   { ZELVORA_CUT_AT=$moment "$drive" home program "$out/removal.txt" >cut.txt 2>cut-stderr.txt; } \
@@ -155,8 +99,7 @@ for moment in "${moments[@]}"; do
   if ((status != 137)); then
     echo "$moment: FAILED: not killed there (status $status)"
     failed=$((failed + 1))
-    keep
-    continue
+    return
   fi
   status=0
   "$drive" home program "$out/import.txt" >again.txt 2>again-stderr.txt || status=$?
@@ -171,7 +114,5 @@ for moment in "${moments[@]}"; do
   fi
   echo "$moment: $result; \"$banner\"$( ((ok)) || echo "; FAILED")"
   ((ok)) || failed=$((failed + 1))
-  keep
-done
-echo "${#moments[@]} cuts, $failed failed"
-((failed == 0)) && echo "cuts passed" || { echo "CUTS FAILED"; exit 1; }
+}
+cuts_each_moment moment_run
