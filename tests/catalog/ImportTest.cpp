@@ -116,6 +116,19 @@ class Import : public ::testing::Test {
 
     MainWindow& W() { return *window_; }
     PreferencesModule::Prefs& Prefs() { return *PreferencesModule::Preferences(); }
+    // Twenty import albums, "New 1" to "New 20", each folder with its one track: the catalog's
+    // elements for them.
+    std::string TwentyImportAlbums() {
+        std::string tracks;
+        for (int n = 1; n <= 20; ++n) {
+            const std::string album = "New " + std::to_string(n);
+            tracks += "<Track Genre='New' Album='" + album + "' TrackId='" + std::to_string(n) +
+                      "' Path='" + music_ + "Imported/" + album + "/t.mp3'/>";
+            fs::create_directories(music_ + "Imported/" + album);
+            WriteTextFile(music_ + "Imported/" + album + "/t.mp3", "x");
+        }
+        return tracks;
+    }
     void WithCatalog(const std::string& tracks) {
         WriteTextFile(program_ + "Catalog/Catalog.xml", "<Catalog>" + tracks + "</Catalog>");
         W().LoadCatalog();
@@ -1234,16 +1247,7 @@ TEST_F(Import, AQuitInTheMiddleOfALargeFileStopsItsCopy) {
 
 // A quit while the room question is open answers it No: nothing is removed, nothing imported.
 TEST_F(Import, AQuitWhileTheRoomQuestionIsOpenAnswersItNo) {
-    std::string tracks;
-    for (int n = 1; n <= 20; ++n)
-        tracks += "<Track Genre='New' Album='New " + std::to_string(n) + "' TrackId='" +
-                  std::to_string(n) + "' Path='" + music_ + "Imported/New " + std::to_string(n) +
-                  "/t.mp3'/>";
-    for (int n = 1; n <= 20; ++n) {
-        fs::create_directories(music_ + "Imported/New " + std::to_string(n));
-        WriteTextFile(music_ + "Imported/New " + std::to_string(n) + "/t.mp3", "x");
-    }
-    WithCatalog(tracks);
+    WithCatalog(TwentyImportAlbums());
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
     int asked = 0;
     platform::SetDialogAnswerer([&](const platform::DialogRequest&) {
@@ -1267,15 +1271,7 @@ TEST_F(Import, AQuitWhileTheRoomQuestionIsOpenAnswersItNo) {
 class QuitAtAnOpenQuestion : public Import {
   protected:
     void Run(bool fromTheImport) {
-        std::string tracks;
-        for (int n = 1; n <= 20; ++n) {
-            const std::string album = "New " + std::to_string(n);
-            tracks += "<Track Genre='New' Album='" + album + "' TrackId='" + std::to_string(n) +
-                      "' Path='" + music_ + "Imported/" + album + "/t.mp3'/>";
-            fs::create_directories(music_ + "Imported/" + album);
-            WriteTextFile(music_ + "Imported/" + album + "/t.mp3", "x");
-        }
-        WithCatalog(tracks);
+        WithCatalog(TwentyImportAlbums());
         Mp3(drive_ + "a.mp3", "One", "Pop", "X");
         int asked = 0;
         bool closed = false;
@@ -1481,14 +1477,7 @@ class ImportAlbums : public Import {
   protected:
     void SetUp() override {
         Import::SetUp();
-        std::string tracks;
-        for (int n = 1; n <= 20; ++n) {
-            const std::string name = "New " + std::to_string(n);
-            tracks += "<Track Genre='New' Album='" + name + "' TrackId='" + std::to_string(n) +
-                      "' Path='" + music_ + "Imported/" + name + "/t.mp3'/>";
-            fs::create_directories(music_ + "Imported/" + name);
-            WriteTextFile(music_ + "Imported/" + name + "/t.mp3", "x");
-        }
+        std::string tracks = TwentyImportAlbums();
         tracks += "<Track Genre='New' Album='../Keep' TrackId='21' Path='" + music_ +
                   "Imported/../Keep/precious.mp3'/>";
         tracks += "<Track Genre='Pop' Album='Own' TrackId='22' Path='" + music_ +
