@@ -67,8 +67,8 @@ ReadDocument ReadWhole(const std::string& path) noexcept {
     }
 }
 
-// The one reading ahead of a load: started by ReadCatalogAhead on the main thread (or parked by
-// ReadCatalogHere from any thread) and taken by the next load of its file, on the main thread.
+// The one reading ahead of a load: started by ReadCatalogAhead on the main thread and taken by
+// the next load of its file, on the main thread.
 struct ReadAhead {
     std::string path;
     std::future<ReadDocument> reading;
@@ -118,23 +118,6 @@ void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder) 
     std::lock_guard<std::mutex> lock(gReadAheadMutex);
     earlier.swap(gReadAhead);
     gReadAhead.emplace(std::move(ahead));
-}
-
-std::optional<GenreFirstTracks> ReadCatalogHere(
-    const platform::Ref<platform::FolderItem>& programFolder) {
-    std::string path = programFolder->Child(kCatalogFilePath)->Path();
-    std::promise<ReadDocument> reading;
-    ReadAhead ahead;
-    ahead.reading = reading.get_future();
-    ReadDocument read = ReadWhole(path);
-    std::optional<GenreFirstTracks> genres = read.doc ? read.genres : std::nullopt;
-    reading.set_value(std::move(read));
-    ahead.path = std::move(path);
-    std::optional<ReadAhead> earlier;
-    std::lock_guard<std::mutex> lock(gReadAheadMutex);
-    earlier.swap(gReadAhead);
-    gReadAhead.emplace(std::move(ahead));
-    return genres;
 }
 
 void SetCatalogParseWatch(std::function<void()> watch) {

@@ -53,12 +53,6 @@ LoadOutcome LoadCatalogDocument(
 // reading not taken. Without a thread to be had, nothing is read ahead. A file missing, unreadable or not parsed leaves nothing: the load then
 // finds out why, as without it.
 void ReadCatalogAhead(const platform::Ref<platform::FolderItem>& programFolder);
-// The same on the calling thread (any thread, a job's worker): the document waits for the next
-// load of its file just as one read ahead does. Gives the first track of each genre found
-// while it was read; nothing when it could not be read and parsed whole (the load then reads
-// it itself).
-std::optional<GenreFirstTracks> ReadCatalogHere(
-    const platform::Ref<platform::FolderItem>& programFolder);
 // Whether a document read ahead waits to be taken by a load (after waiting for the reading).
 bool CatalogReadAheadHeld();
 
