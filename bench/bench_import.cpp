@@ -30,7 +30,7 @@
 
 #include "GeneratedCatalog.h"
 #include "app/Prefs.h"
-#include "catalog/DriveImportRun.h"
+#include "catalog/import/DriveImportRun.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportJournal.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
-#include "catalog/ImportRemoval.h"
+#include "catalog/import/ImportRemoval.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"

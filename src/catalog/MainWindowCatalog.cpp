@@ -1,7 +1,7 @@
 // The window's side of the catalog: loading the document with its genre list and tiles.
 #include "app/NamedPictures.h"
 #include "catalog/CatalogLoad.h"
-#include "catalog/DriveImportRun.h"
+#include "catalog/import/DriveImportRun.h"
 #include "catalog/GenreList.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"

@@ -2,7 +2,7 @@
 // animation, the card settings frame, the search page, the drive list, the version caption and
 // the warning that the settings are not saved.
 #include "app/Prefs.h"
-#include "catalog/DriveImportJournals.h"
+#include "catalog/import/DriveImportJournals.h"
 #include "controls/CdSpinner.h"
 #include "controls/MessageContainer.h"
 #include "keyboard/Keyboard.h"

@@ -13,7 +13,7 @@
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogLoad.h"
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportJournal.h"
 #include "controls/FlatToggleSwitch.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopTextField.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "catalog/CatalogLoad.h"
-#include "catalog/ImportRemoval.h"
+#include "catalog/import/ImportRemoval.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"

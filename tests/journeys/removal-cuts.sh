@@ -9,7 +9,7 @@
 #
 #   removal-cuts.sh DRIVE PROGRAM-FOLDER OUT-FOLDER [STEP:N ...]
 #
-# The moments are steps of catalog/ImportSteps.h, reached through ZELVORA_CUT_AT, which only
+# The moments are steps of catalog/import/ImportSteps.h, reached through ZELVORA_CUT_AT, which only
 # the drive reads. Each moment starts from the same copy of a prepared home, program folder,
 # music folder and stick, at the same place (the settings and the catalog hold full paths);
 # what each left is kept under the moment's name.

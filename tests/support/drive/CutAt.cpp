@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportSteps.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "Readings.h"
 #include "RecordingShell.h"
 #include "app/Prefs.h"
-#include "catalog/DriveImportRun.h"
+#include "catalog/import/DriveImportRun.h"
 #include "catalog/ScanDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "catalog/ImportRules.h"
+#include "catalog/import/ImportRules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "catalog/CatalogStaging.h"
-#include "catalog/ImportFiles.h"
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportFiles.h"
+#include "catalog/import/ImportJournal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/AtomicFile.h"

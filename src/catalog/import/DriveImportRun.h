@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "catalog/GenreList.h"
-#include "catalog/ImportRun.h"
+#include "catalog/import/ImportRun.h"
 #include "platform/core/Ref.h"
 
 class MainWindow;

@@ -1,4 +1,4 @@
-#include "catalog/ImportEntries.h"
+#include "catalog/import/ImportEntries.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +12,8 @@
 #include "catalog/CatalogFolder.h"
 #include "catalog/Filter.h"
 #include "catalog/GenreRule.h"
-#include "catalog/ImportFiles.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportFiles.h"
+#include "catalog/import/ImportSteps.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"

@@ -1,4 +1,4 @@
-#include "catalog/DriveImportCatalog.h"
+#include "catalog/import/DriveImportCatalog.h"
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"

@@ -1,6 +1,6 @@
-#include "catalog/ImportAlbum.h"
+#include "catalog/import/ImportAlbum.h"
 
-#include "catalog/ImportRules.h"
+#include "catalog/import/ImportRules.h"
 #include "platform/core/Text.h"
 
 namespace catalog {

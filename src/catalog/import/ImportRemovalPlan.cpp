@@ -1,4 +1,4 @@
-#include "catalog/ImportRemovalPlan.h"
+#include "catalog/import/ImportRemovalPlan.h"
 
 #include <algorithm>
 #include <filesystem>

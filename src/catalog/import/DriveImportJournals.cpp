@@ -1,4 +1,4 @@
-#include "catalog/DriveImportJournals.h"
+#include "catalog/import/DriveImportJournals.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "catalog/CatalogFolder.h"
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportJournal.h"
 
 namespace catalog {
 namespace {

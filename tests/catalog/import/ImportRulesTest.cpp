@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ImportRules.h"
+#include "catalog/import/ImportRules.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The import page's drive list: the mount points from the block-device listing.
-#include "catalog/ImportRules.h"
+#include "catalog/import/ImportRules.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/io/Shell.h"

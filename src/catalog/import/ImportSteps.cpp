@@ -1,4 +1,4 @@
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportSteps.h"
 
 #include <mutex>
 #include <utility>

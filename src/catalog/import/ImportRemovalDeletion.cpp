@@ -1,4 +1,4 @@
-#include "catalog/ImportRemovalDeletion.h"
+#include "catalog/import/ImportRemovalDeletion.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ImportRemovalPlan.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportRemovalPlan.h"
+#include "catalog/import/ImportSteps.h"
 #include "platform/io/DiskFlush.h"
 #include "platform/io/FolderHandle.h"
 #include "platform/io/FolderRemoval.h"

@@ -1,4 +1,4 @@
-#include "catalog/DriveDiscovery.h"
+#include "catalog/import/DriveDiscovery.h"
 
 #include "catalog/FileDiscovery.h"
 #include "platform/io/DirTree.h"

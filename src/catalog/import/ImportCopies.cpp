@@ -1,4 +1,4 @@
-#include "catalog/ImportCopies.h"
+#include "catalog/import/ImportCopies.h"
 
 #include <sys/stat.h>
 
@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "catalog/CatalogDocument.h"
-#include "catalog/DriveDiscovery.h"
-#include "catalog/ImportFiles.h"
-#include "catalog/ImportSteps.h"
-#include "catalog/ImportRules.h"
+#include "catalog/import/DriveDiscovery.h"
+#include "catalog/import/ImportFiles.h"
+#include "catalog/import/ImportSteps.h"
+#include "catalog/import/ImportRules.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"

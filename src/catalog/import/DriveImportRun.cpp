@@ -2,7 +2,7 @@
 // holds the program's long work meanwhile. The window shows the run's progress and banners,
 // asks its room question, takes its entries into the catalog for the run to write, and at the
 // end swaps in the catalog the run read again.
-#include "catalog/DriveImportRun.h"
+#include "catalog/import/DriveImportRun.h"
 
 #include <cstdio>
 #include <exception>
@@ -17,10 +17,10 @@
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/DriveImportJournals.h"
-#include "catalog/ImportRemoval.h"
-#include "catalog/ImportRemovalJournal.h"
-#include "catalog/ImportRun.h"
+#include "catalog/import/DriveImportJournals.h"
+#include "catalog/import/ImportRemoval.h"
+#include "catalog/import/ImportRemovalJournal.h"
+#include "catalog/import/ImportRun.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ImportAlbum.h"
-#include "catalog/ImportSurvey.h"
+#include "catalog/import/ImportAlbum.h"
+#include "catalog/import/ImportSurvey.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 

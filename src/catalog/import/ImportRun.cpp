@@ -1,4 +1,4 @@
-#include "catalog/ImportRun.h"
+#include "catalog/import/ImportRun.h"
 
 #include <time.h>
 
@@ -9,16 +9,16 @@
 #include <set>
 
 #include "catalog/CatalogFolder.h"
-#include "catalog/DriveDiscovery.h"
-#include "catalog/DriveImportCatalog.h"
-#include "catalog/ImportAlbum.h"
-#include "catalog/ImportCopies.h"
-#include "catalog/ImportEntries.h"
-#include "catalog/ImportFiles.h"
-#include "catalog/ImportJournal.h"
-#include "catalog/ImportRules.h"
-#include "catalog/ImportSteps.h"
-#include "catalog/ImportSurvey.h"
+#include "catalog/import/DriveDiscovery.h"
+#include "catalog/import/DriveImportCatalog.h"
+#include "catalog/import/ImportAlbum.h"
+#include "catalog/import/ImportCopies.h"
+#include "catalog/import/ImportEntries.h"
+#include "catalog/import/ImportFiles.h"
+#include "catalog/import/ImportJournal.h"
+#include "catalog/import/ImportRules.h"
+#include "catalog/import/ImportSteps.h"
+#include "catalog/import/ImportSurvey.h"
 #include "platform/core/Array.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ImportAlbum.h"
+#include "catalog/import/ImportAlbum.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

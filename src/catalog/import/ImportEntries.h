@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalog/CatalogDocument.h"
-#include "catalog/ImportAlbum.h"
-#include "catalog/ImportCopies.h"
+#include "catalog/import/ImportAlbum.h"
+#include "catalog/import/ImportCopies.h"
 
 namespace catalog {
 

@@ -1,12 +1,12 @@
-#include "catalog/ImportRemovalJob.h"
+#include "catalog/import/ImportRemovalJob.h"
 
 #include <exception>
 #include <optional>
 #include <utility>
 
 #include "app/Prefs.h"
-#include "catalog/DriveImportRun.h"
-#include "catalog/ImportRemoval.h"
+#include "catalog/import/DriveImportRun.h"
+#include "catalog/import/ImportRemoval.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Variant.h"

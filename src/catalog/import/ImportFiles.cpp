@@ -1,4 +1,4 @@
-#include "catalog/ImportFiles.h"
+#include "catalog/import/ImportFiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportJournal.h"
 #include "platform/core/Exceptions.h"
 
 namespace catalog {

@@ -5,7 +5,7 @@
 // leave the catalog, which is stored once the journal names what goes; then their album folders
 // go, or only their own files where a track that stays shares the folder. Links are never
 // followed. No window: the window's side is ImportRemovalJob.
-#include "catalog/ImportRemoval.h"
+#include "catalog/import/ImportRemoval.h"
 
 #include <cstdio>
 #include <optional>
@@ -14,10 +14,10 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/ImportRemovalDeletion.h"
-#include "catalog/ImportRemovalJournal.h"
-#include "catalog/ImportRemovalPlan.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportRemovalDeletion.h"
+#include "catalog/import/ImportRemovalJournal.h"
+#include "catalog/import/ImportRemovalPlan.h"
+#include "catalog/import/ImportSteps.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/io/FolderItem.h"

@@ -1,4 +1,4 @@
-#include "catalog/ImportJournal.h"
+#include "catalog/import/ImportJournal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,8 +9,8 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/ImportFiles.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/ImportFiles.h"
+#include "catalog/import/ImportSteps.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/DiskFlush.h"

@@ -1,12 +1,12 @@
-#include "catalog/ImportSurvey.h"
+#include "catalog/import/ImportSurvey.h"
 
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "catalog/CatalogDocument.h"
-#include "catalog/ImportAlbum.h"
-#include "catalog/ImportRules.h"
+#include "catalog/import/ImportAlbum.h"
+#include "catalog/import/ImportRules.h"
 #include "platform/data/XmlNode.h"
 
 namespace catalog {

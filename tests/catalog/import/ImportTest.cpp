@@ -27,16 +27,16 @@
 #include <thread>
 #include <vector>
 
-#include "MusicLibrary.h"
-#include "WindowProgram.h"
+#include "catalog/MusicLibrary.h"
+#include "catalog/WindowProgram.h"
 #include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogLoad.h"
-#include "catalog/DriveImportRun.h"
-#include "catalog/ImportJournal.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/DriveImportRun.h"
+#include "catalog/import/ImportJournal.h"
+#include "catalog/import/ImportSteps.h"
 #include "catalog/ScanDialog.h"
 #include "controls/MessageContainer.h"
 #include "mainwindow/MainWindow.h"

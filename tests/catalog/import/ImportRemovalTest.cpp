@@ -1,7 +1,7 @@
 // The removal of imported albums after the "Yes", without a window: which files it deletes and
 // which it keeps because a link lies on the way, and a folder removed whole that is swapped for
 // a link while its files go.
-#include "catalog/ImportRemoval.h"
+#include "catalog/import/ImportRemoval.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "catalog/DriveImportJournals.h"
-#include "catalog/ImportJournal.h"
-#include "catalog/ImportRemovalJournal.h"
-#include "catalog/ImportSteps.h"
+#include "catalog/import/DriveImportJournals.h"
+#include "catalog/import/ImportJournal.h"
+#include "catalog/import/ImportRemovalJournal.h"
+#include "catalog/import/ImportSteps.h"
 #include "platform/io/FolderRemoval.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"

@@ -1,5 +1,5 @@
 // Which tracks, folders and files the removal of imported albums takes.
-#include "catalog/ImportRemovalPlan.h"
+#include "catalog/import/ImportRemovalPlan.h"
 
 #include <gtest/gtest.h>
 

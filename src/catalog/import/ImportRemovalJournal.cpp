@@ -1,4 +1,4 @@
-#include "catalog/ImportRemovalJournal.h"
+#include "catalog/import/ImportRemovalJournal.h"
 
 #include <sys/stat.h>
 
@@ -10,10 +10,10 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/DriveImportJournals.h"
-#include "catalog/ImportJournal.h"
-#include "catalog/ImportRemovalDeletion.h"
-#include "catalog/ImportRemovalPlan.h"
+#include "catalog/import/DriveImportJournals.h"
+#include "catalog/import/ImportJournal.h"
+#include "catalog/import/ImportRemovalDeletion.h"
+#include "catalog/import/ImportRemovalPlan.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/DiskFlush.h"
