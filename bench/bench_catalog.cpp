@@ -24,10 +24,10 @@
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/CatalogLoad.h"
-#include "catalog/CoverPicture.h"
-#include "catalog/FullScan.h"
+#include "catalog/scan/CoverPicture.h"
+#include "catalog/scan/FullScan.h"
 #include "catalog/GenreList.h"
-#include "catalog/ReadAhead.h"
+#include "catalog/scan/ReadAhead.h"
 #include "platform/core/Dictionary.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/io/FolderItem.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "catalog/FullScan.h"
-#include "catalog/ReadAhead.h"
+#include "catalog/scan/FullScan.h"
+#include "catalog/scan/ReadAhead.h"
 #include "platform/core/Array.h"
 #include "platform/ui/DesktopApplication.h"
 #include "GeneratedLibrary.h"

@@ -5,7 +5,7 @@
 #include "app/Prefs.h"
 #include "bgm/BgmClockSettings.h"
 #include "catalog/CatalogFolder.h"
-#include "catalog/CatalogStaging.h"
+#include "catalog/scan/CatalogStaging.h"
 #include "catalog/import/DriveImportJournals.h"
 #include "catalog/import/ImportJournal.h"
 #include "catalog/import/ImportRemovalJournal.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/CatalogStaging.h"
+#include "catalog/scan/CatalogStaging.h"
 #include "catalog/import/ImportFiles.h"
 #include "catalog/import/ImportJournal.h"
 #include "platform/core/Exceptions.h"

@@ -5,7 +5,7 @@
 
 #include "app/Prefs.h"
 #include "catalog/FileDiscovery.h"
-#include "catalog/FullScan.h"
+#include "catalog/scan/FullScan.h"
 #include "catalog/ScanDialog.h"
 #include "catalog/ScanHooks.h"
 #include "mainwindow/MainWindow.h"

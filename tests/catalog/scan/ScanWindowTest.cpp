@@ -12,13 +12,13 @@
 #include <tuple>
 #include <vector>
 
-#include "MusicLibrary.h"
-#include "WindowProgram.h"
+#include "catalog/MusicLibrary.h"
+#include "catalog/WindowProgram.h"
 #include "support/LoopPass.h"
 #include "app/NamedPictures.h"
 #include "app/Prefs.h"
-#include "catalog/CatalogStaging.h"
-#include "catalog/FullScan.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/FullScan.h"
 #include "catalog/ScanDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Dictionary.h"

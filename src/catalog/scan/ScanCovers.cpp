@@ -1,11 +1,11 @@
-#include "catalog/ScanCovers.h"
+#include "catalog/scan/ScanCovers.h"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
 
-#include "catalog/CatalogStaging.h"
-#include "catalog/CoverPicture.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/CoverPicture.h"
 
 namespace catalog {
 namespace {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "MusicLibrary.h"
+#include "catalog/MusicLibrary.h"
 #include "catalog/CatalogDocument.h"
-#include "catalog/CatalogStaging.h"
-#include "catalog/CoverPicture.h"
-#include "catalog/FullScan.h"
-#include "catalog/MediaFileReading.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/CoverPicture.h"
+#include "catalog/scan/FullScan.h"
+#include "catalog/scan/MediaFileReading.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Utf8.h"
 #include "platform/data/XmlDocument.h"

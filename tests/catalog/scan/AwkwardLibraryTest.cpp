@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "MusicLibrary.h"
-#include "WindowProgram.h"
+#include "catalog/MusicLibrary.h"
+#include "catalog/WindowProgram.h"
 #include "app/Prefs.h"
 #include "browse/TileContainer.h"
 #include "catalog/CatalogDocument.h"
-#include "catalog/CatalogStaging.h"
-#include "catalog/FullScan.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/FullScan.h"
 #include "controls/CdSpinner.h"
 #include "controls/MessageContainer.h"
 #include "keyboard/Keyboard.h"

@@ -1,4 +1,4 @@
-#include "catalog/MediaFileReading.h"
+#include "catalog/scan/MediaFileReading.h"
 
 #include <cerrno>
 #include <exception>

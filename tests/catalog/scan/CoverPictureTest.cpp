@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "catalog/CoverPicture.h"
+#include "catalog/scan/CoverPicture.h"
 #include "platform/ui/Picture.h"
 #include "support/MediaFixtures.h"
 

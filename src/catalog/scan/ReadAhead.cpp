@@ -1,4 +1,4 @@
-#include "catalog/ReadAhead.h"
+#include "catalog/scan/ReadAhead.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "catalog/CoverPicture.h"
+#include "catalog/scan/CoverPicture.h"
 
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"

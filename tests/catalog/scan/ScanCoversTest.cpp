@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "MusicLibrary.h"
-#include "catalog/CatalogStaging.h"
-#include "catalog/CoverPicture.h"
-#include "catalog/FullScan.h"
-#include "catalog/ScanCovers.h"
+#include "catalog/MusicLibrary.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/CoverPicture.h"
+#include "catalog/scan/FullScan.h"
+#include "catalog/scan/ScanCovers.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNode.h"
 #include "platform/data/XmlNodeList.h"

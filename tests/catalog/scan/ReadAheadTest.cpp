@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalog/ReadAhead.h"
+#include "catalog/scan/ReadAhead.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalog/FullScan.h"
+#include "catalog/scan/FullScan.h"
 
 #include <sys/stat.h>
 
@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "catalog/CatalogDocument.h"
-#include "catalog/CatalogStaging.h"
+#include "catalog/scan/CatalogStaging.h"
 #include "catalog/FileDiscovery.h"
-#include "catalog/ReadAhead.h"
+#include "catalog/scan/ReadAhead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/core/Utf8.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ScanCovers.h"
+#include "catalog/scan/ScanCovers.h"
 #include "catalog/ScanHooks.h"
 #include "platform/core/Array.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "catalog/CatalogStaging.h"
+#include "catalog/scan/CatalogStaging.h"
 
 #include <unistd.h>
 

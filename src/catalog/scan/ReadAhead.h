@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalog/MediaFileReading.h"
+#include "catalog/scan/MediaFileReading.h"
 
 namespace catalog {
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "MusicLibrary.h"
-#include "catalog/CatalogStaging.h"
-#include "catalog/FullScan.h"
+#include "catalog/MusicLibrary.h"
+#include "catalog/scan/CatalogStaging.h"
+#include "catalog/scan/FullScan.h"
 #include "platform/core/Array.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/data/XmlNodeList.h"
