@@ -818,8 +818,9 @@ class MainWindow : public platform::DesktopWindow {
 
     int mScrollValue = 0;
     // The operator's pictures stay decoded while their file is unchanged.
-    mainwindow::OperatorPictureCache mBackgroundPictures;
-    mainwindow::OperatorPictureCache mLogoPictures;
+    // What their looks give is painted when it answers.
+    mainwindow::OperatorPictureCache mBackgroundPictures{[this] { Refresh(); }};
+    mainwindow::OperatorPictureCache mLogoPictures{[this] { Refresh(); }};
     // The exit button's shutdown, made on its first use.
     std::shared_ptr<settings::PowerOff> mPowerOff;
     std::vector<std::unique_ptr<platform::WorkerJob>> mMenuFaceJobs;

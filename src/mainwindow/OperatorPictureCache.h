@@ -1,15 +1,19 @@
-// OperatorPictureCache: the operator's background or logo picture, decoded once and kept while
-// its file stays the same (path, modification time and length), so a paint does not decode the
-// file again. What it gives, and every failure it raises, are those of opening the file anew.
+// OperatorPictureCache: the operator's background or logo picture, which may lie on a stick or
+// a share that stalls. Its file is looked at and decoded on a thread of its own, and a paint
+// draws what the last look gave without waiting: the first paint of a path draws without it.
+// A look starts at a paint when none of that path is under way and the last began at least
+// the recheck interval ago on the program's clock, so a replaced file shows within it; one
+// that stalls holds its own thread alone, and no second look at it is started meanwhile.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Ref.h"
 
 namespace platform {
-class FolderItem;
 class Picture;
 }  // namespace platform
 
@@ -17,19 +21,25 @@ namespace mainwindow {
 
 class OperatorPictureCache {
   public:
-    // As Picture::Open(file): Nil item, missing file or folder raise; an undecodable file gives
-    // Nil.
-    platform::Ref<platform::Picture> Open(const platform::Ref<platform::FolderItem>& file);
+    static constexpr int64_t kRecheckMicroseconds = 1000 * 1000;
+
+    // changed runs on the main loop when a look gives another picture than the one held.
+    explicit OperatorPictureCache(std::function<void()> changed,
+                                  int64_t recheckMicroseconds = kRecheckMicroseconds);
+    ~OperatorPictureCache();
+    OperatorPictureCache(const OperatorPictureCache&) = delete;
+    OperatorPictureCache& operator=(const OperatorPictureCache&) = delete;
+
+    // Main thread: the picture the last look at path gave; Nil before one has answered, and
+    // for a missing file, a folder, a device or anything that is no picture.
+    platform::Ref<platform::Picture> Held(const std::string& path);
     // How many times a file was decoded (for tests).
-    int Decodes() const noexcept { return decodes_; }
+    int Decodes() const noexcept;
+
+    struct State;
 
   private:
-    std::string path_;
-    int64_t modified_ = 0;
-    int64_t length_ = -1;
-    bool held_ = false;
-    platform::Ref<platform::Picture> picture_;
-    int decodes_ = 0;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace mainwindow

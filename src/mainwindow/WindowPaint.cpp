@@ -20,10 +20,11 @@ void DrawAt(platform::Graphics& g, const Ref<Picture>& p, const mainwindow::Plac
     g.DrawPicture(p, r.left, r.top, r.width, r.height, 0, 0, picture.Width(), picture.Height());
 }
 
-// The operator's file named by a preference, through the path lookup.
-Ref<platform::FolderItem> OperatorFile(const std::string& setting) {
-    return platform::FolderItem::FromPath(
-        mainwindow::OperatorPicturePath(setting, platform::ProgramFolder()->NativePath()));
+// The path of the operator's file named by a preference, through the path lookup; empty when
+// none is named.
+std::string OperatorFile(const std::string& setting) {
+    if (setting.empty()) return {};
+    return mainwindow::OperatorPicturePath(setting, platform::ProgramFolder()->NativePath());
 }
 
 }  // namespace
@@ -42,12 +43,12 @@ void MainWindow::PaintBackground(platform::Graphics& g, bool jukebox) {
     const mainwindow::PlacedRect whole = mainwindow::StretchedOver(g.Width(), g.Height());
     try {
         PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
-        auto file =
+        const std::string file =
             OperatorFile(prefs[jukebox ? "JukeboxBackImage" : "HomeBackImage"].StringValue());
-        DrawAt(g,
-               file ? mBackgroundPictures.Open(file)
-                    : (jukebox ? Pictures::Jukebox() : Pictures::Home()),
-               whole);
+        // The file is read on a worker: until it answers, and when it is no picture, the
+        // built-in one is drawn.
+        Ref<Picture> own = file.empty() ? nullptr : mBackgroundPictures.Held(file);
+        DrawAt(g, own ? own : (jukebox ? Pictures::Jukebox() : Pictures::Home()), whole);
         return;
     } catch (const platform::RuntimeException&) {
         // Any failure of the operator's picture gives the built-in one.
@@ -62,10 +63,10 @@ void MainWindow::PaintLogo(platform::Graphics& g, bool jukebox) {
     };
     try {
         PreferencesModule::Prefs& prefs = *PreferencesModule::Preferences();
-        auto file =
+        const std::string file =
             OperatorFile(prefs[jukebox ? "JukeboxLogoImage" : "HomeLogoImage"].StringValue());
-        Ref<Picture> logo = file ? mLogoPictures.Open(file)
-                                 : (jukebox ? Pictures::JukeboxLogo() : Pictures::HomeLogo());
+        Ref<Picture> logo = file.empty() ? nullptr : mLogoPictures.Held(file);
+        if (!logo) logo = jukebox ? Pictures::JukeboxLogo() : Pictures::HomeLogo();
         DrawAt(g, logo, centred(logo));
         return;
     } catch (const platform::RuntimeException&) {

@@ -23,6 +23,13 @@ class PaintTest : public WindowTest {
         ShowPage(0);
     }
     PreferencesModule::Prefs& Prefs() { return *PreferencesModule::Preferences(); }
+    // What the window shows once the looks at the operator's files that its paint started have
+    // answered, as a moment later on the screen.
+    Color PixelAt(int x, int y) {
+        WindowTest::PixelAt(x, y);
+        Driver().RunPending();
+        return WindowTest::PixelAt(x, y);
+    }
     // A point of the background away from the logo and from every control of page 0.
     Color Background() { return PixelAt(20, 200); }
     Color Centre() { return PixelAt(491, 279); }
@@ -99,11 +106,12 @@ TEST_F(PaintTest, OperatorPicturesByFullOrProgramRelativePath) {
     EXPECT_TRUE(SameColour(PixelAt(491, 225), Color::RGB(60, 200, 120)));
 }
 
-TEST_F(PaintTest, AReplacedOperatorFileShowsAtTheNextPaint) {
+TEST_F(PaintTest, AReplacedOperatorFileShowsWithinASecond) {
     std::string path = WritePicture(root_ / "back.png", 30, 20, Color::RGB(120, 60, 200));
     Prefs()["JukeboxBackImage"] = path;
     EXPECT_TRUE(SameColour(Background(), Color::RGB(120, 60, 200)));
     WritePicture(root_ / "back.png", 31, 20, Color::RGB(200, 200, 0));
+    Driver().Advance(1000);
     EXPECT_TRUE(SameColour(Background(), Color::RGB(200, 200, 0)));
 }
 
@@ -129,6 +137,9 @@ TEST_F(PaintTest, AnOversizedOperatorPictureActsAsIfNoneWereChosen) {
     support::media::WriteTextFile(huge, support::media::MakeBlackPng(16000, 16000));
     const std::string good = WritePicture(root_ / "good.png", 30, 20, Color::RGB(90, 90, 90));
     auto shot = [this] {
+        Window().Refresh();
+        Driver().Render(Window());
+        Driver().RunPending();
         Window().Refresh();
         return Driver().Render(Window());
     };

@@ -1,15 +1,19 @@
-// The operator's pictures stay decoded while their file is unchanged, and the cache gives what
-// opening the file anew gives, failures included.
+// The operator's pictures are looked at and decoded on a worker: a paint gets what the last
+// look gave without waiting, the file is decoded again only when it changed, and whatever
+// cannot be drawn gives no picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "mainwindow/OperatorPictureCache.h"
 #include "platform/io/FolderItem.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Picture.h"
+#include "support/LoopPass.h"
 
 namespace fs = std::filesystem;
 using platform::FolderItem;
@@ -26,54 +30,75 @@ class OperatorPictureCacheTest : public ::testing::Test {
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    Ref<FolderItem> Write(const std::string& name, int w, int h) {
+    std::string Write(const std::string& name, int w, int h) {
         Picture p(w, h);
         p.Graphics()->FillRectangle(0, 0, w, h);
-        Ref<FolderItem> f = FolderItem::FromPath((dir_ / name).string());
-        EXPECT_TRUE(p.Save(f, Picture::Formats::PNG));
-        return f;
+        EXPECT_TRUE(p.Save(FolderItem::FromPath((dir_ / name).string()), Picture::Formats::PNG));
+        return (dir_ / name).string();
+    }
+    // The picture once the look a paint starts has answered (and the look the next paint
+    // starts too, so that none is under way when the file is changed).
+    Ref<Picture> Looked(mainwindow::OperatorPictureCache& cache, const std::string& path) {
+        auto settle = [] {
+            test::RunMainLoopUntil(
+                [] { return platform::FreshFileWork(std::chrono::minutes(1)) == 0; });
+        };
+        cache.Held(path);
+        settle();
+        Ref<Picture> p = cache.Held(path);
+        settle();
+        return p;
     }
     fs::path dir_;
+    int changes_ = 0;
 };
 
-TEST_F(OperatorPictureCacheTest, KeepsThePictureWhileTheFileIsUnchanged) {
-    mainwindow::OperatorPictureCache cache;
-    Ref<FolderItem> f = Write("bg.png", 8, 6);
-    Ref<Picture> a = cache.Open(f);
-    Ref<Picture> b = cache.Open(FolderItem::FromPath(f->NativePath()));
+TEST_F(OperatorPictureCacheTest, APaintGetsNothingUntilTheLookAnswersThenItsPicture) {
+    mainwindow::OperatorPictureCache cache([this] { ++changes_; }, 0);
+    const std::string path = Write("bg.png", 8, 6);
+    EXPECT_FALSE(cache.Held(path)) << "the paint never waits for the file";
+    test::RunMainLoopUntil([this] { return changes_ == 1; });
+    Ref<Picture> a = cache.Held(path);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a->Width(), 8);
+    // Looked at again, unchanged: the same picture, not decoded again, no repaint asked.
+    EXPECT_EQ(Looked(cache, path).get(), a.get());
     EXPECT_EQ(cache.Decodes(), 1);
+    EXPECT_EQ(changes_, 1);
 }
 
-TEST_F(OperatorPictureCacheTest, ReplacedFileOrOtherPathIsDecodedAgain) {
-    mainwindow::OperatorPictureCache cache;
-    Ref<FolderItem> f = Write("bg.png", 8, 6);
-    EXPECT_EQ(cache.Open(f)->Width(), 8);
+TEST_F(OperatorPictureCacheTest, AReplacedFileOrAnotherPathIsDecodedAgain) {
+    mainwindow::OperatorPictureCache cache([this] { ++changes_; }, 0);
+    const std::string path = Write("bg.png", 8, 6);
+    EXPECT_EQ(Looked(cache, path)->Width(), 8);
     Write("bg.png", 12, 5);
     fs::last_write_time(dir_ / "bg.png",
                         fs::last_write_time(dir_ / "bg.png") + std::chrono::seconds(5));
-    EXPECT_EQ(cache.Open(f)->Width(), 12);
-    Ref<FolderItem> g = Write("logo.png", 3, 3);
-    EXPECT_EQ(cache.Open(g)->Width(), 3);
+    EXPECT_EQ(Looked(cache, path)->Width(), 12);
+    EXPECT_EQ(Looked(cache, Write("logo.png", 3, 3))->Width(), 3);
     EXPECT_EQ(cache.Decodes(), 3);
+    EXPECT_EQ(changes_, 3);
 }
 
-TEST_F(OperatorPictureCacheTest, FailuresAreThoseOfOpeningTheFile) {
-    mainwindow::OperatorPictureCache cache;
-    EXPECT_THROW(cache.Open(nullptr), platform::NilObjectException);
-    EXPECT_THROW(cache.Open(FolderItem::FromPath((dir_ / "missing.png").string())),
-                 platform::IOException);
-    EXPECT_THROW(cache.Open(FolderItem::FromPath(dir_.string())), platform::IOException);
+TEST_F(OperatorPictureCacheTest, WhatCannotBeDrawnGivesNoPicture) {
+    mainwindow::OperatorPictureCache cache([this] { ++changes_; }, 0);
     { std::ofstream(dir_ / "notes.png") << "not a picture"; }
-    Ref<FolderItem> text = FolderItem::FromPath((dir_ / "notes.png").string());
-    EXPECT_FALSE(cache.Open(text));
-    EXPECT_FALSE(cache.Open(text));
-    // A picture that was cached and then deleted fails as a missing file.
-    Ref<FolderItem> f = Write("bg.png", 4, 4);
-    ASSERT_TRUE(cache.Open(f));
-    fs::remove(dir_ / "bg.png");
-    EXPECT_THROW(cache.Open(f), platform::IOException);
+    for (const fs::path& p : {dir_ / "missing.png", dir_, dir_ / "notes.png", fs::path("/dev/zero")})
+        EXPECT_FALSE(Looked(cache, p.string())) << p;
+    // A picture that was held and then deleted is gone at the next look.
+    const std::string path = Write("bg.png", 4, 4);
+    ASSERT_TRUE(Looked(cache, path));
+    fs::remove(path);
+    EXPECT_FALSE(Looked(cache, path));
+}
+
+TEST_F(OperatorPictureCacheTest, NoSecondLookStartsWithinTheRecheckInterval) {
+    mainwindow::OperatorPictureCache cache([this] { ++changes_; }, 3600LL * 1000 * 1000);
+    const std::string path = Write("bg.png", 8, 6);
+    ASSERT_TRUE(Looked(cache, path));
+    fs::remove(path);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Looked(cache, path)) << "held until the recheck";
+    EXPECT_EQ(cache.Decodes(), 1);
 }
 
 }  // namespace
