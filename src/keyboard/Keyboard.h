@@ -51,6 +51,10 @@ class Keyboard : public platform::DesktopContainer {
     // window's captions; a missing, unreadable or malformed file gives the built-in set.
     // Asks for a repaint.
     void Load(const std::string& path);
+    // As Load, with the file read on a thread of its own, since it may lie on a stick or a
+    // share that stalls: the keys stay as they are until the read answers, and a later Load or
+    // LoadLater wins over a read still under way. A path that names no file raises here.
+    void LoadLater(const std::string& path);
 
     platform::Event<void(Keyboard*)> KeyPressed;
 
@@ -89,6 +93,8 @@ class Keyboard : public platform::DesktopContainer {
     void Event_Paint(platform::Graphics&, const platform::PaintAreas&) override {}
 
   private:
+    uint64_t loads_ = 0;  // counts Load and LoadLater: a read answers only for the latest
+
     using PaintHandler = void (Keyboard::*)(platform::DesktopCanvas*, platform::Graphics&,
                                             const platform::PaintAreas&);
     using PressHandler = bool (Keyboard::*)(platform::DesktopUIControl*, int, int);

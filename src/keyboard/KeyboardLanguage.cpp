@@ -8,6 +8,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/RegularFile.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/DesktopLabel.h"
 
 using namespace platform;
@@ -57,6 +58,29 @@ void ApplySet(Keyboard& keyboard, const language::LanguageSet& set) {
     if (Ref<MainWindow> w = RefCast<MainWindow>(keyboard.Window())) ApplyCaptions(*w, set);
 }
 
+// A file's set, or the built-in one for a file that gave none or whose set cannot be applied.
+void ApplyRead(Keyboard& keyboard, const std::optional<language::LanguageSet>& set) {
+    try {
+        if (set)
+            ApplySet(keyboard, *set);
+        else
+            keyboard.LoadDefaults();
+    } catch (...) {
+        // Whatever went wrong, nothing of the file stays.
+        keyboard.LoadDefaults();
+    }
+    keyboard.Refresh();
+}
+
+// Any failure to read counts as no set.
+std::optional<language::LanguageSet> ReadIfThere(const Ref<FolderItem>& file) {
+    try {
+        if (file->Exists()) return ReadLanguageFile(file);
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Keyboard::LoadDefaults() { ApplySet(*this, language::BuiltInLanguageSet()); }
@@ -64,16 +88,20 @@ void Keyboard::LoadDefaults() { ApplySet(*this, language::BuiltInLanguageSet());
 void Keyboard::Load(const std::string& path) {
     // A path that names no file at all goes to the caller with nothing changed.
     Ref<FolderItem> file = FolderItem::FromPath(path);
-    try {
-        std::optional<language::LanguageSet> set;
-        if (file->Exists()) set = ReadLanguageFile(file);
-        if (set)
-            ApplySet(*this, *set);
-        else
-            LoadDefaults();
-    } catch (...) {
-        // Whatever went wrong, nothing of the file stays.
-        LoadDefaults();
-    }
-    Refresh();
+    ++loads_;
+    ApplyRead(*this, ReadIfThere(file));
+}
+
+void Keyboard::LoadLater(const std::string& path) {
+    Ref<FolderItem> file = FolderItem::FromPath(path);  // raises as for Load
+    const uint64_t load = ++loads_;
+    WeakRef<Keyboard> self = SelfAs<Keyboard>();
+    RunFileWork("Keyboard.LoadLater", [file, load, self] {
+        std::optional<language::LanguageSet> set = ReadIfThere(file);
+        return std::function<void()>([set, load, self] {
+            Ref<Keyboard> keyboard = self.Lock();
+            if (!keyboard || keyboard->loads_ != load) return;
+            ApplyRead(*keyboard, set);
+        });
+    });
 }

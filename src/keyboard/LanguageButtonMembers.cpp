@@ -29,8 +29,9 @@ bool MainWindow::LanguageButton_MouseDown(platform::DesktopUIControl*, int, int)
     platform::Ref<platform::FolderItem> file = dialog->ShowModal();
     if (!file) return true;
     auto& store = *PreferencesModule::Preferences();
-    // Kept in memory; the store reaches its file when it is next saved.
-    store["LanguageFile"] = file->NativePath();
-    Keyboard1()->Load(store["LanguageFile"].StringValue());
+    // Kept in memory; the store reaches its file when it is next saved. The chosen file's own
+    // path (its native path would look at the disk, which may be a stick that stalls).
+    store["LanguageFile"] = file->Path();
+    Keyboard1()->LoadLater(store["LanguageFile"].StringValue());
     return true;
 }

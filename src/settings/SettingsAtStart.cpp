@@ -146,7 +146,7 @@ void ApplyPopularMenusAndLanguage(MainWindow& w) {
     try {
         Keyboard& keyboard = *w.Keyboard1();
         const std::string path = Stored("LanguageFile").StringValue();
-        keyboard.Load(path);
+        keyboard.LoadLater(path);
     } catch (...) {
     }
 }

@@ -182,6 +182,7 @@ TEST_F(LanguageWindowTest, AFifoOrAFileOverOneMebibyteGivesTheBuiltInSetAtOnce) 
         Kb().Load(File("Deutsch.txt", GoodLines()));
         Driver().QueueDialogReply({0, path});
         EXPECT_TRUE(Window().LanguageButton_MouseDown(Window().LanguageButton().get(), 5, 5));
+        Driver().RunPending();  // the chosen file is read on a worker
         ExpectBuiltInSet();
     }
     EXPECT_FALSE(fifo.LetAReaderGo());
@@ -268,6 +269,7 @@ TEST_F(LanguageWindowTest, ButtonStoresAndAppliesTheChosenFile) {
     EXPECT_EQ(fs::path(r.initialFolder), language_);
     EXPECT_EQ(r.filter, "text/plain");
     EXPECT_EQ((*PreferencesModule::Preferences())["LanguageFile"].StringValue(), path);
+    Driver().RunPending();  // the chosen file is read on a worker
     ExpectFileSet();
 
     // A file from elsewhere that does not serve: stored all the same, the built-in set shown.
@@ -276,6 +278,7 @@ TEST_F(LanguageWindowTest, ButtonStoresAndAppliesTheChosenFile) {
     Driver().QueueDialogReply({0, other});
     EXPECT_TRUE(Window().LanguageButton_MouseDown(Window().LanguageButton().get(), 5, 5));
     EXPECT_EQ((*PreferencesModule::Preferences())["LanguageFile"].StringValue(), other);
+    Driver().RunPending();
     ExpectBuiltInSet();
 }
 
@@ -303,6 +306,7 @@ TEST_F(LanguageWindowTest, ButtonTouchedOnTheSettingsMenu) {
     Driver().QueueDialogReply({0, File("Deutsch.txt", GoodLines())});
     Driver().Tap(Window(), 60, 60);
     EXPECT_EQ(Driver().DialogRequests().size(), 1u);
+    Driver().RunPending();
     ExpectFileSet();
 }
 
@@ -310,6 +314,7 @@ TEST_F(LanguageWindowTest, StartAppliesTheStoredFile) {
     MakePrefs();
     (*PreferencesModule::Preferences())["LanguageFile"] = File("Deutsch.txt", GoodLines());
     settings::ApplyPopularMenusAndLanguage(Window());
+    Driver().RunPending();  // the stored file is read on a worker, as it may stall
     ExpectFileSet();
 }
 

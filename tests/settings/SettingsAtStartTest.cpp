@@ -380,6 +380,7 @@ TEST_F(SettingsAtStartTest, AFailingMenuStepSkipsNeitherTheOtherMenuStepsNorTheL
         EXPECT_NO_THROW(
             StartWith("\"LanguageFile\": \"" + language +
                       "\", \"ShowCloseButton\": false, \"CloseButtonShutsdown\": true"));
+        Driver().RunPending();  // the language file is read on a worker
         EXPECT_EQ((*Window().Keyboard1()->Keys())[0]->Left().StringValue(), "k1");
         if (std::string(c.missing) != "ShowCloseButton") {
             EXPECT_TRUE(Switch("CloseButtonShutsdown")) << "the switches were set";
