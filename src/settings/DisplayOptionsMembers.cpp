@@ -10,6 +10,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/io/ProgramFolder.h"
 #include "platform/io/RegularFile.h"
+#include "platform/media/FileWork.h"
 #include "platform/ui/DesktopCanvas.h"
 #include "platform/ui/DesktopLabel.h"
 #include "platform/ui/DesktopPagePanel.h"
@@ -26,6 +27,19 @@ PreferencesModule::Prefs& Store() { return *PreferencesModule::Preferences(); }
 constexpr int kMenuEditorPage = 13;
 constexpr int kDisplayOptionsPage = 18;
 
+// A FIFO, a device or a file longer than any picture is no picture: the paint could never
+// read it. (A name that is not there yet is kept: the paint then falls back.)
+bool UsablePicture(const std::string& path) {
+    try {
+        auto file = platform::FolderItem::FromPath(path);
+        if (!file->Exists()) return true;
+        platform::OpenRegularFile(path);  // raises for those
+        return file->Length() <= static_cast<int64_t>(platform::Picture::kMaxFileBytes);
+    } catch (...) {
+        return false;
+    }
+}
+
 // One press of a picture chooser; any failure ends it silently with nothing stored.
 void ChoosePicture(const char* folderName, const char* jukeboxKey, const char* homeKey) {
     try {
@@ -38,16 +52,22 @@ void ChoosePicture(const char* folderName, const char* jukeboxKey, const char* h
             platform::FolderItem::FromPath(programFolder->NativePath() + folderName));
         platform::Ref<platform::FolderItem> file = dialog->ShowModal();
         if (!file) return;
-        std::string path = file->NativePath();
+        // The chosen file's own path: its native path would look at the disk already.
+        const std::string path = file->Path();
         if (!settings::IsPngChoice(path)) return;
-        // A FIFO, a device or a file longer than any picture is no picture: the paint could
-        // never read it. (A name that is not there yet is kept: the paint then falls back.)
-        if (file->Exists()) {
-            platform::OpenRegularFile(path);  // raises for those
-            if (file->Length() > static_cast<int64_t>(platform::Picture::kMaxFileBytes)) return;
-        }
-        Store()[settings::PictureKeyFor(Store()["NavStyle"].StringValue(), jukeboxKey, homeKey)] =
-            path;
+        const std::string key =
+            settings::PictureKeyFor(Store()["NavStyle"].StringValue(), jukeboxKey, homeKey);
+        // The look at the file runs on a worker, since the file may lie on a stick or a share
+        // that stalls; the choice is stored when it answers.
+        platform::RunFileWork("DisplayOptions.ChoosePicture", [path, key] {
+            const bool usable = UsablePicture(path);
+            return std::function<void()>([usable, path, key] {
+                try {
+                    if (usable) Store()[key] = path;
+                } catch (...) {
+                }
+            });
+        });
     } catch (...) {
     }
 }

@@ -527,6 +527,7 @@ TEST_F(SettingsPagesTest, PictureChoosersStoreAPngPathUnderTheStylesKey) {
     Store()["NavStyle"] = "jukebox";
     Driver().QueueDialogReply({0, "/pics/Back.PNG"});
     w.SelectBackImageButton_Pressed(nullptr);
+    Driver().RunPending();  // the file is looked at on a worker
     EXPECT_EQ(Stored("JukeboxBackImage").StringValue(), "/pics/Back.PNG");
     EXPECT_EQ(Stored("HomeBackImage").StringValue(), "");
     ASSERT_EQ(Driver().DialogRequests().size(), 1u);
@@ -540,6 +541,7 @@ TEST_F(SettingsPagesTest, PictureChoosersStoreAPngPathUnderTheStylesKey) {
     Store()["NavStyle"] = "home";
     Driver().QueueDialogReply({0, "/pics/logo.png"});
     w.SelectLogoImageButton_Pressed(nullptr);
+    Driver().RunPending();  // the file is looked at on a worker
     EXPECT_EQ(Stored("HomeLogoImage").StringValue(), "/pics/logo.png");
     EXPECT_EQ(Stored("JukeboxLogoImage").StringValue(), "");
     EXPECT_TRUE(
@@ -550,6 +552,7 @@ TEST_F(SettingsPagesTest, PictureChoosersStoreAPngPathUnderTheStylesKey) {
     w.SelectLogoImageButton_Pressed(nullptr);
     Driver().QueueDialogReply({-1, ""});
     w.SelectLogoImageButton_Pressed(nullptr);
+    Driver().RunPending();  // the file is looked at on a worker
     EXPECT_EQ(Stored("HomeLogoImage").StringValue(), "/pics/logo.png");
     EXPECT_TRUE(Driver().Unhandled().empty());
 }
@@ -569,6 +572,7 @@ TEST_F(SettingsPagesTest, PictureChoosersTakeNoFifoDeviceOrOverlongFile) {
         SCOPED_TRACE(path);
         Driver().QueueDialogReply({0, path});
         w.SelectBackImageButton_Pressed(nullptr);
+        Driver().RunPending();  // the file is looked at on a worker
         EXPECT_EQ(Stored("JukeboxBackImage").StringValue(), "");
     }
     // Stored before, a FIFO is painted as the built-in background without waiting on it.
