@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #include "catalog/CatalogDocument.h"
 #include "catalog/scan/CatalogStaging.h"
@@ -86,7 +88,23 @@ FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklis
     };
 }
 
-FullScan::~FullScan() { stopReading_ = true; }
+struct FullScan::Readers {
+    std::atomic<bool> stop{false};
+    // Held shared while a reader stages a cover, and alone to close: once closed, no cover is
+    // staged, so a reader that comes back late never writes into a staging folder.
+    std::shared_mutex staging;
+    bool closed = false;
+    std::unique_ptr<ScanCovers> covers;
+};
+
+FullScan::~FullScan() { CloseReaders(); }
+
+void FullScan::CloseReaders() {
+    if (!readers_) return;
+    readers_->stop = true;
+    std::unique_lock<std::shared_mutex> guard(readers_->staging);
+    readers_->closed = true;
+}
 
 FullScan::Phase FullScan::Step() {
     try {
@@ -137,15 +155,21 @@ void FullScan::Start() {
 void FullScan::StartReading() {
     int workers = settings_.workers < 0 ? ReadAhead::DefaultWorkers() : settings_.workers;
     // Read a file and stage its cover on the reading thread; its number comes when it is taken.
-    covers_ = std::make_unique<ScanCovers>(*staging_, settings_.covers);
-    ScanCovers* covers = covers_.get();
-    const std::atomic<bool>* stop = &stopReading_;
-    auto read = [covers, stop](std::size_t index, const std::string& path) {
-        MediaFileReading r = ReadMediaFile(path, stop);
+    readers_ = std::make_shared<Readers>();
+    readers_->covers = std::make_unique<ScanCovers>(*staging_, settings_.covers);
+    std::shared_ptr<Readers> readers = readers_;
+    auto read = [readers](std::size_t index, const std::string& path) {
+        MediaFileReading r = ReadMediaFile(path, &readers->stop);
         if (!r.ok || r.pictures.empty()) return r;
         try {
+            std::shared_lock<std::shared_mutex> open(readers->staging);
+            if (readers->closed) {
+                r.ok = false;
+                r.failure = "the scan has ended";
+                return r;
+            }
             // A track that plays is kept without its cover: the fallback shows for it.
-            StagedCover cover = covers->Stage(index, std::move(r.pictures));
+            StagedCover cover = readers->covers->Stage(index, std::move(r.pictures));
             r.stagedCover = std::move(cover.name);
             r.coverUnreadable = cover.unreadable;
             r.coverWaiting = cover.waiting;
@@ -202,7 +226,7 @@ void FullScan::RecordNext() {
         reading = std::move(*taken);
         if (reading.coverWaiting) {
             try {
-                StagedCover cover = covers_->Settle(index);
+                StagedCover cover = readers_->covers->Settle(index);
                 reading.stagedCover = std::move(cover.name);
                 reading.coverUnreadable = cover.unreadable;
             } catch (const std::exception& e) {
@@ -218,6 +242,15 @@ void FullScan::RecordNext() {
     counted_.Yield();
     counted_.ProgressBar(percent);
     counted_.Yield();
+    if (reading.stalled) {
+        // A share that went away: what is left must not replace the catalog, as for a file
+        // that is gone. Its entry is not looked at again here, where it would stall the window.
+        std::fprintf(stderr, "Zelvora: music scan: %s: %s\n", reading.path.c_str(),
+                     reading.failure.c_str());
+        Fail(ScanOutcome::WalkFailed, "The file " + reading.path + " did not answer.",
+             reading.path);
+        return;
+    }
     if (!reading.ok) {
         // A file the walk found and that is gone now: the drive was pulled out or the folder
         // changed, and what is left must not replace the catalog. An entry that is still
@@ -267,8 +300,8 @@ void FullScan::Finish() {
         staging_->SwapIn();
     }
     tracklist_.RemoveAll();
+    CloseReaders();
     readAhead_.reset();
-    covers_.reset();
     result_.outcome = ScanOutcome::Succeeded;
     result_.recorded = done_;
     phase_ = Phase::Finished;
@@ -276,11 +309,10 @@ void FullScan::Finish() {
 
 void FullScan::Fail(ScanOutcome outcome, const std::string& detail, const std::string& where) {
     // No file more is read, and the progress window goes while the reads under way finish.
-    stopReading_ = true;
+    CloseReaders();
     if (readAhead_) readAhead_->Stop();
     hooks_.CloseProgress();
     readAhead_.reset();
-    covers_.reset();
     if (staging_) staging_->Discard();
     tracklist_.RemoveAll();
     result_.outcome = outcome;

@@ -116,9 +116,12 @@ class FullScan {
     ScanTimings timings_;
     std::unique_ptr<CatalogStaging> staging_;
     std::unique_ptr<FileDiscovery> discovery_;
-    std::unique_ptr<ScanCovers> covers_;  // before the readers that use it, so it outlives them
+    // What the readers use, shared with them: a reader whose file stalled is let go and may
+    // come back after the scan has ended. Before the readers, so it outlives them.
+    struct Readers;
+    std::shared_ptr<Readers> readers_;
     std::unique_ptr<ReadAhead> readAhead_;
-    std::atomic<bool> stopReading_{false};  // the readings under way read no further
+    void CloseReaders();  // the readings under way read no further and stage no cover
     platform::Ref<platform::XmlDocument> doc_;
     std::size_t next_ = 0;  // the work list's entry recorded next
     int done_ = 0;          // tracks recorded: the next TrackId

@@ -25,6 +25,7 @@ struct MediaFileReading {
     bool coverWaiting = false;  // the picture was being worked on for another file
     std::string failure;      // why not ok, for logs and tests
     bool notRegular = false;  // a FIFO, device or socket (or a link to one): never opened
+    bool stalled = false;     // its reading did not come back in time (a share gone away)
 };
 
 // Never throws. stop, when given: once it is set, nothing more of the file is read, and what

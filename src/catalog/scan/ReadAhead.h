@@ -5,16 +5,16 @@
 // and, with workers, never reads a file itself: the scan takes on the window's thread, which
 // must go on serving its events however long a file takes. With no workers (tests,
 // benchmarks) every file is read when it is taken. Each file queued wakes one worker, and a
-// reading done wakes the taking thread only when it waits for that one.
+// reading done wakes the taking thread only when it waits for that one. A file whose reading
+// has not come back within the stall bound (a share that went away) is given up: its take
+// gives a stalled reading, and its worker is let go. What the workers use is shared with
+// them, so a worker let go ends on its own whenever its reading comes back.
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,10 +29,14 @@ class ReadAhead {
     // Reads the work list's entry index; runs on any thread.
     using Reader = std::function<MediaFileReading(std::size_t index, const std::string& path)>;
 
+    static constexpr std::chrono::milliseconds kStallBound{15000};
+
     // workers: threads (0: read on the taking thread); window: files read ahead at most, past
-    // the next one to be taken.
-    ReadAhead(Reader reader, int workers, int window);
-    // Stops (below) and waits for the files being read.
+    // the next one to be taken; stallBound: how long one file's reading may take.
+    ReadAhead(Reader reader, int workers, int window,
+              std::chrono::milliseconds stallBound = kStallBound);
+    // Stops (below) and waits for the files being read, each for as long as the stall bound
+    // lets it be read; a worker still reading then is let go.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -43,7 +47,8 @@ class ReadAhead {
     // The reading of the file at position index of the work list (positions taken in
     // ascending order), or nothing when it is not done within wait: ask again for it. Its
     // file is read next when it has not been started. list: the work list as it is now; the
-    // files after index are queued.
+    // files after index are queued. A file being read for longer than the stall bound gives
+    // a reading that is not ok and stalled.
     std::optional<MediaFileReading> Take(std::size_t index, const std::vector<std::string>& list,
                                          std::chrono::milliseconds wait);
     // No file not started yet is read any more; those being read are finished meanwhile.
@@ -61,31 +66,10 @@ class ReadAhead {
     Wakes WakeCounts();
 
   private:
-    struct Job {
-        std::size_t index;
-        std::string path;
-    };
-    void Work();
-    void Queue(std::size_t upTo, const std::vector<std::string>& list);  // lock_ held
-    void QueueFirst(std::size_t index, const std::string& path);         // lock_ held
+    struct Shared;
+    static void Work(const std::shared_ptr<Shared>& shared, std::size_t worker);
 
-    const Reader reader_;
-    const int window_;
-    std::mutex lock_;
-    std::condition_variable jobQueued_;    // one worker for each job; all of them to stop
-    std::condition_variable readingDone_;  // the reading the taker waits for is there
-    std::deque<Job> jobs_;
-    struct Done {
-        std::string path;  // the path it was read from
-        MediaFileReading reading;
-    };
-    std::map<std::size_t, Done> done_;
-    std::map<std::size_t, std::string> pending_;  // index to path, queued or being read
-    std::size_t queuedUpTo_ = 0;                  // positions below it were queued (or taken)
-    std::size_t nextTake_ = 0;                    // the first position not taken yet
-    std::size_t awaited_ = static_cast<std::size_t>(-1);  // what the taker waits for
-    bool stopping_ = false;
-    Wakes wakes_;
+    std::shared_ptr<Shared> shared_;
     std::vector<std::thread> threads_;
 };
 

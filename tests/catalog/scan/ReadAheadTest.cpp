@@ -1,6 +1,7 @@
 // Reading ahead on worker threads hands every file's reading back in order, reads each file
 // once, reads a file again when the work list changed under it, and never holds the taking
 // thread: a take waits a bounded time, and with workers no file is read on the taking thread.
+// A file whose reading never comes back is given up, and its worker let go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -168,6 +170,59 @@ TEST(ReadAhead, ATakeGivesUpAfterItsWaitAndNeverReadsOnItsOwnThread) {
             EXPECT_EQ(started[1], skipped);
         }
         EXPECT_EQ(std::count(threads.begin(), threads.end(), std::this_thread::get_id()), 0);
+    }
+}
+
+// A share that went away: the reading of one file never comes back while the test holds it.
+// Its take gives a stalled reading once the bound has passed, the read-ahead goes away without
+// waiting for it, and the worker let go ends on its own when the reading comes back at last.
+TEST(ReadAhead, AReadingThatNeverComesBackIsGivenUpAndItsWorkerLetGo) {
+    for (int workers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        // Shared with the reader, which outlives the read-ahead.
+        struct Hold {
+            std::mutex lock;
+            std::condition_variable changed;
+            bool released = false;
+            bool returned = false;
+        };
+        auto hold = std::make_shared<Hold>();
+        auto reader = [hold](std::size_t index, const std::string& path) {
+            catalog::MediaFileReading r;
+            r.path = path;
+            r.ok = true;
+            if (index != 1) return r;
+            std::unique_lock guard(hold->lock);
+            hold->changed.wait(guard, [&] { return hold->released; });
+            hold->returned = true;
+            hold->changed.notify_all();
+            return r;
+        };
+        const std::vector<std::string> list = List(6);
+        const auto bound = std::chrono::milliseconds(100);
+        auto ahead = std::make_unique<catalog::ReadAhead>(reader, workers, 8, bound);
+        ahead->Offer(list);
+        EXPECT_TRUE(Taken(*ahead, 0, list).ok);
+        const auto begun = std::chrono::steady_clock::now();
+        const catalog::MediaFileReading stalled = Taken(*ahead, 1, list);
+        EXPECT_GE(std::chrono::steady_clock::now() - begun, bound - std::chrono::milliseconds(5));
+        EXPECT_FALSE(stalled.ok);
+        EXPECT_TRUE(stalled.stalled);
+        EXPECT_EQ(stalled.path, list[1]);
+        if (workers > 1) {
+            // The other workers read on.
+            for (std::size_t i = 2; i < list.size(); ++i) EXPECT_TRUE(Taken(*ahead, i, list).ok);
+        }
+        const auto ending = std::chrono::steady_clock::now();
+        ahead.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(5))
+            << "the destruction waited for the reading that never came back";
+        std::unique_lock guard(hold->lock);
+        EXPECT_FALSE(hold->returned);
+        hold->released = true;
+        hold->changed.notify_all();
+        EXPECT_TRUE(hold->changed.wait_for(guard, std::chrono::seconds(20),
+                                           [&] { return hold->returned; }));
     }
 }
 
