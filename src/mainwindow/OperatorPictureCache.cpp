@@ -52,11 +52,10 @@ Look LookAt(const std::string& path, const std::optional<Stamp>& held) {
 struct OperatorPictureCache::State {
     std::function<void()> changed;
     int64_t recheck = 0;
-    std::string path;               // the path the paint asks for
-    std::optional<Stamp> stamp;     // of the picture held for it
+    std::string path;            // the path the paint asks for
+    std::optional<Stamp> stamp;  // of the picture held for it
     Ref<Picture> picture;
-    std::string lookingAt;          // the path of the look under way, when one is
-    bool looking = false;
+    std::optional<std::string> lookingAt;  // the path of the look under way, when one is
     std::optional<int64_t> lastLook;
     int decodes = 0;
 };
@@ -82,8 +81,7 @@ Ref<Picture> OperatorPictureCache::Held(const std::string& path) {
     }
     const int64_t now = platform::CurrentClock().MonotonicMicroseconds();
     const bool due = !s.lastLook || now - *s.lastLook >= s.recheck;
-    if (due && !(s.looking && s.lookingAt == path)) {
-        s.looking = true;
+    if (due && s.lookingAt != path) {
         s.lookingAt = path;
         s.lastLook = now;
         std::weak_ptr<State> weak = state_;
@@ -93,7 +91,7 @@ Ref<Picture> OperatorPictureCache::Held(const std::string& path) {
             return std::function<void()>([weak, path, look] {
                 std::shared_ptr<State> s = weak.lock();
                 if (!s) return;
-                if (s->lookingAt == path) s->looking = false;
+                if (s->lookingAt == path) s->lookingAt.reset();
                 if (look.decoded) ++s->decodes;
                 if (path != s->path || (!look.decoded && look.stamp)) return;
                 const bool differs = s->picture.get() != look.picture.get();

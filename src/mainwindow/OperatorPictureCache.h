@@ -36,9 +36,8 @@ class OperatorPictureCache {
     // How many times a file was decoded (for tests).
     int Decodes() const noexcept;
 
-    struct State;
-
   private:
+    struct State;
     std::shared_ptr<State> state_;
 };
 

@@ -24,9 +24,18 @@ export ZELVORA_AUDIO_SINK=fakesink
 #   mp3 FILE SECONDS TITLE ARTIST ALBUM GENRE [COVER-FILE]
 #   picture FILE TYPE FORMAT RRGGBB
 #   mp4 FILE SECONDS TITLE ARTIST ALBUM GENRE [WIDTHxHEIGHTxFPS]
+# stall FILE has the program run with the stall shim (tests/support/stall-open) holding every
+# open and stat of FILE while the file "armed" exists, until "release" does; "stall.log" tells
+# each hold.
 mp3() { "$drive" --mp3 "$@"; }
 mp4() { "$drive" --mp4 "$@"; }
 picture() { "$drive" --picture "$@"; }
+stall() {
+  # In the checking build the shim comes before the sanitizer's own library: it is let be.
+  export ZELVORA_STALL_PATH="$PWD/$1" ZELVORA_STALL_ARM="$PWD/armed" ZELVORA_STALL_RELEASE="$PWD/release" \
+    ZELVORA_STALL_LOG="$PWD/stall.log" LD_PRELOAD="$(dirname "$(readlink -f "$drive")")/../libzelvora_stall_open.so" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+}
 : >steps.txt
 : >expected.txt
 : >after.sh

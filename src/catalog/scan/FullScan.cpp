@@ -12,8 +12,8 @@
 #include <shared_mutex>
 
 #include "catalog/CatalogDocument.h"
-#include "catalog/scan/CatalogStaging.h"
 #include "catalog/FileDiscovery.h"
+#include "catalog/scan/CatalogStaging.h"
 #include "catalog/scan/ReadAhead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -74,8 +74,9 @@ std::string ScanClosingMessage(const ScanResult& result) {
     if (!result.Succeeded() || result.unreadableCovers == 0) return {};
     const int n = result.unreadableCovers;
     std::string explanation =
-        n == 1 ? "1 cover could not be read. Its track shows the standard cover"
-               : std::to_string(n) + " covers could not be read. Their tracks show the standard cover";
+        n == 1
+            ? "1 cover could not be read. Its track shows the standard cover"
+            : std::to_string(n) + " covers could not be read. Their tracks show the standard cover";
     return Message("Music catalog made", explanation.c_str());
 }
 
@@ -90,10 +91,9 @@ FullScan::FullScan(ScanSettings settings, platform::Array<std::string>& tracklis
 
 struct FullScan::Readers {
     std::atomic<bool> stop{false};
-    // Held shared while a reader stages a cover, and alone to close: once closed, no cover is
+    // Held shared while a reader stages a cover, and alone to stop: once stopped, no cover is
     // staged, so a reader that comes back late never writes into a staging folder.
     std::shared_mutex staging;
-    bool closed = false;
     std::unique_ptr<ScanCovers> covers;
 };
 
@@ -102,8 +102,8 @@ FullScan::~FullScan() { CloseReaders(); }
 void FullScan::CloseReaders() {
     if (!readers_) return;
     readers_->stop = true;
+    // Waits for the covers being staged; the next reader to stage sees the stop.
     std::unique_lock<std::shared_mutex> guard(readers_->staging);
-    readers_->closed = true;
 }
 
 FullScan::Phase FullScan::Step() {
@@ -163,7 +163,7 @@ void FullScan::StartReading() {
         if (!r.ok || r.pictures.empty()) return r;
         try {
             std::shared_lock<std::shared_mutex> open(readers->staging);
-            if (readers->closed) {
+            if (readers->stop) {
                 r.ok = false;
                 r.failure = "the scan has ended";
                 return r;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace catalog {
@@ -25,11 +26,13 @@ struct ReadAhead::Shared {
         : reader(std::move(r)),
           window(std::max(w, 1)),
           stallBound(bound),
-          readingSince(static_cast<std::size_t>(workers)),
+          reading(static_cast<std::size_t>(workers)),
           exited(static_cast<std::size_t>(workers), false) {}
 
     void Queue(std::size_t upTo, const std::vector<std::string>& list);  // lock held
     void QueueFirst(std::size_t index, const std::string& path);         // lock held
+    // Since when the entry index is being read; none when it is not. Lock held.
+    std::optional<Steady::time_point> ReadingSince(std::size_t index) const;
 
     const Reader reader;
     const int window;
@@ -40,21 +43,24 @@ struct ReadAhead::Shared {
     std::condition_variable workerEnded;  // a worker left, or put a reading down
     std::deque<Job> jobs;
     std::map<std::size_t, Done> done;
-    std::map<std::size_t, std::string> pending;     // index to path, queued or being read
-    std::map<std::size_t, Steady::time_point> started;  // being read, since
-    std::set<std::size_t> givenUp;                  // stalled: their readings are dropped
-    std::size_t queuedUpTo = 0;                     // positions below it were queued (or taken)
-    std::size_t nextTake = 0;                       // the first position not taken yet
+    std::map<std::size_t, std::string> pending;  // index to path, queued or being read
+    std::set<std::size_t> givenUp;               // stalled: their readings are dropped
+    std::size_t queuedUpTo = 0;                  // positions below it were queued (or taken)
+    std::size_t nextTake = 0;                    // the first position not taken yet
     std::size_t awaited = static_cast<std::size_t>(-1);  // what the taker waits for
     bool stopping = false;
     Wakes wakes;
-    std::vector<std::optional<Steady::time_point>> readingSince;  // per worker
-    std::vector<bool> exited;                                     // per worker
+    struct Reading {
+        std::size_t index;
+        Steady::time_point since;
+    };
+    std::vector<std::optional<Reading>> reading;  // per worker: what it reads now
+    std::vector<bool> exited;                     // per worker
 };
 
 ReadAhead::ReadAhead(Reader reader, int workers, int window, std::chrono::milliseconds stallBound)
-    : shared_(std::make_shared<Shared>(std::move(reader), window, stallBound,
-                                       std::max(workers, 0))) {
+    : shared_(
+          std::make_shared<Shared>(std::move(reader), window, stallBound, std::max(workers, 0))) {
     for (int i = 0; i < workers; ++i) {
         std::shared_ptr<Shared> shared = shared_;
         threads_.emplace_back([shared, i] { Work(shared, static_cast<std::size_t>(i)); });
@@ -70,11 +76,11 @@ ReadAhead::~ReadAhead() {
         for (std::size_t i = 0; i < threads_.size(); ++i) {
             for (;;) {
                 if (s.exited[i]) break;
-                if (!s.readingSince[i]) {  // between jobs: it sees the stop at once
+                if (!s.reading[i]) {  // between jobs: it sees the stop at once
                     s.workerEnded.wait(guard);
                     continue;
                 }
-                const Steady::time_point bound = *s.readingSince[i] + s.stallBound;
+                const Steady::time_point bound = s.reading[i]->since + s.stallBound;
                 if (Steady::now() >= bound) {
                     letGo[i] = true;
                     break;
@@ -122,14 +128,11 @@ void ReadAhead::Work(const std::shared_ptr<Shared>& shared, std::size_t worker) 
         if (s.stopping) break;
         Shared::Job job = std::move(s.jobs.front());
         s.jobs.pop_front();
-        const Steady::time_point now = Steady::now();
-        s.started[job.index] = now;
-        s.readingSince[worker] = now;
+        s.reading[worker] = Shared::Reading{job.index, Steady::now()};
         guard.unlock();
         MediaFileReading reading = s.reader(job.index, job.path);
         guard.lock();
-        s.readingSince[worker].reset();
-        s.started.erase(job.index);
+        s.reading[worker].reset();
         if (s.givenUp.erase(job.index) == 0) {
             s.pending.erase(job.index);
             s.done[job.index] = Shared::Done{std::move(job.path), std::move(reading)};
@@ -148,6 +151,12 @@ void ReadAhead::Shared::Queue(std::size_t upTo, const std::vector<std::string>& 
         pending[queuedUpTo] = list[queuedUpTo];
         jobQueued.notify_one();
     }
+}
+
+std::optional<Steady::time_point> ReadAhead::Shared::ReadingSince(std::size_t index) const {
+    for (const std::optional<Reading>& r : reading)
+        if (r && r->index == index) return r->since;
+    return std::nullopt;
 }
 
 void ReadAhead::Offer(const std::vector<std::string>& list) {
@@ -192,8 +201,8 @@ std::optional<MediaFileReading> ReadAhead::Take(std::size_t index,
             s.QueueFirst(index, path);
         } else if (auto queued = s.pending.find(index); queued == s.pending.end()) {
             s.QueueFirst(index, path);  // taken before
-        } else if (auto since = s.started.find(index);
-                   since != s.started.end() && Steady::now() - since->second >= s.stallBound) {
+        } else if (auto since = s.ReadingSince(index);
+                   since && Steady::now() - *since >= s.stallBound) {
             // Being read for too long: given up, whatever its reading brings later.
             s.pending.erase(index);
             s.givenUp.insert(index);

@@ -129,6 +129,16 @@ class Import : public ::testing::Test {
         }
         return tracks;
     }
+    // A file where the catalog folder was, so that nothing can be stored there; the folder is
+    // kept aside until PutTheCatalogFolderBack.
+    void PutAFileWhereTheCatalogFolderIs() {
+        fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
+        WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    }
+    void PutTheCatalogFolderBack() {
+        fs::remove(program_ + "Catalog");
+        fs::rename(scratch_.Path("catalog-away"), program_ + "Catalog");
+    }
     void WithCatalog(const std::string& tracks) {
         WriteTextFile(program_ + "Catalog/Catalog.xml", "<Catalog>" + tracks + "</Catalog>");
         W().LoadCatalog();
@@ -1097,9 +1107,7 @@ TEST_F(Import, ACatalogThatCannotBeSavedTakesTheRunBack) {
 // made, nothing is copied.
 TEST_F(Import, WithoutARoomForItsJournalTheRunCopiesNothing) {
     Mp3(drive_ + "a.mp3", "One", "Pop", "X");
-    const std::string catalogAway = scratch_.Path("catalog-away");
-    fs::rename(program_ + "Catalog", catalogAway);
-    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    PutAFileWhereTheCatalogFolderIs();
     testing::internal::CaptureStderr();
     Reinsert();
     const std::string err = testing::internal::GetCapturedStderr();
@@ -1697,16 +1705,14 @@ TEST_F(ImportRemoval, AMusicFolderThatIsNoFullPathOfAFolderDeletesNothingAndSays
 }
 
 TEST_F(ImportRemoval, ACatalogThatCannotBeStoredDeletesNothingAndSaysFailed) {
-    fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
-    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    PutAFileWhereTheCatalogFolderIs();
     Answer(0);
     PressDelete();
     EXPECT_EQ(Banner(), "Failed");
     EXPECT_EQ(MainWindow::Doc->Xql("//Track")->Length(), 7);
     EXPECT_TRUE(fs::exists(music_ + "Imported/Live/01.mp3"));
     EXPECT_TRUE(fs::exists(music_ + "Imported/Rock & Roll/a.mp3"));
-    fs::remove(program_ + "Catalog");
-    fs::rename(scratch_.Path("catalog-away"), program_ + "Catalog");
+    PutTheCatalogFolderBack();
 }
 
 TEST_F(ImportAlbums, AFailedRemovalForRoomImportsNothingBesideWhatIsLeft) {
@@ -1714,16 +1720,14 @@ TEST_F(ImportAlbums, AFailedRemovalForRoomImportsNothingBesideWhatIsLeft) {
     fs::rename(drive_, scratch_.Path("out"));
     Tick();
     fs::rename(scratch_.Path("out"), drive_);
-    fs::rename(program_ + "Catalog", scratch_.Path("catalog-away"));
-    WriteTextFile(program_ + "Catalog", "a file where the catalog folder was");
+    PutAFileWhereTheCatalogFolderIs();
     Answer(0);
     Tick();
     EXPECT_EQ(driver_->DialogRequests().size(), 1u);
     EXPECT_EQ(Banner(), "Failed");
     EXPECT_TRUE(fs::exists(music_ + "Imported/New 20/t.mp3"));
     EXPECT_FALSE(fs::exists(music_ + "Imported/New 20/a.mp3"));
-    fs::remove(program_ + "Catalog");
-    fs::rename(scratch_.Path("catalog-away"), program_ + "Catalog");
+    PutTheCatalogFolderBack();
 }
 
 TEST_F(ImportAlbums, TheTwentyFirstAlbumAsksForRoom) {
