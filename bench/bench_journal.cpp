@@ -46,6 +46,16 @@ void BM_RecoverImportJournal(benchmark::State& state) {
         std::ofstream(program + "Catalog/.import-journal/run") << journal;
         state.ResumeTiming();
         benchmark::DoNotOptimize(catalog::RecoverImportJournal(program, music));
+        state.PauseTiming();
+        // The work was done: the journal is gone, and inside so are the temporaries it named.
+        const bool left = inside && (!fs::is_empty(music + "Imported/New 0") ||
+                                     !fs::is_empty(music + "Imported/New " +
+                                                   std::to_string((n - 1) / 20)));
+        if (left || fs::exists(program + "Catalog/.import-journal/run")) {
+            state.SkipWithError("the recovery left what its journal named");
+            break;
+        }
+        state.ResumeTiming();
     }
     std::fflush(stderr);
     ::dup2(err, 2);
